@@ -1,0 +1,40 @@
+# Compiler, linker and sanitizer settings shared by every target.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET default)
+
+find_program(MQ_CCACHE ccache)
+if(MQ_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${MQ_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${MQ_CCACHE})
+endif()
+
+find_program(MQ_MOLD mold)
+if(MQ_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Battles must give the same results on every peer and every build.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+add_compile_definitions(MSGPACK_NO_BOOST)
+
+set(MQ_WARNINGS -Wall -Wextra -Wshadow -Werror)
+
+set(MQ_SANITIZE "" CACHE STRING "Sanitizers, as a list: address;undefined, thread, fuzzer-no-link")
+if(MQ_SANITIZE)
+  list(JOIN MQ_SANITIZE "," mq_san)
+  add_compile_options(-fsanitize=${mq_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  string(REPLACE "fuzzer-no-link," "" mq_san_link "${mq_san}")
+  string(REPLACE "fuzzer-no-link" "" mq_san_link "${mq_san_link}")
+  if(mq_san_link)
+    add_link_options(-fsanitize=${mq_san_link})
+  endif()
+endif()
+option(MQ_FUZZ "Build the fuzz targets" OFF)
+
+# Applies the project's warnings to one of our own targets.
+function(mq_warnings target)
+  target_compile_options(${target} PRIVATE ${MQ_WARNINGS})
+endfunction()
