@@ -143,31 +143,31 @@ int aes_setks_decrypt(const unsigned char* key, int bits, aes_ks_t* ks) {
     return 0;
 }
 
-void aes_ecb_encrypt(const unsigned char* in, unsigned char* out, const aes_ks_t* ks) {
+namespace {
+
+// Both directions share one round structure; decryption runs the equivalent inverse cipher, whose
+// schedule aes_setks_decrypt prepared.
+void cipherBlock(const unsigned char* in, unsigned char* out, const aes_ks_t* ks, bool inverse) {
     State s;
     std::memcpy(s.data(), in, BLOCK);
     addRoundKey(s, ks->rk);
     for (int round = 1; round <= ks->rounds; ++round) {
-        subBytes(s, SBOX);
-        shiftRows(s, false);
-        if (round != ks->rounds) mixColumns(s, false);
+        subBytes(s, inverse ? INV_SBOX : SBOX);
+        shiftRows(s, inverse);
+        if (round != ks->rounds) mixColumns(s, inverse);
         addRoundKey(s, ks->rk + 4 * round);
     }
     std::memcpy(out, s.data(), BLOCK);
 }
 
+} // namespace
+
+void aes_ecb_encrypt(const unsigned char* in, unsigned char* out, const aes_ks_t* ks) {
+    cipherBlock(in, out, ks, false);
+}
+
 void aes_ecb_decrypt(const unsigned char* in, unsigned char* out, const aes_ks_t* ks) {
-    // The equivalent inverse cipher, whose schedule aes_setks_decrypt prepared.
-    State s;
-    std::memcpy(s.data(), in, BLOCK);
-    addRoundKey(s, ks->rk);
-    for (int round = 1; round <= ks->rounds; ++round) {
-        subBytes(s, INV_SBOX);
-        shiftRows(s, true);
-        if (round != ks->rounds) mixColumns(s, true);
-        addRoundKey(s, ks->rk + 4 * round);
-    }
-    std::memcpy(out, s.data(), BLOCK);
+    cipherBlock(in, out, ks, true);
 }
 
 void aes_cbc_encrypt(const unsigned char* in, unsigned char* out, unsigned char* iv, unsigned blocks,
