@@ -19,13 +19,20 @@ constexpr uint8_t mul(uint8_t a, uint8_t b) {
     return result;
 }
 
-// The S-box from its definition: the multiplicative inverse in GF(2^8) followed by the affine map.
+// The S-box from its definition: the multiplicative inverse in GF(2^8) (through the powers of the
+// generator 3) followed by the affine map.
 constexpr std::array<uint8_t, 256> makeSbox() {
+    std::array<uint8_t, 256> power{}, logarithm{};
+    uint8_t value = 1;
+    for (int i = 0; i < 255; ++i) {
+        power[static_cast<std::size_t>(i)] = value;
+        logarithm[value] = static_cast<uint8_t>(i);
+        value = static_cast<uint8_t>(value ^ xtime(value));
+    }
     std::array<uint8_t, 256> box{};
     for (int x = 0; x < 256; ++x) {
-        uint8_t inverse = 0;
-        for (int y = 1; y < 256 && x; ++y)
-            if (mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) inverse = static_cast<uint8_t>(y);
+        const uint8_t inverse =
+            x ? power[static_cast<std::size_t>((255 - logarithm[static_cast<std::size_t>(x)]) % 255)] : 0;
         uint8_t s = inverse;
         uint8_t result = 0x63;
         for (int i = 0; i < 5; ++i) {
