@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/MainThread.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -88,6 +89,7 @@ void Director::applyNextScene() {
 
 void Director::mainLoop(float dt) {
     delta_ = paused_ ? 0.0f : dt;
+    mainthread::drain();
     if (!paused_) {
         actions_->update(dt * scheduler_->getTimeScale());
         scheduler_->update(dt);

@@ -39,7 +39,8 @@ public:
     void end();
     bool hasEnded() const { return ended_; }
 
-    // One frame: actions, timers, a pending scene change, drawing, then the autorelease pool.
+    // One frame: calls posted from other threads, actions, timers, a pending scene change, drawing, then the
+    // autorelease pool.
     void mainLoop(float dt);
     double getTime() const { return time_; }
     uint64_t getFrameCount() const { return frames_; }
