@@ -302,21 +302,21 @@ JNIEnv* InProcessVm::env() { return &state_->env; }
 
 void InProcessVm::registerStatic(const std::string& classPath, const std::string& method, const std::string& signature,
                                  Handler handler) {
-    std::lock_guard lock(state_->mutex);
-    state_->classes.insert(classPath);
-    state_->methods[State::key(classPath, method, signature)] = std::make_unique<Method>(
-        Method{classPath, method, signature, true, std::move(handler), parseArgumentTypes(signature)});
+    add(classPath, method, signature, std::move(handler), true);
 }
 
 void InProcessVm::registerInstance(const std::string& classPath, const std::string& method,
                                    const std::string& signature, Handler handler) {
+    add(classPath, method, signature, std::move(handler), false);
+    add(classPath, "<init>", "()V", {}, false);
+}
+
+void InProcessVm::add(const std::string& classPath, const std::string& method, const std::string& signature,
+                      Handler handler, bool isStatic) {
     std::lock_guard lock(state_->mutex);
     state_->classes.insert(classPath);
     state_->methods[State::key(classPath, method, signature)] = std::make_unique<Method>(
-        Method{classPath, method, signature, false, std::move(handler), parseArgumentTypes(signature)});
-    const std::string constructor = State::key(classPath, "<init>", "()V");
-    if (!state_->methods.count(constructor))
-        state_->methods[constructor] = std::make_unique<Method>(Method{classPath, "<init>", "()V", false, {}, ""});
+        Method{classPath, method, signature, isStatic, std::move(handler), parseArgumentTypes(signature)});
 }
 
 void InProcessVm::clear() {

@@ -39,6 +39,8 @@ public:
 
 private:
     InProcessVm();
+    void add(const std::string& classPath, const std::string& method, const std::string& signature, Handler handler,
+             bool isStatic);
     struct State;
     std::unique_ptr<State> state_;
     friend struct Table;
