@@ -1,0 +1,7 @@
+#include "platform/Report.h"
+
+namespace platform {
+
+void Report::log(const char*, ...) {}
+
+} // namespace platform
