@@ -4,25 +4,14 @@
 
 #include "device/jni/InProcessVm.h"
 #include "engine/jni/JniHelper.h"
+#include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using device::jni::InProcessVm;
 
-class InProcessVmTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vm().clear();
-        engine::jni::setJavaVM(vm().vm());
-    }
-    void TearDown() override {
-        EXPECT_EQ(vm().liveReferences(), 0u) << "a call left local references behind";
-        vm().clear();
-        engine::jni::setJavaVM(nullptr);
-    }
-    static InProcessVm& vm() { return InProcessVm::instance(); }
-};
+using InProcessVmTest = testing_support::InProcessDeviceTest;
 
 TEST_F(InProcessVmTest, StaticCallsReachTheirHandlersWithEveryArgumentKind) {
     std::string seen;

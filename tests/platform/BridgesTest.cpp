@@ -10,25 +10,15 @@
 #include "platform/Information.h"
 #include "platform/SNSManager.h"
 #include "platform/gpgs/NativeUtils.h"
+#include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using device::jni::InProcessVm;
 
-class BridgesTest : public ::testing::Test {
+class BridgesTest : public testing_support::InProcessDeviceTest {
 protected:
-    void SetUp() override {
-        vm().clear();
-        engine::jni::setJavaVM(vm().vm());
-    }
-    void TearDown() override {
-        EXPECT_EQ(vm().liveReferences(), 0u) << "a bridge left local references behind";
-        vm().clear();
-        engine::jni::setJavaVM(nullptr);
-    }
-    static InProcessVm& vm() { return InProcessVm::instance(); }
-
     void answerText(const char* classPath, const char* method, std::string text) {
         vm().registerInstance(classPath, method, "()Ljava/lang/String;", [text](JNIEnv*, jobject, const jvalue*) {
             return device::jni::object(InProcessVm::instance().newString(text));
