@@ -26,7 +26,7 @@ int32_t Information::getDeviceFreeStrage() {
 }
 
 void Information::openURL(const std::string& url) {
-    JniUtil::callVoidMethod(ACTIVITY, ACTIVITY_GETTER, "openUrl", url);
+    JniUtil::callActivityVoid(ACTIVITY, ACTIVITY_GETTER, "openUrl", "(Ljava/lang/String;)V", url);
 }
 
 void Information::setUUID(const std::string& uuid) { jniCommonVoidCall("setUUID", ACTIVITY, uuid); }

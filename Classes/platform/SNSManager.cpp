@@ -12,7 +12,7 @@ void SNSManager::sendTwitter(const std::string& text, const engine::Callback<voi
 void SNSManager::sendLine(const std::string& text) { jniCommonVoidCall("openLINEDialog", CLASS_NAME, text); }
 
 void SNSManager::sendEmail(const std::string& subject, const std::string& body, const engine::Callback<void()>&) {
-    JniUtil::callStaticVoidMethod(CLASS_NAME, "openMailDialog", subject, body);
+    JniUtil::callStaticVoid(CLASS_NAME, "openMailDialog", "(Ljava/lang/String;Ljava/lang/String;)V", subject, body);
 }
 
 } // namespace platform

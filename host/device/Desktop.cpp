@@ -13,6 +13,7 @@
 
 #include "device/jni/InProcessVm.h"
 #include "engine/core/Log.h"
+#include <fmt/format.h>
 #include "engine/files/FileUtils.h"
 #include "engine/jni/JniHelper.h"
 
@@ -91,14 +92,40 @@ void spawnBrowser(const std::string& url) {
     std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
-jni::Handler record(const std::string& name, int textArguments) {
-    return [name, textArguments](JNIEnv*, jobject, const jvalue* args) {
+// The argument letters of a signature: L for objects, else the primitive's letter.
+std::string argumentLetters(const std::string& signature) {
+    std::string letters;
+    for (std::size_t i = 1; i < signature.size() && signature[i] != ')'; ++i) {
+        letters += signature[i] == 'L' ? 'L' : signature[i];
+        if (signature[i] == 'L') i = signature.find(';', i);
+    }
+    return letters;
+}
+
+std::string formatArgument(char letter, const jvalue& value) {
+    switch (letter) {
+    case 'L': return vm().text(static_cast<jstring>(value.l));
+    case 'Z': return value.z ? "true" : "false";
+    case 'J': return std::to_string(value.j);
+    case 'D': return fmt::format("{}", value.d);
+    default: return std::to_string(value.i);
+    }
+}
+
+// A handler that only notes the call, as "Class.method(arguments)".
+jni::Handler record(const std::string& name, const std::string& signature) {
+    const std::string letters = argumentLetters(signature);
+    return [name, letters](JNIEnv*, jobject, const jvalue* args) {
         std::string call = name + "(";
-        for (int i = 0; i < textArguments; ++i) call += (i ? ", " : "") + argText(args, i);
+        for (std::size_t i = 0; i < letters.size(); ++i) call += (i ? ", " : "") + formatArgument(letters[i], args[i]);
         gRecorded.push_back(call + ")");
         engine::log::debug("device: {}", gRecorded.back());
         return jni::none();
     };
+}
+
+void recordStatic(const char* classPath, const char* shortName, const char* method, const char* signature) {
+    vm().registerStatic(classPath, method, signature, record(std::string(shortName) + "." + method, signature));
 }
 
 void installInformation() {
@@ -162,16 +189,32 @@ void installSharing() {
 void installRecorders() {
     const char* kamcord = "jp/co/quillbern/KamcordConnector";
     for (const char* method : {"startRecording", "stopRecording", "showView", "showWatchView"})
-        vm().registerStatic(kamcord, method, "()V", record(std::string("KamcordConnector.") + method, 0));
+        recordStatic(kamcord, "KamcordConnector", method, "()V");
     const char* games = "jp/co/quillbern/util/NativeUtils";
     for (const char* method : {"gameServicesSignIn", "gameServicesSignOut", "showAchievements", "showLeaderboards"})
-        vm().registerStatic(games, method, "()V", record(std::string("NativeUtils.") + method, 0));
+        recordStatic(games, "NativeUtils", method, "()V");
     for (const char* method : {"unlockAchievement", "showLeaderboard"})
-        vm().registerStatic(games, method, TEXT_SIGNATURE, record(std::string("NativeUtils.") + method, 1));
+        recordStatic(games, "NativeUtils", method, TEXT_SIGNATURE);
+    recordStatic(games, "NativeUtils", "submitScore", "(Ljava/lang/String;J)V");
+    recordStatic(games, "NativeUtils", "incrementAchievement", "(Ljava/lang/String;I)V");
     vm().registerStatic(games, "isSignedIn", "()Z",
                         [](JNIEnv*, jobject, const jvalue*) { return jni::boolean(false); });
-    vm().registerStatic("jp/co/quillbern/GCMRegister", "checkGCMRegistration", "(Ljava/lang/String;Z)V",
-                        record("GCMRegister.checkGCMRegistration", 1));
+    recordStatic("jp/co/quillbern/GCMRegister", "GCMRegister", "checkGCMRegistration", "(Ljava/lang/String;Z)V");
+}
+
+// The analytics service: instance methods of the activity that only record.
+void installAnalytics() {
+    const std::pair<const char*, const char*> methods[] = {
+        {"initialize", TEXT_SIGNATURE},
+        {"start", "()V"},
+        {"stop", "()V"},
+        {"setMetapsLogMode", "(Z)V"},
+        {"trackEventWithCategory", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"trackSpendWithCategory", "(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {"trackPurchase", "(Ljava/lang/String;DLjava/lang/String;)V"},
+    };
+    for (const auto& [method, signature] : methods)
+        vm().registerInstance(ACTIVITY, method, signature, record(std::string("Metaps.") + method, signature));
 }
 
 } // namespace
@@ -182,6 +225,7 @@ void Desktop::install(const DesktopSettings& settings) {
     installActivity();
     installSharing();
     installRecorders();
+    installAnalytics();
     engine::jni::setJavaVM(vm().vm());
 }
 

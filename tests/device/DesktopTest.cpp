@@ -10,6 +10,7 @@
 #include "engine/jni/JniHelper.h"
 #include "platform/Information.h"
 #include "platform/KamcordManager.h"
+#include "platform/MetapsManager.h"
 #include "platform/SNSManager.h"
 #include "platform/ShowBrowser.h"
 #include "platform/gpgs/NativeUtils.h"
@@ -78,6 +79,24 @@ TEST_F(DesktopTest, RecordsTheServicesThatHaveNoDesktopCounterpart) {
     EXPECT_FALSE(platform::gpgs::NativeUtils::isSignedIn());
     EXPECT_EQ(device::Desktop::recordedCalls(), (std::vector<std::string>{"KamcordConnector.startRecording()",
                                                                           "NativeUtils.unlockAchievement(first_win)"}));
+}
+
+TEST_F(DesktopTest, AnalyticsReportsMilestonesSpendsAndPurchasesByName) {
+    auto* metaps = platform::MetapsManager::GetInstance();
+    device::Desktop::clearRecordedCalls();
+    metaps->trackLevel(4);
+    metaps->trackLevel(3);
+    metaps->trackSpendJewel(4, 50);
+    metaps->trackTutorial(12);
+    metaps->trackPurchase("3", 120.0, "JPY");
+    metaps->setLogMode(false);
+    EXPECT_EQ(device::Desktop::recordedCalls(), (std::vector<std::string>{
+                                                    "Metaps.trackEventWithCategory(level, 3-5, 1)",
+                                                    "Metaps.trackSpendWithCategory(jewel, gacha_11, 50)",
+                                                    "Metaps.trackEventWithCategory(tutorial, , 1)",
+                                                    "Metaps.trackPurchase(3, 120, JPY)",
+                                                    "Metaps.setMetapsLogMode(false)",
+                                                }));
 }
 
 } // namespace
