@@ -59,10 +59,7 @@ void GLFixture::render(Node* root, Color4F clear) {
     pixels_ = context_->readPixels();
 }
 
-Pixel GLFixture::at(int x, int y) const {
-    const std::size_t index = (static_cast<std::size_t>(SIDE - 1 - y) * SIDE + static_cast<std::size_t>(x)) * 4;
-    return Pixel{pixels_.at(index), pixels_.at(index + 1), pixels_.at(index + 2), pixels_.at(index + 3)};
-}
+Pixel GLFixture::at(int x, int y) const { return pixelOf(pixels_, SIDE, x, SIDE - 1 - y); }
 
 void GLFixture::expectPixels(std::initializer_list<Probe> probes) const {
     for (const Probe& probe : probes)

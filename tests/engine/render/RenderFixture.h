@@ -24,6 +24,13 @@ inline const Pixel RED{255, 0, 0, 255};
 inline const Pixel GREEN{0, 255, 0, 255};
 inline const Pixel BLUE{0, 0, 255, 255};
 
+// A pixel of an RGBA picture `width` wide, counting rows from the top.
+inline Pixel pixelOf(const std::vector<uint8_t>& rgba, int width, int x, int row) {
+    const std::size_t index =
+        (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return Pixel{rgba.at(index), rgba.at(index + 1), rgba.at(index + 2), rgba.at(index + 3)};
+}
+
 // Stands `node` with its lower-left corner at (x, y), scaled; null stays null.
 template <class T>
 T* placed(T* node, float x, float y, float scale = 1) {

@@ -8,6 +8,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Scale9Sprite.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
@@ -57,9 +58,10 @@ TEST_F(Target, ReadBackIsUprightAndShowsLikeASprite) {
     const std::vector<uint8_t>& pixels = target->readPixels();
     ASSERT_EQ(pixels.size(), 16u * 8 * 4);
     // Rows from the top: the first row is the red upper half, the last the blue clear colour.
-    EXPECT_EQ((Pixel{pixels[0], pixels[1], pixels[2], pixels[3]}), RED);
-    const std::size_t lastRow = 7 * 16 * 4;
-    EXPECT_EQ((Pixel{pixels[lastRow], pixels[lastRow + 1], pixels[lastRow + 2], pixels[lastRow + 3]}), BLUE);
+    EXPECT_EQ(pixelOf(pixels, 16, 0, 0), RED);
+    EXPECT_EQ(pixelOf(pixels, 16, 15, 3), RED);
+    EXPECT_EQ(pixelOf(pixels, 16, 0, 4), BLUE);
+    EXPECT_EQ(pixelOf(pixels, 16, 15, 7), BLUE);
 
     const std::string saved = (std::filesystem::temp_directory_path() / "mq-render-target.png").string();
     ASSERT_TRUE(target->saveToFile(saved));
@@ -76,6 +78,22 @@ TEST_F(Target, ReadBackIsUprightAndShowsLikeASprite) {
     render(root);
     EXPECT_EQ(at(4, 12), RED);
     EXPECT_EQ(at(4, 3), BLUE);
+}
+
+TEST_F(Target, ScreenshotOfTheSurfaceIsUpright) {
+    Node* root = Node::create();
+    LayerColor* top = LayerColor::create(Color4B{255, 0, 0, 255}, SIDE, SIDE / 2);
+    top->setPosition(0, SIDE / 2);
+    root->addChild(top);
+    render(root);
+    const std::string saved = (std::filesystem::temp_directory_path() / "mq-render-screen.png").string();
+    ASSERT_TRUE(saveScreenshotPNG(saved, pixels_.data(), SIDE, SIDE));
+    Image* image = Image::createWithFile(saved);
+    std::filesystem::remove(saved);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->getWidth(), SIDE);
+    EXPECT_EQ(pixelOf(image->getData(), SIDE, 0, 0), RED) << "the first row is the top";
+    EXPECT_EQ(pixelOf(image->getData(), SIDE, 0, SIDE - 1), BLACK);
 }
 
 TEST(TargetWithoutGL, DrawsNothingAndStaysClear) {
