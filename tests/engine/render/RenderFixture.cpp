@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -27,6 +28,7 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
+    AutoreleasePool::current().clear(); // the end of the last frame, also when no director ran one
     SpriteFrameCache::reset();
     TextureCache::reset();
     Director::reset();
