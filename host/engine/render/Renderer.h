@@ -44,11 +44,21 @@ public:
                                const uint16_t* indices, std::size_t indexCount, BlendFunc blend) = 0;
 
     // Clipping by stencil: what is drawn between beginStencil and endStencil marks the stencil where its
-    // alpha exceeds `alphaThreshold`; what follows until popClip is drawn only inside (or, inverted,
-    // outside) the marks. Clips nest.
+    // alpha exceeds `alphaThreshold` (1 or more: wherever it covers); what follows until popClip is drawn
+    // only inside (or, inverted, outside) the marks. Clips nest.
     virtual void beginStencil(float alphaThreshold, bool inverted) = 0;
     virtual void endStencil() = 0;
     virtual void popClip() = 0;
+
+    // Sends what is drawn until endTarget into `target` (a render texture) instead of the frame, in a
+    // space of the target's pixels with y up; cleared first to `clear` when given. Targets nest, and may
+    // be used outside a frame. endTarget copies the result back into the texture's pixels, rows from the
+    // top like every texture. Without GL nothing is drawn and the pixels stay as they were.
+    virtual void beginTarget(Texture2D* target, const Color4F* clear) {
+        (void)target;
+        (void)clear;
+    }
+    virtual void endTarget() {}
 
     // Draw calls issued since the frame began.
     virtual std::size_t drawCalls() const = 0;

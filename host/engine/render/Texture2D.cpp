@@ -12,16 +12,18 @@ const BlendFunc BlendFunc::ADDITIVE{1, 1};
 const BlendFunc BlendFunc::ALPHA_ADDITIVE{0x0302, 1};
 
 namespace {
-void (*gDeleter)(uint32_t) = nullptr;
-}
+void (*gDeleter)(const TextureGpuState&) = nullptr;
+constexpr int WHITE_SIDE = 2;
+constexpr uint8_t OPAQUE_WHITE = 255;
+} // namespace
 
 Texture2D::Texture2D() = default;
 
 Texture2D::~Texture2D() {
-    if (glName_ && gDeleter) gDeleter(glName_);
+    if ((gpu_.name || gpu_.framebuffer) && gDeleter) gDeleter(gpu_);
 }
 
-void Texture2D::setDeleter(void (*deleter)(uint32_t)) { gDeleter = deleter; }
+void Texture2D::setDeleter(void (*deleter)(const TextureGpuState&)) { gDeleter = deleter; }
 
 Texture2D* Texture2D::createWithPixels(const uint8_t* rgba, int width, int height, bool premultiplied) {
     return makeAutoreleased<Texture2D>(rgba, width, height, premultiplied);
@@ -44,10 +46,11 @@ void Texture2D::updatePixels(const uint8_t* rgba, int width, int height) {
 Texture2D* Texture2D::white() {
     static RefPtr<Texture2D> shared;
     if (!shared) {
-        const uint8_t pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+        uint8_t pixels[WHITE_SIDE * WHITE_SIDE * 4];
+        std::memset(pixels, OPAQUE_WHITE, sizeof pixels);
         shared = new Texture2D();
         shared->release();
-        shared->initWithPixels(pixels, 2, 2, true);
+        shared->initWithPixels(pixels, WHITE_SIDE, WHITE_SIDE, true);
         shared->setPath("<white>");
     }
     return shared;

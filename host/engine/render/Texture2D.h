@@ -10,6 +10,16 @@
 
 namespace engine {
 
+// What a GL renderer keeps for a texture. `context` names the renderer that made the objects, so a
+// texture drawn after its context was replaced is uploaded anew instead of using stale names.
+struct TextureGpuState {
+    uint32_t name = 0;
+    uint32_t framebuffer = 0;
+    uint32_t stencil = 0;
+    uint32_t context = 0;
+    uint32_t revision = 0;
+};
+
 class Texture2D : public Ref {
 public:
     // `rgba` holds width * height * 4 bytes, rows from the top; premultiplied when `premultiplied`.
@@ -35,13 +45,10 @@ public:
     // Counts pixel replacements, so the renderer knows when to upload again.
     uint32_t getRevision() const { return revision_; }
 
-    // The GL texture name, 0 until a renderer uploads it. Only renderers call these.
-    uint32_t getName() const { return glName_; }
-    void setName(uint32_t name) { glName_ = name; }
-    uint32_t uploadedRevision() const { return uploadedRevision_; }
-    void setUploadedRevision(uint32_t revision) { uploadedRevision_ = revision; }
-    // Releases the GL copy with the renderer that made it.
-    static void setDeleter(void (*deleter)(uint32_t name));
+    // The GL objects behind the texture. Only renderers touch them; drawing a const texture uploads it.
+    TextureGpuState& gpu() const { return gpu_; }
+    // Called when a texture holding GL objects dies, so that the renderer that made them frees them.
+    static void setDeleter(void (*deleter)(const TextureGpuState& state));
 
     Texture2D();
 
@@ -55,8 +62,7 @@ private:
     int height_ = 0;
     bool premultiplied_ = true;
     uint32_t revision_ = 0;
-    uint32_t glName_ = 0;
-    uint32_t uploadedRevision_ = 0;
+    mutable TextureGpuState gpu_;
 };
 
 } // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+// Counts every allocation through the global operator new of the bench program, so a benchmark can
+// show that a steady frame allocates nothing.
+#include <cstdint>
+
+namespace engine::bench {
+
+uint64_t allocationCount();
+
+} // namespace engine::bench

@@ -1,0 +1,79 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+namespace {
+constexpr int BYTES_PER_PIXEL = 4;
+constexpr unsigned FULL_ALPHA = 255;
+
+void premultiply(std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += BYTES_PER_PIXEL) {
+        const unsigned alpha = rgba[i + 3];
+        if (alpha == FULL_ALPHA) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * alpha + FULL_ALPHA / 2) / FULL_ALPHA);
+    }
+}
+} // namespace
+
+bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+    if (!data || size == 0) {
+        error = "empty file";
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * BYTES_PER_PIXEL;
+    out.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    premultiply(out.rgba);
+    return true;
+}
+
+Image* Image::createWithFile(const std::string& path) {
+    const std::string full = FileUtils::getInstance().fullPathForFilename(path);
+    if (full.empty()) {
+        log::missing("image", path);
+        return nullptr;
+    }
+    const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(full);
+    return createWithData(bytes.data(), bytes.size(), path);
+}
+
+Image* Image::createWithData(const uint8_t* data, std::size_t size, const std::string& name) {
+    return makeAutoreleased<Image>(data, size, name);
+}
+
+bool Image::init(const uint8_t* data, std::size_t size, const std::string& name) {
+    std::string error;
+    if (decodeImage(data, size, decoded_, error)) return true;
+    log::error("cannot decode image {}: {}", name, error);
+    return false;
+}
+
+} // namespace engine
