@@ -36,7 +36,8 @@ void TransitionScene::hideOutShowIn() {
 void TransitionScene::finish() {
     if (finished_) return;
     finished_ = true;
-    hideOutShowIn();
+    inScene_->setVisible(true);
+    outScene_->setVisible(false);
     Director::instance().replaceScene(inScene_);
 }
 
