@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/RefPtr.h"
+
 namespace engine {
 
 void Action::startWithTarget(Node* target) {
@@ -18,28 +20,27 @@ void Action::update(float) {}
 bool ActionInterval::initWithDuration(float duration) {
     duration_ = std::max(duration, 0.0f);
     elapsed_ = 0;
-    firstTick_ = true;
+    stepped_ = false;
     return true;
 }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
-    firstTick_ = true;
+    stepped_ = false;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return stepped_ && elapsed_ >= duration_; }
 
 void ActionInterval::step(float dt) {
-    if (firstTick_) {
-        firstTick_ = false;
-        elapsed_ = 0;
-    } else {
-        elapsed_ += dt;
-    }
-    const float progress = duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f;
-    if (duration_ <= 0) elapsed_ = 0;
-    update(progress);
+    // A done action stays at its end: stepping it again, by hand or by the manager, changes nothing.
+    if (isDone()) return;
+    // A callback inside may remove this action from its node, which may hold the last reference.
+    RefPtr<Action> keep(this);
+    stepped_ = true;
+    elapsed_ += std::max(dt, 0.0f);
+    const double progress = duration_ > 0 ? std::min(elapsed_ / duration_, 1.0) : 1.0;
+    update(static_cast<float>(progress));
 }
 
 void ActionInstant::startWithTarget(Node* target) {
@@ -48,6 +49,8 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float) {
+    if (done_) return;
+    RefPtr<Action> keep(this);
     done_ = true;
     update(1);
 }

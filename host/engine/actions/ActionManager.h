@@ -1,7 +1,10 @@
 #pragma once
 // Steps the running actions of every node once per frame, targets in the order of their first action and
 // each target's actions in start order. Each running action keeps its target alive. Actions may be added
-// or removed, and targets may remove themselves, inside any action callback.
+// or removed, and targets may remove themselves, inside any action callback; an action removed early is
+// stopped at once. Queries see only actions that are not done, so a call at the end of a sequence may
+// start another action with the same tag and find it. Pausing a node holds its actions, those started
+// later included, until it is resumed.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,16 +38,23 @@ private:
     struct Target {
         RefPtr<Node> node;
         std::vector<Running> actions;
-        bool paused = false;
     };
 
     Target* find(const Node* node);
     const Target* find(const Node* node) const;
-    void stopAndRemove(Target& target, std::size_t index);
+    void stepTarget(Target& target, float dt);
+    void finish(Running& running);
+    // Runs `visit`, which may mark actions removed; the lists are compacted once no pass is running.
+    template <class Visit>
+    void removeWhere(Visit visit);
     void sweep();
+    void forgetDeadPauses();
 
     std::vector<std::unique_ptr<Target>> targets_;
-    bool stepping_ = false;
+    // Weak, so that a paused node may die and a new one at its address starts unpaused.
+    std::unordered_map<const Node*, WeakPtr<Node>> paused_;
+    std::size_t pausedSweepAt_ = 0;
+    int busy_ = 0;
     bool dirty_ = false;
 };
 

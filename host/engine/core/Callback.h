@@ -55,6 +55,18 @@ public:
         return fn_(std::forward<Args>(args)...);
     }
 
+    // The same call without keeping the target alive: it calls nothing once the target has died.
+    Callback weakened() const {
+        if (!keep_) return *this;
+        Callback callback;
+        WeakPtr<Ref> handle(keep_.get());
+        callback.fn_ = [handle, fn = fn_](Args... args) -> R {
+            if (handle.get()) return fn(std::forward<Args>(args)...);
+            if constexpr (!std::is_void_v<R>) return R{};
+        };
+        return callback;
+    }
+
     explicit operator bool() const { return static_cast<bool>(fn_); }
     // The kept target of the member form, or null.
     Ref* target() const { return keep_.get(); }

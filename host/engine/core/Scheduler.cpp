@@ -5,6 +5,8 @@
 namespace engine {
 
 namespace {
+constexpr std::size_t PAUSED_SWEEP_MIN = 64;
+
 struct ByPriority {
     template <class Entry>
     bool operator()(const Entry& a, const Entry& b) const {
@@ -22,7 +24,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, Tick tick, bool paused
             return;
         }
     }
-    if (paused) paused_[target] = true;
+    if (paused) pauseTarget(target);
     auto entry = std::make_unique<UpdateEntry>(UpdateEntry{target, std::move(tick), priority, nextOrder_++, false});
     if (ticking_) {
         // Appended, so that the running pass keeps its indices; the sweep puts it in its place.
@@ -61,7 +63,7 @@ const Scheduler::TimerEntry* Scheduler::findTimer(Ref* target, const std::string
 
 void Scheduler::addTimer(Ref* target, const std::string& key, Tick tick, float interval, unsigned repeat, float delay,
                          bool paused) {
-    if (paused) paused_[target] = true;
+    if (paused) pauseTarget(target);
     auto timer = std::make_unique<TimerEntry>();
     timer->target = target;
     timer->key = key;
@@ -119,7 +121,15 @@ void Scheduler::unscheduleAll() {
     if (!ticking_) sweep();
 }
 
-void Scheduler::pauseTarget(Ref* target) { paused_[target] = true; }
+void Scheduler::pauseTarget(Ref* target) {
+    if (!target) return;
+    // Marks of targets that died are dropped whenever the table has doubled since the last time.
+    if (paused_.size() >= pausedSweepAt_) {
+        std::erase_if(paused_, [](const auto& entry) { return entry.second.get() != entry.first; });
+        pausedSweepAt_ = std::max(PAUSED_SWEEP_MIN, paused_.size() * 2);
+    }
+    paused_[target] = WeakPtr<Ref>(target);
+}
 
 void Scheduler::resumeTarget(Ref* target) { paused_.erase(target); }
 
@@ -128,7 +138,7 @@ bool Scheduler::isTargetPaused(Ref* target) const { return paused(target); }
 bool Scheduler::paused(Ref* target) const {
     if (paused_.empty()) return false;
     auto found = paused_.find(target);
-    return found != paused_.end() && found->second;
+    return found != paused_.end() && found->second.get() == target;
 }
 
 void Scheduler::update(float dt) {

@@ -84,7 +84,9 @@ private:
     // Entries live behind pointers so that they stay put while callbacks add more during a tick.
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;
-    std::unordered_map<const Ref*, bool> paused_;
+    // Weak, so that a paused target may die and a new object at its address starts unpaused.
+    std::unordered_map<const Ref*, WeakPtr<Ref>> paused_;
+    std::size_t pausedSweepAt_ = 0;
     uint64_t nextOrder_ = 0;
     uint64_t nextAnonymous_ = 0;
     float timeScale_ = 1.0f;

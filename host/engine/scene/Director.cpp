@@ -72,18 +72,19 @@ void Director::end() {
 
 void Director::applyNextScene() {
     RefPtr<Scene> incoming = std::move(next_);
-    const bool oldIsTransition = running_ && running_->isTransition();
     const bool newIsTransition = incoming && incoming->isTransition();
-    // A transition sends the exit and enter hooks of the scenes it joins itself.
+    // A transition sends the exit hooks of the scene it covers itself.
     if (running_ && !newIsTransition) {
         running_->onExitTransitionDidStart();
         running_->onExit();
         running_->cleanup();
     }
     running_ = incoming;
-    if (running_ && !oldIsTransition) {
+    // The incoming scene of a finished transition is on the stage already and has heard the end of the
+    // transition from it; any other scene enters now, also one whose transition was cut short.
+    if (running_ && !running_->isRunning()) {
         running_->onEnter();
-        running_->onEnterTransitionDidFinish();
+        if (running_ == incoming && running_->isRunning()) running_->onEnterTransitionDidFinish();
     }
 }
 
