@@ -56,6 +56,13 @@ def expand_items(items: list[Any], source: Source, key: str, child_key: str | No
     return result
 
 
+def expand_tree(root: dict[str, Any], source: Source, key: str, child_key: str) -> dict[str, Any]:
+    """Expands the root of a tree (one object, so not a family) and everything below it."""
+    if "family" in root:
+        raise source.fail(root, f"{key}.family", "the root is one object, not a family")
+    return expand_one(root, source, key, child_key)
+
+
 def expand_one(item: dict[str, Any], source: Source, key: str, child_key: str | None) -> dict[str, Any]:
     item = apply_template(item, source, key)
     item = apply_style(item, source, key)

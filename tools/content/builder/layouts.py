@@ -7,7 +7,7 @@ from pathlib import Path
 from typing import Any
 
 from . import widgets
-from .expand import expand_items, strip_builder_keys
+from .expand import expand_tree, strip_builder_keys
 from .jobs import Job
 from .source import Source
 
@@ -19,7 +19,7 @@ INLINE_WIDTH = 72
 def plan(source: Source, index: Any) -> list[Job]:
     doc = source.doc
     out = source.packaged(doc, "out", source.require(doc, "out", str))
-    root = expand_items([source.require(doc, "root", dict)], source, "root", "children")[0]
+    root = expand_tree(source.require(doc, "root", dict), source, "root", "children")
     widgets.check_tree(root, source, "root", widgets.WIDGET_COMMON, widgets.WIDGET_KEYS)
     textures = source.optional(doc, "texturesPng", list, [])
     for texture in textures:

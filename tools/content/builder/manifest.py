@@ -50,7 +50,11 @@ class Manifest:
         self.entries.pop(output, None)
 
     def save(self) -> None:
+        """Writes the manifest when it changed, so that a run with nothing to do writes nothing."""
         data = {"version": VERSION, "outputs": dict(sorted(self.entries.items()))}
+        text = json.dumps(data, indent=1, sort_keys=True) + "\n"
+        if self.path.is_file() and self.path.read_text(encoding="utf-8") == text:
+            return
         temporary = self.path.with_suffix(".tmp")
-        temporary.write_text(json.dumps(data, indent=1, sort_keys=True) + "\n", encoding="utf-8")
+        temporary.write_text(text, encoding="utf-8")
         temporary.replace(self.path)

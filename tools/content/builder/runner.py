@@ -13,7 +13,7 @@ from .index import Index
 from .jobs import Job, code_hash
 from .kinds import kind_of, module
 from .manifest import Manifest
-from .source import Source, load
+from .source import load
 
 
 def run(source_root: Path, out_dir: Path, workers: int) -> int:

@@ -7,7 +7,7 @@ from pathlib import Path
 from typing import Any
 
 from . import widgets
-from .expand import expand_items, strip_builder_keys
+from .expand import expand_items, expand_tree, strip_builder_keys
 from .jobs import Job
 from .layouts import dumps
 from .source import Source
@@ -22,7 +22,7 @@ TARGETS = {"owner", "root"}
 def plan(source: Source, index: Any) -> list[Job]:
     doc = source.doc
     out = source.packaged(doc, "out", source.require(doc, "out", str))
-    root = strip_builder_keys(expand_items([source.require(doc, "root", dict)], source, "root", "children")[0])
+    root = strip_builder_keys(expand_tree(source.require(doc, "root", dict), source, "root", "children"))
     widgets.check_tree(root, source, "root", widgets.NODE_COMMON, widgets.NODE_KEYS)
     ids = number_nodes(root, source, doc)
     raw = expand_items(source.require(doc, "sequences", list), source, "sequences")
