@@ -195,6 +195,9 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
         {"twice.sounds.yaml", "sounds: []\nsounds: []\n", "twice.sounds.yaml:2"},
         {"chain.timeline.yaml", "out: t.ccbi\nroot: {type: Node}\nsequences:\n  - {name: a, chainedTo: b}\n",
          "chain.timeline.yaml:1: sequences: 'a' chains to unknown 'b'"},
+        // Found while drawing, not while reading: Pango would otherwise draw some other font.
+        {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",
+         "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
     };
     for (const BadSource& bad : cases) {
         writeSource(bad.file, bad.text);

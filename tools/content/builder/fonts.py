@@ -16,6 +16,7 @@ DEFAULT_PADDING = 2
 # One more pixel around each glyph than its outline, for the antialiased edge.
 EDGE = 1
 MAX_CHARS = 512
+MAX_SIZE = 256
 
 
 def plan(source: Source, index: Any) -> list[Job]:
@@ -25,10 +26,13 @@ def plan(source: Source, index: Any) -> list[Job]:
     if not chars or len(chars) > MAX_CHARS or len(set(chars)) != len(chars):
         raise source.fail(doc, "chars", f"must list 1 to {MAX_CHARS} different characters")
     outline = source.optional(doc, "outline", dict, {})
+    size = source.require(doc, "size", int)
+    if not 0 < size <= MAX_SIZE:
+        raise source.fail(doc, "size", f"must be 1 to {MAX_SIZE} pixels")
     payload = {
         "out": out,
         "font": source.optional(doc, "font", str, draw.DEFAULT_FONT),
-        "size": source.require(doc, "size", int),
+        "size": size,
         "chars": chars,
         "fill": colors.paint(source.optional(doc, "fill", (str, list), "#ffffff"), source, doc, "fill"),
         "outline": {"color": colors.color(outline.get("color", "#000000"), source, outline, "outline.color"),

@@ -1,6 +1,7 @@
 """Text through Pango on Cairo: outlined bold labels and colour emoji, hinting off so every run draws alike."""
 from __future__ import annotations
 
+import functools
 import math
 from dataclasses import dataclass
 from typing import Any
@@ -24,7 +25,14 @@ class Extents:
     baseline: float
 
 
+@functools.cache
+def installed_families() -> frozenset[str]:
+    return frozenset(family.get_name() for family in PangoCairo.FontMap.get_default().list_families())
+
+
 def make_layout(ctx: cairo.Context, text: str, font: str, size: float) -> Pango.Layout:
+    """A layout of `text` in `font` ("Family Weight") at `size` pixels. A family that is not installed is an
+    error: Pango would quietly draw another font."""
     options = cairo.FontOptions()
     options.set_antialias(cairo.ANTIALIAS_GRAY)
     options.set_hint_style(cairo.HINT_STYLE_NONE)
@@ -32,6 +40,8 @@ def make_layout(ctx: cairo.Context, text: str, font: str, size: float) -> Pango.
     layout = PangoCairo.create_layout(ctx)
     PangoCairo.context_set_font_options(layout.get_context(), options)
     description = Pango.FontDescription.from_string(font)
+    if description.get_family() not in installed_families():
+        raise ValueError(f"font family '{description.get_family()}' is not installed")
     description.set_absolute_size(size * Pango.SCALE)
     layout.set_font_description(description)
     layout.set_text(text, -1)
