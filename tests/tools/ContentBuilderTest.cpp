@@ -1,0 +1,212 @@
+// Runs the content builder on the small sources in tests/data/content and checks what it promises: every kind
+// of output, nothing rebuilt when nothing changed, the same bytes on every run, and errors that name the file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BuildRun {
+    int status = -1;
+    std::string output;
+};
+
+// Every packaged file that the test sources make.
+const std::vector<std::string> OUTPUTS = {
+    "pictures/panel.png",
+    "ui/SYS_UI/sheets/chips.plist",
+    "ui/SYS_UI/sheets/chips.png",
+    "font/tiny.fnt",
+    "font/tiny.png",
+    "pictures/puff.plist",
+    "ui/SYS_UI/tiny.json",
+    "ui/tiny/Published-iOS/tiny.ccbi",
+    "maps/tiles.png",
+    "maps/board.tmx",
+    "maps/board.tmx.key",
+    "sound/se/tick.ogg",
+    "download/maps.zip",
+    "download/maps.zip.key",
+};
+constexpr std::size_t MD5_HEX_LENGTH = 32;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Relative path -> contents of every file below `dir`.
+std::map<std::string, std::string> readTree(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = readFile(entry.path());
+    return files;
+}
+
+std::map<std::string, fs::file_time_type> writeTimes(const fs::path& dir) {
+    std::map<std::string, fs::file_time_type> times;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) times[fs::relative(entry.path(), dir).string()] = entry.last_write_time();
+    return times;
+}
+
+bool isLowerHex(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+class ContentBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root_ = fs::temp_directory_path() / ("mq-content-" + std::to_string(::getpid()) + "-" + test);
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        fs::copy(fs::path(MQ_TEST_DATA_DIR) / "content", sources(), fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path sources() const { return root_ / "content"; }
+    fs::path out(const std::string& name = "out") const { return root_ / name; }
+
+    BuildRun build(const fs::path& outDir) const {
+        const fs::path log = root_ / "build.log";
+        const std::string command = "/usr/bin/python3 '" + std::string(MQ_CONTENT_BUILDER) + "' --source '" +
+                                    sources().string() + "' --out '" + outDir.string() + "' --jobs 2 > '" +
+                                    log.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(log)};
+    }
+
+    void writeSource(const std::string& name, const std::string& text) const {
+        std::ofstream(sources() / name, std::ios::binary) << text;
+    }
+
+private:
+    fs::path root_;
+};
+
+TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
+    const BuildRun run = build(out());
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const std::string& output : OUTPUTS) EXPECT_TRUE(fs::is_regular_file(out() / output)) << output;
+
+    // Styles, templates and families leave plain widgets behind: three stepped slots, no builder keys.
+    const std::string layout = readFile(out() / "ui/SYS_UI/tiny.json");
+    EXPECT_NE(layout.find("\"name\": \"slot_3\",\n    \"image\": \"chip_b.png\",\n    \"position\": [140, 100]"),
+              std::string::npos)
+        << layout;
+    EXPECT_NE(layout.find("\"fontName\": \"M PLUS 1 Bold\""), std::string::npos);
+    for (const char* builderKey : {"\"style\"", "\"template\"", "\"family\"", "\"with\""})
+        EXPECT_EQ(layout.find(builderKey), std::string::npos) << builderKey;
+
+    // Named nodes become numbered ones; compact keys become objects.
+    const std::string timeline = readFile(out() / "ui/tiny/Published-iOS/tiny.ccbi");
+    EXPECT_NE(timeline.find("\"node\": 1,\n     \"property\": \"scale\""), std::string::npos) << timeline;
+    EXPECT_NE(timeline.find("{\"t\": 0.25, \"v\": [1, 1], \"ease\": \"backOut\"}"), std::string::npos);
+
+    const std::string sheet = readFile(out() / "ui/SYS_UI/sheets/chips.plist");
+    for (const char* frame : {"<key>chip_a.png</key>", "<key>chip_b.png</key>", "<key>panel.png</key>"})
+        EXPECT_NE(sheet.find(frame), std::string::npos) << frame;
+    EXPECT_NE(readFile(out() / "font/tiny.fnt").find("chars count=4"), std::string::npos);
+    EXPECT_NE(readFile(out() / "pictures/puff.plist").find("<key>gravityy</key>\n\t<real>-10.0</real>"),
+              std::string::npos);
+
+    for (const char* key : {"download/maps.zip.key", "maps/board.tmx.key"}) {
+        const std::string digest = readFile(out() / key);
+        EXPECT_EQ(digest.size(), MD5_HEX_LENGTH) << key;
+        EXPECT_TRUE(isLowerHex(digest)) << key;
+    }
+    EXPECT_EQ(readFile(out() / "download/maps.zip").substr(0, 2), "PK");
+}
+
+TEST_F(ContentBuilderTest, SecondRunRebuildsNothingAndEveryRunGivesTheSameBytes) {
+    ASSERT_EQ(build(out()).status, 0);
+    const auto first = readTree(out());
+    const auto times = writeTimes(out());
+
+    const BuildRun again = build(out());
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("0 built"), std::string::npos) << again.output;
+    EXPECT_EQ(writeTimes(out()), times);
+    EXPECT_EQ(readTree(out()), first);
+
+    // A fresh folder gets the very same files, manifest included.
+    ASSERT_EQ(build(out("fresh")).status, 0);
+    const auto fresh = readTree(out("fresh"));
+    ASSERT_EQ(fresh.size(), first.size());
+    for (const auto& [name, bytes] : first) EXPECT_TRUE(fresh.count(name) && fresh.at(name) == bytes) << name;
+}
+
+TEST_F(ContentBuilderTest, ChangedSourceRebuildsItsOutputsAndVanishedSourceTakesThemAway) {
+    ASSERT_EQ(build(out()).status, 0);
+    const auto before = readTree(out());
+
+    writeSource("tiny.particles.yaml", "particles:\n  - out: pictures/puff.plist\n    textureFileName: panel.png\n"
+                                       "    duration: 2\n");
+    const BuildRun changed = build(out());
+    ASSERT_EQ(changed.status, 0) << changed.output;
+    EXPECT_NE(changed.output.find("1 built"), std::string::npos) << changed.output;
+    EXPECT_NE(readTree(out()).at("pictures/puff.plist"), before.at("pictures/puff.plist"));
+
+    // A tampered output is noticed and made again.
+    std::ofstream(out() / "font/tiny.fnt", std::ios::binary) << "broken";
+    ASSERT_EQ(build(out()).status, 0);
+    EXPECT_EQ(readFile(out() / "font/tiny.fnt"), before.at("font/tiny.fnt"));
+
+    fs::remove(sources() / "tiny.zip.yaml");
+    const BuildRun removed = build(out());
+    ASSERT_EQ(removed.status, 0) << removed.output;
+    EXPECT_FALSE(fs::exists(out() / "download/maps.zip"));
+    EXPECT_FALSE(fs::exists(out() / "download/maps.zip.key"));
+    EXPECT_TRUE(fs::exists(out() / "maps/board.tmx"));
+}
+
+struct BadSource {
+    const char* file;
+    const char* text;
+    const char* where; // what the message must name: the file and, where known, line and key
+};
+
+TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs) {
+    ASSERT_EQ(build(out()).status, 0);
+    const BadSource cases[] = {
+        {"broken.layout.yaml", "out: ui/x.json\nroot: {type: Layout\n", "broken.layout.yaml:3"},
+        {"style.layout.yaml", "use: [look.yaml]\nout: ui/x.json\nroot:\n  type: Text\n  style: missing\n",
+         "style.layout.yaml:4: root.style: no style named 'missing'"},
+        {"escape.particles.yaml", "particles:\n  - {out: ../../escape.plist, textureFileName: panel.png}\n",
+         "escape.particles.yaml:2: out"},
+        {"typo.layout.yaml", "out: ui/y.json\nroot: {type: Button, positon: [1, 2]}\n",
+         "typo.layout.yaml:2: root.positon: is not a key of a Button"},
+        {"lost.atlas.yaml", "out: sheets/lost\npictures: [nowhere]\n", "lost.atlas.yaml:1: pictures"},
+        {"twice.sounds.yaml", "sounds: []\nsounds: []\n", "twice.sounds.yaml:2"},
+        {"chain.timeline.yaml", "out: t.ccbi\nroot: {type: Node}\nsequences:\n  - {name: a, chainedTo: b}\n",
+         "chain.timeline.yaml:1: sequences: 'a' chains to unknown 'b'"},
+        // Found while drawing, not while reading: Pango would otherwise draw some other font.
+        {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",
+         "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
+    };
+    for (const BadSource& bad : cases) {
+        writeSource(bad.file, bad.text);
+        const BuildRun run = build(out());
+        EXPECT_NE(run.status, 0) << bad.file;
+        EXPECT_NE(run.output.find(bad.where), std::string::npos) << run.output;
+        fs::remove(sources() / bad.file);
+        for (const std::string& output : OUTPUTS) EXPECT_TRUE(fs::exists(out() / output)) << bad.file << " " << output;
+    }
+}
+
+} // namespace

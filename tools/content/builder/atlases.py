@@ -1,0 +1,78 @@
+"""Sprite sheets: named pictures packed into one texture, with an XML property list of their frames
+(format 2; frames are named after their picture with ".png"; nothing is rotated or trimmed)."""
+from __future__ import annotations
+
+import fnmatch
+from pathlib import Path, PurePosixPath
+from typing import Any
+
+import cairo
+
+from . import draw, packing, pictures, plist
+from .index import Index
+from .jobs import Job
+from .source import Source
+
+DEFAULT_PADDING = 2
+PLIST_FORMAT = 2
+
+
+def plan(source: Source, index: Index) -> list[Job]:
+    doc = source.doc
+    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    names = select(source, index, source.require(doc, "pictures", list))
+    padding = source.optional(doc, "padding", int, DEFAULT_PADDING)
+    members = {name: index.pictures[name][1] for name in names}
+    sizes = {name: tuple(picture["size"]) for name, picture in members.items()}
+    if packing.pack(sizes, padding) is None:
+        raise source.fail(doc, "pictures", f"do not fit one texture of {packing.MAX_SIDE} pixels")
+    payload = {"out": out, "padding": padding, "pictures": members}
+    return [Job("atlases", source.relative, (out + ".plist", out + ".png"), payload)]
+
+
+def select(source: Source, index: Index, patterns: list[Any]) -> list[str]:
+    """Picture names matching the patterns (`*` and `?` allowed), each pattern matching at least one."""
+    names: list[str] = []
+    for pattern in patterns:
+        found = sorted(name for name in index.pictures if fnmatch.fnmatchcase(name, str(pattern)))
+        if not found:
+            raise source.fail(source.doc, "pictures", f"no picture matches '{pattern}'")
+        names += [name for name in found if name not in names]
+    return names
+
+
+def frame_entry(x: int, y: int, w: int, h: int) -> dict[str, Any]:
+    return {
+        "frame": f"{{{{{x},{y}}},{{{w},{h}}}}}",
+        "offset": "{0,0}",
+        "rotated": False,
+        "sourceColorRect": f"{{{{0,0}},{{{w},{h}}}}}",
+        "sourceSize": f"{{{w},{h}}}",
+    }
+
+
+def compose(members: dict[str, dict[str, Any]], padding: int) -> tuple[cairo.ImageSurface, packing.Packed]:
+    """Draws every picture at its packed place on one texture."""
+    packed = packing.pack({name: tuple(p["size"]) for name, p in members.items()}, padding)
+    assert packed is not None, "the plan checked that the pictures fit"
+    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, packed.width, packed.height)
+    ctx = cairo.Context(sheet)
+    for name, picture in sorted(members.items()):
+        x, y = packed.places[name]
+        ctx.set_source_surface(pictures.render(picture), x, y)
+        ctx.paint()
+    sheet.flush()
+    return sheet, packed
+
+
+def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
+    out = payload["out"]
+    sheet, packed = compose(payload["pictures"], payload["padding"])
+    frames = {}
+    for name in sorted(payload["pictures"]):
+        x, y = packed.places[name]
+        w, h = payload["pictures"][name]["size"]
+        frames[name + ".png"] = frame_entry(x, y, w, h)
+    texture = PurePosixPath(out).name + ".png"
+    metadata = {"format": PLIST_FORMAT, "textureFileName": texture, "size": f"{{{packed.width},{packed.height}}}"}
+    return {out + ".plist": plist.dumps({"frames": frames, "metadata": metadata}), out + ".png": draw.png_bytes(sheet)}

@@ -1,0 +1,104 @@
+"""Bitmap fonts in the BMFont text format (`.fnt` + one `.png` page), drawn from a system font: every
+character of `chars` outlined and filled, packed like a sprite sheet."""
+from __future__ import annotations
+
+import math
+from pathlib import Path, PurePosixPath
+from typing import Any
+
+import cairo
+
+from . import colors, draw, packing, text
+from .jobs import Job
+from .source import Source
+
+DEFAULT_PADDING = 2
+# One more pixel around each glyph than its outline, for the antialiased edge.
+EDGE = 1
+MAX_CHARS = 512
+MAX_SIZE = 256
+
+
+def plan(source: Source, index: Any) -> list[Job]:
+    doc = source.doc
+    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    chars = source.require(doc, "chars", str)
+    if not chars or len(chars) > MAX_CHARS or len(set(chars)) != len(chars):
+        raise source.fail(doc, "chars", f"must list 1 to {MAX_CHARS} different characters")
+    outline = source.optional(doc, "outline", dict, {})
+    size = source.require(doc, "size", int)
+    if not 0 < size <= MAX_SIZE:
+        raise source.fail(doc, "size", f"must be 1 to {MAX_SIZE} pixels")
+    payload = {
+        "out": out,
+        "font": source.optional(doc, "font", str, draw.DEFAULT_FONT),
+        "size": size,
+        "chars": chars,
+        "fill": colors.paint(source.optional(doc, "fill", (str, list), "#ffffff"), source, doc, "fill"),
+        "outline": {"color": colors.color(outline.get("color", "#000000"), source, outline, "outline.color"),
+                    "width": source.optional(outline, "width", int, 0)},
+        "padding": source.optional(doc, "padding", int, DEFAULT_PADDING),
+    }
+    return [Job("fonts", source.relative, (out + ".fnt", out + ".png"), payload)]
+
+
+def glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[str, int]]:
+    """One character drawn on its own surface, with its BMFont metrics (offsets from the line's top-left)."""
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    layout = text.make_layout(probe, char, payload["font"], payload["size"])
+    box = text.extents(layout)
+    pad = payload["outline"]["width"] + EDGE
+    left, top = math.floor(box.ink[0]) - pad, math.floor(box.ink[1]) - pad
+    width = max(1, math.ceil(box.ink[0] + box.ink[2]) + pad - left)
+    height = max(1, math.ceil(box.ink[1] + box.ink[3]) + pad - top)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    ctx = cairo.Context(surface)
+    layout = text.make_layout(ctx, char, payload["font"], payload["size"])
+    fill = draw.source_of(payload["fill"], box.ink[1] - top, box.ink[1] + box.ink[3] - top)
+    text.draw_outlined(ctx, layout, -left, -top, fill, payload["outline"])
+    surface.flush()
+    advance = round(box.logical[2]) + payload["outline"]["width"]
+    return surface, {"width": width, "height": height, "xoffset": left, "yoffset": top, "xadvance": advance}
+
+
+def line_metrics(payload: dict[str, Any]) -> tuple[int, int]:
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    box = text.extents(text.make_layout(probe, payload["chars"], payload["font"], payload["size"]))
+    return math.ceil(box.logical[3]), round(box.baseline)
+
+
+def describe(payload: dict[str, Any], packed: packing.Packed, metrics: dict[str, dict[str, int]]) -> str:
+    line_height, base = line_metrics(payload)
+    page = PurePosixPath(payload["out"]).name + ".png"
+    family = payload["font"].replace('"', "")
+    lines = [
+        f'info face="{family}" size={payload["size"]} bold=1 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
+        f'aa=1 padding=0,0,0,0 spacing={payload["padding"]},{payload["padding"]} outline={payload["outline"]["width"]}',
+        f"common lineHeight={line_height} base={base} scaleW={packed.width} scaleH={packed.height} pages=1 packed=0",
+        f'page id=0 file="{page}"',
+        f"chars count={len(metrics)}",
+    ]
+    for char in sorted(metrics, key=ord):
+        m, (x, y) = metrics[char], packed.places[char]
+        lines.append(
+            f"char id={ord(char)} x={x} y={y} width={m['width']} height={m['height']} xoffset={m['xoffset']} "
+            f"yoffset={m['yoffset']} xadvance={m['xadvance']} page=0 chnl=15"
+        )
+    lines.append("kernings count=0")
+    return "\n".join(lines) + "\n"
+
+
+def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
+    drawn = {char: glyph(char, payload) for char in payload["chars"]}
+    sizes = {char: (m["width"], m["height"]) for char, (_, m) in drawn.items()}
+    packed = packing.pack(sizes, payload["padding"])
+    assert packed is not None, "a font's characters always fit one texture"
+    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, packed.width, packed.height)
+    ctx = cairo.Context(sheet)
+    for char, (surface, _) in drawn.items():
+        ctx.set_source_surface(surface, *packed.places[char])
+        ctx.paint()
+    sheet.flush()
+    metrics = {char: m for char, (_, m) in drawn.items()}
+    out = payload["out"]
+    return {out + ".fnt": describe(payload, packed, metrics).encode(), out + ".png": draw.png_bytes(sheet)}

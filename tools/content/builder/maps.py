@@ -1,0 +1,141 @@
+"""Tile maps (TMX, CSV data) from a compact text grid: one character a cell, a legend saying which tile each
+character puts on which layer, and a tile set drawn from named pictures. Every map has its `.key` digest."""
+from __future__ import annotations
+
+import posixpath
+from pathlib import Path
+from typing import Any
+from xml.sax.saxutils import quoteattr
+
+import cairo
+
+from . import draw, pictures
+from .expand import expand_items
+from .index import Index
+from .jobs import Job
+from .packages import key_of
+from .source import Source
+
+FIRST_GID = 1
+EMPTY = 0
+BOARD_SIDES = (6, 8)
+
+
+def plan(source: Source, index: Index) -> list[Job]:
+    doc = source.doc
+    tileset = plain_tileset(source.require(doc, "tileset", dict), source, index)
+    layers = source.require(doc, "layers", list)
+    layer_names = [source.require(layer, "name", str) for layer in layers]
+    legend = plain_legend(source.require(doc, "legend", dict), source, tileset, layer_names)
+    maps = [plain_map(item, source, legend, layers) for item in
+            expand_items(source.require(doc, "maps", list), source, "maps")]
+    outputs = [tileset["image"]] + [name for m in maps for name in (m["out"], m["out"] + ".key")]
+    return [Job("maps", source.relative, tuple(outputs), {"tileset": tileset, "maps": maps})]
+
+
+def plain_tileset(tileset: dict[str, Any], source: Source, index: Index) -> dict[str, Any]:
+    tile = source.require(tileset, "tile", list)
+    names = source.require(tileset, "pictures", list)
+    tiles = []
+    for name in names:
+        if name not in index.pictures:
+            raise source.fail(tileset, "pictures", f"no picture named '{name}'")
+        picture = index.pictures[name][1]
+        if picture["size"] != tile:
+            raise source.fail(tileset, "pictures", f"'{name}' is {picture['size']}, not the tile size {tile}")
+        tiles.append(picture)
+    image = source.packaged(tileset, "image", source.require(tileset, "image", str))
+    return {"name": source.require(tileset, "name", str), "image": image, "tile": tile, "names": names, "tiles": tiles}
+
+
+def plain_legend(legend: dict[str, Any], source: Source, tileset: dict[str, Any], layers: list[str]) -> dict[str, Any]:
+    """Character -> {layer: gid}; tiles are named by picture."""
+    plain = {}
+    for char, placed in legend.items():
+        if len(str(char)) != 1:
+            raise source.fail(legend, str(char), "legend keys are single characters")
+        placed = source.expect(legend, str(char), placed or {}, dict)
+        for layer, tile in placed.items():
+            if layer not in layers:
+                raise source.fail(legend, str(char), f"'{layer}' is not a layer")
+            if tile not in tileset["names"]:
+                raise source.fail(legend, str(char), f"'{tile}' is not a tile of the tile set")
+        plain[str(char)] = {layer: FIRST_GID + tileset["names"].index(tile) for layer, tile in placed.items()}
+    return plain
+
+
+def plain_map(item: dict[str, Any], source: Source, legend: dict[str, Any], layers: list[Any]) -> dict[str, Any]:
+    out = source.packaged(item, "out", source.require(item, "out", str))
+    rows = [row.strip() for row in source.require(item, "grid", str).strip().splitlines()]
+    side = len(rows)
+    if side not in BOARD_SIDES or any(len(row) != side for row in rows):
+        raise source.fail(item, "grid", f"must be a square of {' or '.join(map(str, BOARD_SIDES))} characters")
+    for row in rows:
+        for char in row:
+            if char not in legend:
+                raise source.fail(item, "grid", f"'{char}' is not in the legend")
+    extra = source.optional(item, "layerProperties", dict, {})
+    plain_layers = []
+    for layer in layers:
+        own = source.optional(layer, "properties", dict, {})
+        properties = {**own, **source.expect(extra, layer["name"], extra.get(layer["name"], {}), dict)}
+        cells = [[legend[char].get(layer["name"], EMPTY) for char in row] for row in rows]
+        plain_layers.append({"name": layer["name"], "properties": properties, "cells": cells})
+    return {"out": out, "side": side, "properties": source.optional(item, "properties", dict, {}),
+            "layers": plain_layers}
+
+
+def property_lines(properties: dict[str, Any], pad: str) -> list[str]:
+    if not properties:
+        return []
+    lines = [f"{pad}<properties>"]
+    for name, value in properties.items():
+        kind = {bool: "bool", int: "int", float: "float"}.get(type(value))
+        shown = str(value).lower() if isinstance(value, bool) else str(value)
+        typed = f" type={quoteattr(kind)}" if kind else ""
+        lines.append(f"{pad} <property name={quoteattr(str(name))}{typed} value={quoteattr(shown)}/>")
+    return lines + [f"{pad}</properties>"]
+
+
+def tmx(board: dict[str, Any], tileset: dict[str, Any], sheet: tuple[int, int]) -> bytes:
+    side, (tw, th) = board["side"], tileset["tile"]
+    image = posixpath.relpath(tileset["image"], posixpath.dirname(board["out"]) or ".")
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<map version="1.10" orientation="orthogonal" renderorder="right-down" width="{side}" height="{side}" '
+        f'tilewidth="{tw}" tileheight="{th}" infinite="0" nextlayerid="{len(board["layers"]) + 1}" nextobjectid="1">',
+        *property_lines(board["properties"], " "),
+        f' <tileset firstgid="{FIRST_GID}" name={quoteattr(tileset["name"])} tilewidth="{tw}" tileheight="{th}" '
+        f'tilecount="{len(tileset["tiles"])}" columns="{len(tileset["tiles"])}">',
+        f'  <image source={quoteattr(image)} width="{sheet[0]}" height="{sheet[1]}"/>',
+        " </tileset>",
+    ]
+    for number, layer in enumerate(board["layers"], start=1):
+        lines.append(f' <layer id="{number}" name={quoteattr(layer["name"])} width="{side}" height="{side}">')
+        lines += property_lines(layer["properties"], "  ")
+        rows = [",".join(map(str, row)) for row in layer["cells"]]
+        lines += ['  <data encoding="csv">', ",\n".join(rows), "</data>", " </layer>"]
+    return ("\n".join(lines + ["</map>"]) + "\n").encode("utf-8")
+
+
+def tile_sheet(tileset: dict[str, Any]) -> cairo.ImageSurface:
+    """The tiles side by side in one row, in the order of their ids."""
+    tw, th = tileset["tile"]
+    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, tw * len(tileset["tiles"]), th)
+    ctx = cairo.Context(sheet)
+    for i, tile in enumerate(tileset["tiles"]):
+        ctx.set_source_surface(pictures.render(tile), i * tw, 0)
+        ctx.paint()
+    sheet.flush()
+    return sheet
+
+
+def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
+    tileset = payload["tileset"]
+    sheet = tile_sheet(tileset)
+    files = {tileset["image"]: draw.png_bytes(sheet)}
+    for board in payload["maps"]:
+        data = tmx(board, tileset, (sheet.get_width(), sheet.get_height()))
+        files[board["out"]] = data
+        files[board["out"] + ".key"] = key_of(data)
+    return files
