@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "engine/files/FileUtils.h"
+#include "engine/tilemap/FilePaths.h"
 #include "engine/tilemap/PackedData.h"
 
 namespace engine {
@@ -46,11 +47,6 @@ std::string joinInside(const std::string& directory, std::string_view relative) 
     return directory + std::string(relative);
 }
 
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::shared_ptr<const TMXTileSetInfo> readTileSet(pugi::xml_node node, uint32_t firstGid,
                                                   const std::string& directory) {
     auto tileSet = std::make_shared<TMXTileSetInfo>();
@@ -79,7 +75,7 @@ std::shared_ptr<const TMXTileSetInfo> readTileSetElement(const pugi::xml_node& n
     pugi::xml_document document;
     if (text.empty() || !document.load_buffer(text.data(), text.size()) || !document.child("tileset"))
         throw Failure{fmt::format("unreadable tile set '{}'", path)};
-    return readTileSet(document.child("tileset"), firstGid, directoryOf(path));
+    return readTileSet(document.child("tileset"), firstGid, paths::directoryOf(path));
 }
 
 std::vector<uint32_t> readCSV(std::string_view text) {

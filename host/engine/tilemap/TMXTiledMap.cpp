@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/tilemap/FilePaths.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -9,11 +10,6 @@ namespace engine {
 namespace {
 
 constexpr const char* MISSING_KIND = "tile map";
-
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // The picture of a tile set, or null when it cannot be loaded (no file, or no decoder in this build).
 Texture2D* loadTileSetTexture(const TMXTileSetInfo& tileSet) {
@@ -30,7 +26,8 @@ TMXTiledMap* TMXTiledMap::create(const std::string& file) {
         log::missing(MISSING_KIND, file);
         return nullptr;
     }
-    return makeAutoreleased<TMXTiledMap>(FileUtils::getInstance().getStringFromFile(path), directoryOf(path), file);
+    return makeAutoreleased<TMXTiledMap>(FileUtils::getInstance().getStringFromFile(path), paths::directoryOf(path),
+                                         file);
 }
 
 TMXTiledMap* TMXTiledMap::createWithXML(const std::string& xml, const std::string& directory) {
