@@ -145,6 +145,21 @@ TEST_F(TMXTiledMapTest, MissingFileIsLoggedAsMissingByName) {
     EXPECT_EQ(log::missingCount(), before + 1);
 }
 
+TEST_F(TMXTiledMapTest, ExternalTileSetsAreReadBesideTheMapWithSpacingAndMargin) {
+    RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(
+        R"(<map width="1" height="1" tilewidth="8" tileheight="8"><tileset firstgid="3" source="sets/blocks.tsx"/>
+           <layer name="l"><data encoding="csv">6</data></layer></map>)",
+        DATA);
+    ASSERT_TRUE(map);
+    const TMXTileSetInfo* tileSet = map->getLayer("l")->getTileSet();
+    ASSERT_NE(tileSet, nullptr);
+    EXPECT_EQ(tileSet->firstGid, 3u);
+    EXPECT_EQ(tileSet->imagePath, DATA + "sets/blocks.png") << "relative to the tile set's own file";
+    // Three columns of 8 with a margin of 1 and spacing of 2: id 6 is the fourth tile, first of row two.
+    EXPECT_EQ(tileSet->rectForGID(6), (Rect{{1, 11}, {8, 8}}));
+    EXPECT_EQ(tileSet->rectForGID(4), (Rect{{11, 1}, {8, 8}}));
+}
+
 TEST_F(TMXTiledMapTest, DrawsEachTileFromItsPlaceInTheTileSet) {
     RefPtr<TMXTiledMap> map = TMXTiledMap::createWithXML(twoByTwo(R"(<data encoding="csv">0,0,0,8</data>)"), "");
     ASSERT_TRUE(map);
