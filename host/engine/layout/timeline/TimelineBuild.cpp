@@ -1,0 +1,244 @@
+#include "engine/layout/timeline/TimelineBuild.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/layout/timeline/JsonFields.h"
+#include "engine/layout/timeline/TimelineManager.h"
+#include "engine/layout/timeline/TimelineOwner.h"
+#include "engine/layout/timeline/TimelineReader.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+using namespace timeline;
+using json::FieldError;
+
+namespace {
+
+// Deeper trees are refused: a hostile file must not exhaust the stack.
+constexpr int MAX_TREE_DEPTH = 64;
+constexpr int OPACITY_MAX = 255;
+
+struct PropertyName {
+    const char* name;
+    E_Property property;
+};
+constexpr PropertyName PROPERTIES[] = {
+    {"position", E_Property::Position}, {"scale", E_Property::Scale}, {"rotation", E_Property::Rotation},
+    {"opacity", E_Property::Opacity},   {"color", E_Property::Color}, {"visible", E_Property::Visible},
+    {"image", E_Property::Image},
+};
+
+E_Property propertyNamed(const std::string& name) {
+    for (const PropertyName& entry : PROPERTIES)
+        if (name == entry.name) return entry.property;
+    throw FieldError(fmt::format("unknown track property '{}'", name));
+}
+
+KeyValue readKeyValue(E_Property property, const rapidjson::Value& value) {
+    switch (property) {
+    case E_Property::Position:
+    case E_Property::Scale: return json::asPair(value, "v");
+    case E_Property::Rotation:
+    case E_Property::Opacity: return json::asNumber(value, "v");
+    case E_Property::Color: return json::asColor(value, "v");
+    case E_Property::Visible:
+        if (!value.IsBool()) throw FieldError("'v' of a visible key should be true or false");
+        return value.GetBool();
+    case E_Property::Image:
+        if (!value.IsString()) throw FieldError("'v' of an image key should be a frame name");
+        return std::string(value.GetString(), value.GetStringLength());
+    }
+    throw FieldError("unknown track property");
+}
+
+E_PositionType positionTypeNamed(const std::string& name) {
+    if (name == "free") return E_PositionType::Free;
+    if (name == "relative") return E_PositionType::Relative;
+    if (name == "grouped") return E_PositionType::Grouped;
+    throw FieldError(fmt::format("unknown positionType '{}'", name));
+}
+
+template <class Key>
+void sortByTime(std::vector<Key>& keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+}
+
+float keyTime(const rapidjson::Value& spec, float duration) {
+    const float time = json::asNumber(json::require(spec, "t"), "t");
+    if (time < 0 || time > duration) throw FieldError(fmt::format("key time {} is outside 0 to {}", time, duration));
+    return time;
+}
+
+} // namespace
+
+Node* TimelineBuild::buildTree(const rapidjson::Value& document) {
+    const rapidjson::Value& root = json::require(document, "root");
+    return buildNode(root, 0);
+}
+
+Node* TimelineBuild::buildNode(const rapidjson::Value& spec, int depth) {
+    if (depth > MAX_TREE_DEPTH) throw FieldError("node tree too deep");
+    const int id = json::integer(spec, "id", -1);
+    if (id < 0) throw FieldError("a node needs an id of 0 or more");
+    if (nodes_.count(id)) throw FieldError(fmt::format("node id {} is used twice", id));
+    Node* node = createOfType(json::text(spec, "type", "Node"), spec);
+    nodes_[id] = node;
+    applyCommonKeys(*node, spec);
+    if (const std::string member = json::text(spec, "memberName"); !member.empty()) members_.emplace_back(member, node);
+    if (const rapidjson::Value* children = json::findArray(spec, "children"))
+        for (const rapidjson::Value& child : children->GetArray()) {
+            Node* built = buildNode(child, depth + 1);
+            node->addChild(built, built->getLocalZOrder());
+        }
+    return node;
+}
+
+Node* TimelineBuild::createOfType(const std::string& type, const rapidjson::Value& spec) {
+    if (type == "Node") return Node::create();
+    if (type == "Particle") {
+        // A missing particle file is logged by the particle system; the tree keeps an empty place.
+        ParticleSystem* particles = ParticleSystem::create(json::text(spec, "file"));
+        if (!particles) return Node::create();
+        particles->setPositionType(positionTypeNamed(json::text(spec, "positionType", "free")));
+        return particles;
+    }
+    if (type == "File") {
+        Node* nested = reader_.readNested(json::text(spec, "file"), owner_, nesting_ + 1);
+        return nested ? nested : Node::create();
+    }
+    if (type == "Sprite" || type == "Label" || type == "LabelBMFont" || type == "LayerColor" || type == "Scale9") {
+        // TODO(seam): Sprite::createWithImage, Label::createWithTTF / createWithBMFont, LayerColor::create and
+        // Scale9Sprite::create from the type's keys once those nodes exist; until then an empty node holds the place.
+        return Node::create();
+    }
+    throw FieldError(fmt::format("unknown node type '{}'", type));
+}
+
+void TimelineBuild::applyCommonKeys(Node& node, const rapidjson::Value& spec) {
+    node.setTag(json::integer(spec, "tag", node.getTag()));
+    node.setName(json::text(spec, "name", node.getName()));
+    if (json::find(spec, "anchor")) node.setAnchorPoint(json::pair(spec, "anchor", node.getAnchorPoint()));
+    if (const rapidjson::Value* size = json::find(spec, "size")) {
+        const Vec2 pair = json::asPair(*size, "size");
+        node.setContentSize({pair.x, pair.y});
+    }
+    node.setPosition(json::pair(spec, "position", node.getPosition()));
+    const Vec2 scale = json::pair(spec, "scale", {node.getScaleX(), node.getScaleY()});
+    node.setScaleX(scale.x);
+    node.setScaleY(scale.y);
+    node.setRotation(json::number(spec, "rotation", node.getRotation()));
+    node.setLocalZOrder(json::integer(spec, "z", node.getLocalZOrder()));
+    node.setVisible(json::flag(spec, "visible", node.isVisible()));
+    node.setOpacity(
+        static_cast<uint8_t>(std::clamp(json::integer(spec, "opacity", node.getOpacity()), 0, OPACITY_MAX)));
+    node.setColor(json::color(spec, "color", node.getColor()));
+}
+
+void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineManager& manager) {
+    const rapidjson::Value* sequences = json::findArray(document, "sequences");
+    if (!sequences) return;
+    std::vector<Sequence> built;
+    for (const rapidjson::Value& spec : sequences->GetArray()) built.push_back(buildSequence(spec, manager));
+    int autoplays = 0;
+    for (const Sequence& sequence : built) {
+        autoplays += sequence.autoplay ? 1 : 0;
+        const bool known = sequence.chainedTo.empty() ||
+                           std::any_of(built.begin(), built.end(),
+                                       [&](const Sequence& other) { return other.name == sequence.chainedTo; });
+        if (!known) throw FieldError(fmt::format("'{}' is chained to unknown '{}'", sequence.name, sequence.chainedTo));
+        if (std::count_if(built.begin(), built.end(), [&](const Sequence& s) { return s.name == sequence.name; }) > 1)
+            throw FieldError(fmt::format("timeline '{}' is defined twice", sequence.name));
+    }
+    if (autoplays > 1) throw FieldError("more than one timeline is marked autoplay");
+    for (Sequence& sequence : built) {
+        bindSelectors(sequence);
+        manager.addSequence(std::move(sequence));
+    }
+}
+
+Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec, TimelineManager& manager) {
+    Sequence sequence;
+    sequence.name = json::text(spec, "name");
+    if (sequence.name.empty()) throw FieldError("a timeline needs a name");
+    sequence.duration = json::number(spec, "duration", 0);
+    if (sequence.duration < 0) throw FieldError(fmt::format("timeline '{}' has a negative duration", sequence.name));
+    sequence.chainedTo = json::text(spec, "chainedTo");
+    sequence.autoplay = json::flag(spec, "autoplay", false);
+    if (const rapidjson::Value* tracks = json::findArray(spec, "tracks"))
+        for (const rapidjson::Value& track : tracks->GetArray()) {
+            sequence.tracks.push_back(buildTrack(track, manager));
+            for (Keyframe& key : sequence.tracks.back().keys)
+                if (key.time > sequence.duration) throw FieldError("a key lies after the end of its timeline");
+        }
+    if (const rapidjson::Value* callbacks = json::findArray(spec, "callbacks"))
+        for (const rapidjson::Value& callback : callbacks->GetArray()) {
+            sequence.callbacks.push_back(buildCallback(callback));
+            sequence.callbacks.back().time = keyTime(callback, sequence.duration);
+        }
+    if (const rapidjson::Value* sounds = json::findArray(spec, "sounds"))
+        for (const rapidjson::Value& sound : sounds->GetArray())
+            sequence.sounds.push_back({keyTime(sound, sequence.duration), json::text(sound, "file")});
+    sortByTime(sequence.callbacks);
+    sortByTime(sequence.sounds);
+    return sequence;
+}
+
+Track TimelineBuild::buildTrack(const rapidjson::Value& spec, TimelineManager& manager) {
+    Track track;
+    const int id = json::integer(spec, "node", -1);
+    const auto node = nodes_.find(id);
+    if (node == nodes_.end()) throw FieldError(fmt::format("a track names unknown node {}", id));
+    track.node = node->second.get();
+    track.property = propertyNamed(json::text(spec, "property"));
+    const rapidjson::Value* keys = json::findArray(spec, "keys");
+    if (!keys || keys->Empty()) throw FieldError("a track needs keys");
+    for (const rapidjson::Value& key : keys->GetArray()) {
+        Keyframe frame;
+        frame.time = json::asNumber(json::require(key, "t"), "t");
+        if (frame.time < 0) throw FieldError("a key lies before the start of its timeline");
+        frame.value = readKeyValue(track.property, json::require(key, "v"));
+        const std::string ease = json::text(key, "ease", "linear");
+        const std::optional<E_Ease> curve = easeNamed(ease);
+        if (!curve) throw FieldError(fmt::format("unknown ease '{}'", ease));
+        frame.ease = *curve;
+        track.keys.push_back(std::move(frame));
+    }
+    sortByTime(track.keys);
+    manager.recordBaseValue(node->second.get(), track.property);
+    return track;
+}
+
+CallbackKey TimelineBuild::buildCallback(const rapidjson::Value& spec) {
+    CallbackKey key;
+    const std::string target = json::text(spec, "target", "owner");
+    if (target == "owner")
+        key.target = E_CallbackTarget::Owner;
+    else if (target == "root")
+        key.target = E_CallbackTarget::Root;
+    else
+        throw FieldError(fmt::format("unknown callback target '{}'", target));
+    key.selector = json::text(spec, "selector");
+    if (key.selector.empty()) throw FieldError("a callback needs a selector");
+    return key;
+}
+
+void TimelineBuild::bindSelectors(Sequence& sequence) {
+    if (!owner_) return;
+    for (CallbackKey& key : sequence.callbacks) {
+        if (key.target != E_CallbackTarget::Owner) continue;
+        key.bound = owner_->onResolveSelector(key.selector);
+        if (!key.bound) log::missing("timeline selector", key.selector);
+    }
+}
+
+void TimelineBuild::bindMembers() {
+    if (!owner_) return;
+    for (const auto& [member, node] : members_) owner_->onAssignMember(member, node);
+}
+
+} // namespace engine
