@@ -50,6 +50,8 @@ HttpClient* HttpClient::getInstance() {
 void HttpClient::destroyInstance() { slot().reset(); }
 
 HttpClient::HttpClient() : pump_(makeAutoreleased<Pump>(this)) {
+    // Global set-up is not thread-safe, so it happens here on the main thread, before the worker starts.
+    initTransfers();
     worker_ = std::thread([this] { work(); });
 }
 

@@ -60,9 +60,12 @@ curl_slist* headerList(const std::vector<std::string>& headers) {
 
 } // namespace
 
-TransferResult performTransfer(const TransferInput& input, const std::atomic<bool>& cancel) {
+void initTransfers() {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+TransferResult performTransfer(const TransferInput& input, const std::atomic<bool>& cancel) {
     TransferResult result;
     result.transferCode = HttpResponse::TRANSFER_NEVER_RAN;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());

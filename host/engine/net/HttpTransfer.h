@@ -26,6 +26,9 @@ struct TransferResult {
     std::string error;
 };
 
+// Sets the transfer library up for the process; call once from the main thread before any transfer.
+void initTransfers();
+
 // Performs the exchange; `cancel` turning true aborts it early. Only http and https URLs are fetched.
 TransferResult performTransfer(const TransferInput& input, const std::atomic<bool>& cancel);
 

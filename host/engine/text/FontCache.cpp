@@ -26,7 +26,8 @@ FontCache& FontCache::getInstance() {
 void FontCache::reset() { slot().reset(); }
 
 FontCache::FontCache() {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // Counted by SDL_ttf, so other users of it keep theirs when this cache goes.
+    ready_ = TTF_Init() == 0;
     if (!ready_) log::error("FontCache: TrueType unavailable: {}", TTF_GetError());
 }
 

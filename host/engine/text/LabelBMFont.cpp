@@ -113,10 +113,13 @@ void Label::buildGlyphQuads() {
 
 void Label::drawBMFont(Renderer& renderer, const Mat4& transform) {
     if (glyphPages_.empty()) return;
+    // The text colour's alpha scales the premultiplied colour as much as the alpha.
     const Color4B tint = vertexColor();
-    const Color4B color{
-        static_cast<uint8_t>(tint.r * textColor_.r / OPAQUE), static_cast<uint8_t>(tint.g * textColor_.g / OPAQUE),
-        static_cast<uint8_t>(tint.b * textColor_.b / OPAQUE), static_cast<uint8_t>(tint.a * textColor_.a / OPAQUE)};
+    auto channel = [&](uint8_t node, uint8_t text) {
+        return static_cast<uint8_t>(node * text / OPAQUE * textColor_.a / OPAQUE);
+    };
+    const Color4B color{channel(tint.r, textColor_.r), channel(tint.g, textColor_.g), channel(tint.b, textColor_.b),
+                        static_cast<uint8_t>(tint.a * textColor_.a / OPAQUE)};
     scratch_.resize(glyphQuads_.size());
     for (std::size_t i = 0; i < glyphQuads_.size(); ++i) {
         const glm::vec4 world = transform * glm::vec4(glyphQuads_[i].position, 0, 1);

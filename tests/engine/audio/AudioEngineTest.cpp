@@ -24,7 +24,9 @@ protected:
         makeTone("sound/se/decision.ogg", 0.2);
         makeTone("sound/bgm/menu.ogg", 2.0);
         FileUtils::getInstance().setSearchPaths({folder_.path()});
-        if (!AudioEngine::getInstance().isAvailable()) GTEST_SKIP() << "no audio device, not even the dummy one";
+        // The silent device that plays in real time, unless the run chose one.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(AudioEngine::getInstance().isAvailable());
     }
     void TearDown() override {
         AudioEngine::reset();
