@@ -21,6 +21,9 @@ struct Token {
 // scripts (kana, kanji) and symbols take three or more and may break anywhere.
 bool isWordCharacter(std::string_view character) { return character.size() <= 2 && character != " "; }
 
+// UTF-8 length of the characters of the wide scripts.
+constexpr std::size_t WIDE_CHARACTER_BYTES = 3;
+
 void tokenize(std::size_t style, std::string_view text, std::vector<Token>& tokens) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -99,8 +102,37 @@ private:
     }
 
     void addPiece(const Token& token) {
-        if (overflows(widthWith(token)) && !line_.runs.empty()) wrap();
+        if (!overflows(widthWith(token)) || line_.runs.empty()) {
+            append(token);
+            return;
+        }
+        // Closing marks and small kana never start a line: the character before them moves down too.
+        std::string carried = token.kind == E_Token::Glyph && neverStartsLine(token.text) ? takeLastWide() : "";
+        wrap();
+        if (!carried.empty()) append({E_Token::Glyph, token.style, carried});
         append(token);
+    }
+
+    static bool neverStartsLine(std::string_view character) {
+        static constexpr std::string_view CLOSING = "、。，．・：；？！ー）」』】〉》〕］｝…‥"
+                                                    "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+        return CLOSING.find(character) != std::string_view::npos;
+    }
+
+    // Removes the line's last character when it is a wide one and not all the line holds; "" otherwise.
+    std::string takeLastWide() {
+        TextRun& run = line_.runs.back();
+        std::size_t start = run.text.size();
+        while (start > 0 && (static_cast<unsigned char>(run.text[start - 1]) & 0xC0) == 0x80) --start;
+        // The run's only character stays (or a run of stray bytes): moving it would leave nothing behind.
+        if (start <= 1) return "";
+        const std::size_t lead = start - 1;
+        if (run.text.size() - lead < WIDE_CHARACTER_BYTES) return "";
+        std::string last = run.text.substr(lead);
+        run.text.resize(lead);
+        run.width = measure_.advance(run.style, run.text);
+        line_.width = run.x + run.width;
+        return last;
     }
 
     // A word wider than a whole line is cut between characters.

@@ -63,6 +63,10 @@ TEST(TextLayoutTest, WrapsJapaneseBetweenCharactersAndLatinAtSpaces) {
     EXPECT_EQ(lineTexts(japanese), (std::vector<std::string>{"あいう", "えおか", "きく"}));
     EXPECT_EQ(japanese.height, 3 * 30);
     for (const TextLine& line : japanese.lines) EXPECT_LE(line.width, 70);
+    // A closing mark never starts a line: it takes the character before it along.
+    EXPECT_EQ(lineTexts(layout("あいう。えお", 60)), (std::vector<std::string>{"あい", "う。え", "お"}));
+    EXPECT_EQ(lineTexts(layout("あいっ", 40)), (std::vector<std::string>{"あ", "いっ"}));
+    EXPECT_EQ(lineTexts(layout("ab」", 20)), (std::vector<std::string>{"ab", "」"})) << "nothing wide to carry";
 
     // Words stay whole, the spaces at the break vanish, and a word longer than a line is cut.
     EXPECT_EQ(lineTexts(layout("ab cd  ef", 50)), (std::vector<std::string>{"ab cd", "ef"}));
