@@ -46,7 +46,11 @@ const std::string& FontCache::pathFor(const std::string& name) {
 }
 
 TTF_Font* FontCache::font(const std::string& name, int size, int outline) {
-    if (!ready_ || size <= 0) return nullptr;
+    if (!ready_) return nullptr;
+    if (size <= 0) {
+        log::error("FontCache: no font of size {} for \"{}\"", size, name);
+        return nullptr;
+    }
     const std::string& path = pathFor(name);
     if (path.empty()) return nullptr;
     const auto key = std::make_tuple(path, size, outline);

@@ -112,7 +112,8 @@ void RichText::formatText() {
         return;
     }
     const FontMeasure measure(styled.fonts);
-    const TextBlock block = layoutText(styled.spans, measure, ignoreSize_ ? 0 : std::max(1, pixelSize(wrapWidth_)));
+    // Without a width yet there is nothing to wrap to.
+    const TextBlock block = layoutText(styled.spans, measure, ignoreSize_ ? 0 : std::max(0, pixelSize(wrapWidth_)));
     const float width = ignoreSize_ ? static_cast<float>(block.width) : wrapWidth_;
     const float gaps = verticalSpace_ * static_cast<float>(block.lines.empty() ? 0 : block.lines.size() - 1);
     const float height = static_cast<float>(block.height) + gaps;

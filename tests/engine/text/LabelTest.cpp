@@ -204,6 +204,8 @@ TEST_F(LabelTest, UnknownFontsFallBackToTheJapaneseFamilyAndMissingFilesAreLogge
     EXPECT_EQ(file->getContentSize(), reference->getContentSize());
     EXPECT_EQ(log.problems(), 1u);
     EXPECT_TRUE(log.contains("fonts/missing.ttf"));
+    EXPECT_EQ(Label::createWithTTF("あ", "", 0), nullptr);
+    EXPECT_EQ(log.problems(), 2u);
 }
 
 TEST_F(LabelTest, TabsAndBackspacesInDialogTextDoNotBreakTheLayout) {
