@@ -1,0 +1,68 @@
+#include "engine/text/FontCache.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/text/FontLocator.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<FontCache>& slot() {
+    static std::unique_ptr<FontCache> instance;
+    return instance;
+}
+} // namespace
+
+FontCache& FontCache::getInstance() {
+    auto& instance = slot();
+    if (!instance) instance.reset(new FontCache());
+    return *instance;
+}
+
+void FontCache::reset() { slot().reset(); }
+
+FontCache::FontCache() {
+    // Counted by SDL_ttf, so other users of it keep theirs when this cache goes.
+    ready_ = TTF_Init() == 0;
+    if (!ready_) log::error("FontCache: TrueType unavailable: {}", TTF_GetError());
+}
+
+FontCache::~FontCache() {
+    for (auto& entry : fonts_)
+        if (entry.second) TTF_CloseFont(entry.second);
+    if (ready_) TTF_Quit();
+    // Font lookups keep fontconfig's tables; letting them go here keeps leak checks quiet.
+    FcFini();
+}
+
+const std::string& FontCache::pathFor(const std::string& name) {
+    auto found = paths_.find(name);
+    if (found == paths_.end()) found = paths_.emplace(name, locateFont(name)).first;
+    return found->second;
+}
+
+TTF_Font* FontCache::font(const std::string& name, int size, int outline) {
+    if (!ready_) return nullptr;
+    if (size <= 0) {
+        log::error("FontCache: no font of size {} for \"{}\"", size, name);
+        return nullptr;
+    }
+    const std::string& path = pathFor(name);
+    if (path.empty()) return nullptr;
+    const auto key = std::make_tuple(path, size, outline);
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
+    if (!opened)
+        log::error("FontCache: cannot open {}: {}", path, TTF_GetError());
+    else if (outline > 0)
+        TTF_SetFontOutline(opened, outline);
+    // A failure is remembered too, so that it is logged once.
+    fonts_.emplace(key, opened);
+    return opened;
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/text/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+bool sameFamily(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool isFontFileName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string extension = name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "ttf" || extension == "otf" || extension == "ttc";
+}
+
+// Whether any family name of the matched font is `family`.
+bool hasFamily(FcPattern* font, const char* family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (sameFamily(reinterpret_cast<const char*>(name), family)) return true;
+    return false;
+}
+
+// The file of the best match for `pattern`; with `exactFamily` only a font of the asked family counts.
+std::string matchFile(FcPattern* pattern, bool exactFamily) {
+    FcChar8* asked = nullptr;
+    FcPatternGetString(pattern, FC_FAMILY, 0, &asked);
+    const std::string family = asked ? reinterpret_cast<const char*>(asked) : "";
+    Pattern query(FcPatternDuplicate(pattern));
+    FcConfigSubstitute(nullptr, query.get(), FcMatchPattern);
+    FcDefaultSubstitute(query.get());
+    FcResult result = FcResultNoMatch;
+    Pattern font(FcFontMatch(nullptr, query.get(), &result));
+    if (!font) return "";
+    if (exactFamily && !hasFamily(font.get(), family.c_str())) return "";
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
+    return reinterpret_cast<const char*>(file);
+}
+
+std::string matchFamily(const std::string& name) {
+    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    if (!pattern) pattern.reset(FcPatternCreate());
+    if (std::string file = matchFile(pattern.get(), true); !file.empty()) return file;
+    FcPatternDel(pattern.get(), FC_FAMILY);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(FALLBACK_FONT_FAMILY));
+    if (std::string file = matchFile(pattern.get(), true); !file.empty()) return file;
+    return matchFile(pattern.get(), false);
+}
+
+} // namespace
+
+std::string locateFont(const std::string& name) {
+    if (isFontFileName(name)) {
+        if (std::string path = FileUtils::getInstance().fullPathForFilename(name); !path.empty()) return path;
+        log::missing("font", name);
+        return matchFamily(DEFAULT_FONT_FAMILY);
+    }
+    std::string file = matchFamily(name.empty() ? DEFAULT_FONT_FAMILY : name);
+    if (file.empty()) log::missing("font", name);
+    return file;
+}
+
+} // namespace engine
