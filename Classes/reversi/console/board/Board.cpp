@@ -112,10 +112,14 @@ Board::E_State Board::GetState(unsigned x, unsigned y) const { return GetCell(x,
 
 Board::E_State Board::GetState(const Point& point) const { return GetCell(point)->state; }
 
-unsigned Board::GetCountCell(E_State state, bool recount) {
-    if (recount) RecountFromCells();
+unsigned Board::GetCountCell(E_State state) const {
     if (state == Cell::Wall) return 0; // the playing area holds no wall
     return counts[CountSlot(state)];
+}
+
+unsigned Board::GetCountCell(E_State state, bool recount) {
+    if (recount) RecountFromCells();
+    return static_cast<const Board*>(this)->GetCountCell(state);
 }
 
 Board::E_State Board::GetReverseState(const E_State& state) {

@@ -64,9 +64,11 @@ public:
     Cell* GetCell(const Point& point) const;
     E_State GetState(unsigned x, unsigned y) const;
     E_State GetState(const Point& point) const;
-    // The kept count of a state; with `recount` the squares are counted again and the count, the masks and
-    // every other count are repaired from them (after discs were changed without the board).
-    unsigned GetCountCell(E_State state, bool recount = false);
+    // The kept count of a state.
+    unsigned GetCountCell(E_State state) const;
+    // With `recount` the squares are counted again first, and the counts and masks are repaired from them (after
+    // discs were changed behind the board's back).
+    unsigned GetCountCell(E_State state, bool recount);
     static E_State GetReverseState(const E_State& state);
     E_State GetReverseCurrentState() const { return GetReverseState(currentState); }
     E_State GetCurrentState() const { return currentState; }
@@ -92,6 +94,8 @@ public:
     std::vector<Cell> GetSimulation(const Point& point, unsigned direction) const;
     // The liberty table entry of a square of the playing area (0 elsewhere).
     int32_t GetLiberty(unsigned x, unsigned y) const;
+    // The liberty table by mask square (BitBoard.h), for the evaluators.
+    const std::array<int32_t, bits::kSquares>& GetLibertyTable() const { return liberty; }
     const std::vector<Point>& GetIgnoreFlipPointList() const { return ignoreFlipPoints; }
     static Point GetPointFromDirection(const Point& point, int direction);
     unsigned GetIndexFromPoint(const Point& point) const;
