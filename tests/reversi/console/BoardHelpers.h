@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reversi::console::testing {
@@ -56,6 +57,19 @@ inline Snapshot Take(const Board& game) {
     shot.moveIndex = game.GetMoveIndex();
     return shot;
 }
+
+// A board laid out by a list of discs, First to move.
+class LayoutBoard : public Board {
+public:
+    explicit LayoutBoard(std::vector<std::pair<Point, Cell::E_State>> placed) : layout(std::move(placed)) {}
+    bool OnCreate() override {
+        for (const auto& [point, state] : layout) SetState(point, state);
+        return true;
+    }
+
+private:
+    std::vector<std::pair<Point, Cell::E_State>> layout;
+};
 
 // Plays moves given in text form, each followed by a turn change; fails the test on an illegal one.
 inline void Play(Board& game, const std::vector<std::string>& moves) {

@@ -30,19 +30,6 @@ public:
     }
 };
 
-// A board laid out by a list of discs, First to move.
-class LayoutBoard : public Board {
-public:
-    explicit LayoutBoard(std::vector<std::pair<Point, Cell::E_State>> placed) : layout(std::move(placed)) {}
-    bool OnCreate() override {
-        for (const auto& [point, state] : layout) SetState(point, state);
-        return true;
-    }
-
-private:
-    std::vector<std::pair<Point, Cell::E_State>> layout;
-};
-
 TEST(Board, InitLaysOutTheStartAndItsFourMoves) {
     Board game;
     ASSERT_TRUE(game.Init());
