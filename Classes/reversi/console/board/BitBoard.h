@@ -46,7 +46,13 @@ inline cell::Point PointOf(unsigned square) {
     return {static_cast<int32_t>(square / kBitsPerColumn) + 1, static_cast<int32_t>(square % kBitsPerColumn) + 1};
 }
 inline unsigned LowestSquare(Mask mask) { return static_cast<unsigned>(std::countr_zero(mask)); }
-inline unsigned Count(Mask mask) { return static_cast<unsigned>(std::popcount(mask)); }
+// Counted in registers: the build targets processors without a population-count instruction.
+constexpr unsigned Count(Mask mask) {
+    mask -= (mask >> 1) & 0x5555555555555555ULL;
+    mask = (mask & 0x3333333333333333ULL) + ((mask >> 2) & 0x3333333333333333ULL);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<unsigned>((mask * 0x0101010101010101ULL) >> 56);
+}
 
 // The playing area of a board of `size` squares a side.
 constexpr Mask AreaMask(unsigned size) {
@@ -56,44 +62,109 @@ constexpr Mask AreaMask(unsigned size) {
     return area;
 }
 
-// Every square moved one step in direction `d` (an index into kSteps); squares that would wrap from one
-// column's end into the next column are dropped.
-inline Mask Shift(Mask mask, unsigned d) {
-    const Step& step = kSteps[d];
-    const int amount = step.dx * kBitsPerColumn + step.dy;
-    const Mask moved = amount > 0 ? mask << amount : mask >> -amount;
-    if (step.dy > 0) return moved & ~kFirstRow;
-    if (step.dy < 0) return moved & ~kLastRow;
-    return moved;
+namespace detail {
+// Per direction: the left and right shift of a one-square step (one of them 0), and the squares a step can land
+// on without wrapping from one column's end into the next column.
+struct ShiftTable {
+    std::array<unsigned, kDirections> left{};
+    std::array<unsigned, kDirections> right{};
+    std::array<Mask, kDirections> landing{};
+};
+constexpr ShiftTable BuildShiftTable() {
+    ShiftTable table;
+    for (unsigned d = 0; d < kDirections; ++d) {
+        const int amount = kSteps[d].dx * kBitsPerColumn + kSteps[d].dy;
+        table.left[d] = amount > 0 ? static_cast<unsigned>(amount) : 0;
+        table.right[d] = amount < 0 ? static_cast<unsigned>(-amount) : 0;
+        table.landing[d] = kSteps[d].dy > 0 ? ~kFirstRow : kSteps[d].dy < 0 ? ~kLastRow : ~Mask{0};
+    }
+    return table;
 }
+constexpr ShiftTable kShifts = BuildShiftTable();
+} // namespace detail
+
+// Every square moved one step in direction `d` (an index into kSteps); squares that would wrap are dropped.
+constexpr Mask Shift(Mask mask, unsigned d) {
+    return ((mask << detail::kShifts.left[d]) >> detail::kShifts.right[d]) & detail::kShifts.landing[d];
+}
+
+namespace detail {
+constexpr std::array<Mask, kSquares> BuildNeighbours() {
+    std::array<Mask, kSquares> table{};
+    for (unsigned square = 0; square < kSquares; ++square)
+        for (unsigned d = 0; d < kDirections; ++d) table[square] |= Shift(Mask{1} << square, d);
+    return table;
+}
+constexpr std::array<Mask, kSquares> kNeighbours = BuildNeighbours();
+} // namespace detail
+
+// The squares one step from `square` in every direction.
+constexpr Mask Neighbours(unsigned square) { return detail::kNeighbours[square]; }
+
+namespace detail {
+// One axis of the board: a shift of one step along it, and the discs that may lie inside a bracketed line
+// along it (a line that changes rows never has a disc to flip on the first or last row).
+template <unsigned Step>
+inline Mask AxisMoves(Mask own, Mask mobile) {
+    constexpr unsigned kDouble = 2 * Step;
+    const Mask inner = Step == static_cast<unsigned>(kBitsPerColumn) ? mobile : mobile & ~(kFirstRow | kLastRow);
+    Mask up = inner & (own << Step);
+    Mask down = inner & (own >> Step);
+    up |= inner & (up << Step);
+    down |= inner & (down >> Step);
+    const Mask innerUp = inner & (inner << Step);
+    const Mask innerDown = inner & (inner >> Step);
+    up |= innerUp & (up << kDouble);
+    down |= innerDown & (down >> kDouble);
+    up |= innerUp & (up << kDouble);
+    down |= innerDown & (down >> kDouble);
+    return (up << Step) | (down >> Step);
+}
+
+// The squares beyond `square` in every direction, up to the edge of the 8 x 8 grid.
+constexpr std::array<std::array<Mask, kDirections>, kSquares> BuildRays() {
+    std::array<std::array<Mask, kDirections>, kSquares> rays{};
+    for (unsigned square = 0; square < kSquares; ++square) {
+        for (unsigned d = 0; d < kDirections; ++d) {
+            for (Mask next = Shift(Mask{1} << square, d); next; next = Shift(next, d)) rays[square][d] |= next;
+        }
+    }
+    return rays;
+}
+constexpr auto kRays = BuildRays();
+} // namespace detail
 
 // The squares of `placeable` where a disc of the side owning `own` brackets at least one disc of `mobile`.
 inline Mask LegalMoves(Mask own, Mask mobile, Mask placeable) {
-    Mask legal = 0;
-    for (unsigned d = 0; d < kDirections; ++d) {
-        Mask run = Shift(own, d) & mobile;
-        for (unsigned k = 1; k < kMaxRun; ++k) run |= Shift(run, d) & mobile;
-        legal |= Shift(run, d) & placeable;
-    }
-    return legal;
+    const Mask reach = detail::AxisMoves<1>(own, mobile) | detail::AxisMoves<kBitsPerColumn - 1>(own, mobile) |
+                       detail::AxisMoves<kBitsPerColumn>(own, mobile) |
+                       detail::AxisMoves<kBitsPerColumn + 1>(own, mobile);
+    return reach & placeable;
 }
 
-// The discs of `mobile` that a disc placed on `square` brackets in direction `d` against `own`, or 0.
+// The discs of `mobile` that a disc placed on `square` brackets in direction `d` against `own`, or 0: the line
+// runs up to the nearest square that is not `mobile`, which must hold `own`.
 inline Mask FlipsInDirection(unsigned square, unsigned d, Mask own, Mask mobile) {
-    Mask run = 0;
-    Mask next = Shift(Mask{1} << square, d);
-    while (next & mobile) {
-        run |= next;
-        next = Shift(next, d);
+    const Mask ray = detail::kRays[square][d];
+    const Mask blockers = ray & ~mobile;
+    if (!blockers) return 0;
+    Mask nearest;
+    Mask between;
+    if (detail::kShifts.left[d]) { // the line runs towards higher bits
+        nearest = blockers & (~blockers + 1);
+        between = ray & (nearest - 1);
+    } else {
+        nearest = Mask{1} << (kSquares - 1 - static_cast<unsigned>(std::countl_zero(blockers)));
+        between = ray & ~((nearest << 1) - 1);
     }
-    return (next & own) ? run : 0;
+    return (nearest & own) ? between : 0;
 }
 
-// The squares one step from `square` in every direction.
-inline Mask Neighbours(unsigned square) {
-    Mask around = 0;
-    for (unsigned d = 0; d < kDirections; ++d) around |= Shift(Mask{1} << square, d);
-    return around;
+// Every disc that a disc placed on `square` brackets, all directions together.
+inline Mask Flips(unsigned square, Mask own, Mask mobile) {
+    Mask flips = 0;
+    for (unsigned d = 0; d < kDirections; ++d) flips |= FlipsInDirection(square, d, own, mobile);
+    return flips;
 }
 
 } // namespace reversi::console::board::bits

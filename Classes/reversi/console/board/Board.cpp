@@ -35,6 +35,7 @@ bool Board::Init() {
     RecountFromCells();
     InitLiberty();
     InitMovable();
+    RewriteCells();
     maxTurns = counts[CountSlot(Cell::Empty)];
     return true;
 }
@@ -122,12 +123,6 @@ unsigned Board::GetCountCell(E_State state, bool recount) {
     return static_cast<const Board*>(this)->GetCountCell(state);
 }
 
-Board::E_State Board::GetReverseState(const E_State& state) {
-    if (state == Cell::First) return Cell::Second;
-    if (state == Cell::Second) return Cell::First;
-    return state;
-}
-
 void Board::SetState(const Point& point, E_State state) {
     assert(InArea(point) && state != Cell::Wall);
     const Mask bit = bits::BitOf(point.x, point.y);
@@ -196,15 +191,6 @@ void Board::UpdateLiberty(unsigned x, unsigned y, int delta) {
     const unsigned square = bits::SquareOf(static_cast<int>(x), static_cast<int>(y));
     for (Mask around = bits::Neighbours(square) & EmptyMask(); around; around &= around - 1) {
         liberty[bits::LowestSquare(around)] += delta;
-    }
-}
-
-void Board::ShiftLiberty(Mask flipped, int delta) {
-    const Mask empty = EmptyMask();
-    for (; flipped; flipped &= flipped - 1) {
-        for (Mask around = bits::Neighbours(bits::LowestSquare(flipped)) & empty; around; around &= around - 1) {
-            liberty[bits::LowestSquare(around)] += delta;
-        }
     }
 }
 

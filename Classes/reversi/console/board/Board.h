@@ -69,7 +69,11 @@ public:
     // With `recount` the squares are counted again first, and the counts and masks are repaired from them (after
     // discs were changed behind the board's back).
     unsigned GetCountCell(E_State state, bool recount);
-    static E_State GetReverseState(const E_State& state);
+    static E_State GetReverseState(const E_State& state) {
+        if (state == Cell::First) return Cell::Second;
+        if (state == Cell::Second) return Cell::First;
+        return state;
+    }
     E_State GetReverseCurrentState() const { return GetReverseState(currentState); }
     E_State GetCurrentState() const { return currentState; }
     unsigned GetMoveIndex() const { return moveIndex; }
@@ -138,6 +142,21 @@ public:
     // Marks a square that can neither be played nor flipped and ends every line; recompute the legal moves after.
     void SetBlocked(const Point& point, bool isBlocked);
 
+    // While a search runs on the board nothing else reads it, so its squares (the Cell objects) are left alone
+    // and rewritten from the masks when the last scope ends. Counts, lists, logs and masks stay current.
+    class SearchScope {
+    public:
+        explicit SearchScope(Board& searched) : board(searched) { ++board.searchScopes; }
+        ~SearchScope() {
+            if (--board.searchScopes == 0) board.RewriteCells();
+        }
+        SearchScope(const SearchScope&) = delete;
+        SearchScope& operator=(const SearchScope&) = delete;
+
+    private:
+        Board& board;
+    };
+
 protected:
     // The square size of the next Init, at most 8.
     void SetSize(unsigned squares);
@@ -165,12 +184,17 @@ private:
     static unsigned CountSlot(E_State state) { return static_cast<unsigned>(state + 1); }
     bool InArea(const Point& point) const;
     bits::Mask EmptyMask() const { return area & ~(discs[0] | discs[1]); }
+    // The hot steps of a move, inline in BoardMoves.cpp.
     bits::Mask LegalFor(E_State side) const;
     bits::Mask PlannedFlips(unsigned square) const;
     bits::Mask PlannedFlipsInDirection(unsigned square, unsigned d) const;
     void Paint(bits::Mask squares, E_State state);
     void ShiftLiberty(bits::Mask flipped, int delta);
     void SyncMovableFlags();
+    void WorkOutMovable();
+    // PlannedFlipsInDirection for the other files of the board.
+    bits::Mask PlanInDirection(unsigned square, unsigned d) const;
+    void RewriteCells();
     void RebuildCellIndex();
     void RecountFromCells();
     std::list<Cell> EntryCells(const LogEntry& entry) const;
@@ -194,6 +218,7 @@ private:
     E_State currentState = Cell::First;
     std::array<int32_t, bits::kSquares> liberty{};
     std::vector<Point> ignoreFlipPoints;
+    int searchScopes = 0;
 };
 
 } // namespace reversi::console::board

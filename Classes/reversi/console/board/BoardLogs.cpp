@@ -96,7 +96,7 @@ std::vector<Board::Cell> Board::GetSimulation(const Point& point, unsigned direc
     for (unsigned d = 0; d < bits::kDirections; ++d) {
         if (bits::kSteps[d].bit != direction) continue;
         const E_State planned = GetReverseCurrentState(); // the discs as they stood when the plan was made
-        WalkLine(square, d, PlannedFlipsInDirection(square, d),
+        WalkLine(square, d, PlanInDirection(square, d),
                  [&](unsigned target) { plan.push_back(CellAt(target, planned)); });
     }
     return plan;

@@ -7,7 +7,7 @@ namespace reversi::console::board {
 
 using bits::Mask;
 
-Mask Board::LegalFor(E_State side) const {
+inline Mask Board::LegalFor(E_State side) const {
     const Mask mobile = discs[SideSlot(GetReverseState(side))] & ~blocked;
     return bits::LegalMoves(discs[SideSlot(side)], mobile, EmptyMask() & ~blocked);
 }
@@ -25,7 +25,9 @@ unsigned Board::CheckMobility(const Cell& probe) const {
     return directions;
 }
 
-void Board::InitMovable() {
+void Board::InitMovable() { WorkOutMovable(); }
+
+inline void Board::WorkOutMovable() {
     planOverrides.clear();
     MoveCache& cache = moves[moveIndex];
     cache.own = discs[SideSlot(currentState)];
@@ -34,7 +36,8 @@ void Board::InitMovable() {
     SyncMovableFlags();
 }
 
-void Board::SyncMovableFlags() {
+inline void Board::SyncMovableFlags() {
+    if (searchScopes) return;
     const Mask legal = moves[moveIndex].legal;
     for (Mask changed = flaggedMovable ^ legal; changed; changed &= changed - 1) {
         const unsigned square = bits::LowestSquare(changed);
@@ -43,7 +46,7 @@ void Board::SyncMovableFlags() {
     flaggedMovable = legal;
 }
 
-Mask Board::PlannedFlipsInDirection(unsigned square, unsigned d) const {
+inline Mask Board::PlannedFlipsInDirection(unsigned square, unsigned d) const {
     const MoveCache& cache = moves[moveIndex];
     const Mask computed = bits::FlipsInDirection(square, d, cache.own, cache.mobile);
     if (!computed) return 0; // not a valid direction of this square
@@ -53,17 +56,42 @@ Mask Board::PlannedFlipsInDirection(unsigned square, unsigned d) const {
     return computed;
 }
 
-Mask Board::PlannedFlips(unsigned square) const {
+inline Mask Board::PlannedFlips(unsigned square) const {
+    if (planOverrides.empty()) return bits::Flips(square, moves[moveIndex].own, moves[moveIndex].mobile);
     Mask flips = 0;
     for (unsigned d = 0; d < bits::kDirections; ++d) flips |= PlannedFlipsInDirection(square, d);
     return flips;
 }
 
-void Board::Paint(Mask squares, E_State state) {
+Mask Board::PlanInDirection(unsigned square, unsigned d) const { return PlannedFlipsInDirection(square, d); }
+
+inline void Board::Paint(Mask squares, E_State state) {
     const unsigned side = SideSlot(state);
     discs[side] |= squares;
     discs[1 - side] &= ~squares;
+    if (searchScopes) return;
     for (; squares; squares &= squares - 1) areaCells[bits::LowestSquare(squares)]->state = state;
+}
+
+inline void Board::ShiftLiberty(Mask flipped, int delta) {
+    const Mask empty = EmptyMask();
+    for (; flipped; flipped &= flipped - 1) {
+        for (Mask around = bits::Neighbours(bits::LowestSquare(flipped)) & empty; around; around &= around - 1) {
+            liberty[bits::LowestSquare(around)] += delta;
+        }
+    }
+}
+
+void Board::RewriteCells() {
+    const Mask legal = moves[moveIndex].legal;
+    for (Mask rest = area; rest; rest &= rest - 1) {
+        const unsigned square = bits::LowestSquare(rest);
+        const Mask bit = Mask{1} << square;
+        Cell& target = *areaCells[square];
+        target.state = (discs[0] & bit) ? Cell::First : (discs[1] & bit) ? Cell::Second : Cell::Empty;
+        target.movable = (legal & bit) != 0;
+    }
+    flaggedMovable = legal;
 }
 
 bool Board::Movable(const Point& point) {
@@ -93,13 +121,13 @@ void Board::TurnChange() {
     currentState = GetReverseCurrentState();
     ++moveIndex;
     assert(moveIndex < moves.size());
-    InitMovable();
+    WorkOutMovable();
 }
 
 bool Board::Pass() {
     if (HasMovable() || HasGameOver()) return false;
     currentState = GetReverseCurrentState();
-    InitMovable();
+    WorkOutMovable();
     PushEmptyLog();
     return true;
 }
@@ -127,7 +155,7 @@ bool Board::Undo() {
         Paint(entry.flips, GetReverseState(side));
         const Mask placed = Mask{1} << entry.square;
         discs[SideSlot(side)] &= ~placed;
-        areaCells[static_cast<unsigned>(entry.square)]->state = Cell::Empty;
+        if (!searchScopes) areaCells[static_cast<unsigned>(entry.square)]->state = Cell::Empty;
         counts[CountSlot(side)] -= flipped + 1;
         counts[CountSlot(GetReverseState(side))] += flipped;
         counts[CountSlot(Cell::Empty)] += 1;

@@ -43,6 +43,7 @@ std::unique_ptr<evaluator::AbstractEvaluator> AlphaBetaAI::OnJudgementEvaluator(
 }
 
 Point AlphaBetaAI::GetMovablePoint(board::Board* board) {
+    const board::Board::SearchScope searching(*board);
     nodes = 0;
     std::vector<Point> candidates = BookManager(ResolveBookPath(OnBookFileToPath(*board)), bookRandom).Find(*board);
     startTicks = std::clock();
