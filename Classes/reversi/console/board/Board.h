@@ -157,6 +157,20 @@ public:
         Board& board;
     };
 
+    // While the search scores its leaves without liberties, moves and undos leave the liberty table alone: both
+    // skip it alike, so the table is as it was when the scope ends.
+    class LibertyPause {
+    public:
+        LibertyPause(Board& searched, bool pause) : board(searched), paused(pause) { board.libertyPauses += paused; }
+        ~LibertyPause() { board.libertyPauses -= paused; }
+        LibertyPause(const LibertyPause&) = delete;
+        LibertyPause& operator=(const LibertyPause&) = delete;
+
+    private:
+        Board& board;
+        int paused;
+    };
+
 protected:
     // The square size of the next Init, at most 8.
     void SetSize(unsigned squares);
@@ -219,6 +233,7 @@ private:
     std::array<int32_t, bits::kSquares> liberty{};
     std::vector<Point> ignoreFlipPoints;
     int searchScopes = 0;
+    int libertyPauses = 0;
 };
 
 } // namespace reversi::console::board

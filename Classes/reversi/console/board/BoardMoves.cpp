@@ -74,6 +74,7 @@ inline void Board::Paint(Mask squares, E_State state) {
 }
 
 inline void Board::ShiftLiberty(Mask flipped, int delta) {
+    if (libertyPauses) return;
     const Mask empty = EmptyMask();
     for (; flipped; flipped &= flipped - 1) {
         for (Mask around = bits::Neighbours(bits::LowestSquare(flipped)) & empty; around; around &= around - 1) {

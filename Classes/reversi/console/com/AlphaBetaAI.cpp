@@ -56,6 +56,7 @@ Point AlphaBetaAI::GetMovablePoint(board::Board* board) {
     evaluator = OnJudgementEvaluator(*board);
     if (!evaluator) evaluator = std::make_unique<evaluator::PerfectEvaluator>();
 
+    const board::Board::LibertyPause pause(*board, !evaluator->ReadsLiberty());
     Point best;
     int32_t alpha = -kInfinity;
     for (const Point& candidate : candidates) {

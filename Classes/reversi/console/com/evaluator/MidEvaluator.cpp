@@ -97,7 +97,11 @@ int32_t LibertySum(const Board& board, Mask discs) {
 
 int32_t MidEvaluator::Evaluate(const Board& board) {
     const unsigned n = board.GetSize();
-    const Reading reading(board, GetTables(n));
+    if (!tables || tablesSize != n) {
+        tables = &GetTables(n);
+        tablesSize = n;
+    }
+    const Reading reading(board, *tables);
     const EdgeStat edges = reading.Edges();
 
     std::array<Side, 3> sides{};

@@ -16,7 +16,13 @@ public:
         int32_t wing = 0;           // a filled edge missing one square next to a corner
         int32_t mountain = 0;       // a filled edge between two empty corners
         int32_t cornerAdjacent = 0; // discs next to an empty corner on a broken edge
-        EdgeParam& operator+=(const EdgeParam& other);
+        EdgeParam& operator+=(const EdgeParam& other) {
+            stable += other.stable;
+            wing += other.wing;
+            mountain += other.mountain;
+            cornerAdjacent += other.cornerAdjacent;
+            return *this;
+        }
     };
     // Indexed by side + 1; slot 1 stays zero.
     using EdgeStat = std::array<EdgeParam, 3>;
@@ -39,6 +45,11 @@ public:
     static const Tables& GetTables(unsigned size);
     // The shapes of side `side` on a line of squares, corner first.
     static EdgeParam ComputeEdgeParam(const std::vector<int32_t>& line, int32_t side);
+
+private:
+    // The tables of the size last evaluated, looked up once rather than at every leaf.
+    const Tables* tables = nullptr;
+    unsigned tablesSize = 0;
 };
 
 } // namespace reversi::console::com::evaluator

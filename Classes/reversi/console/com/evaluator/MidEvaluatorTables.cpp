@@ -59,14 +59,6 @@ std::unique_ptr<MidEvaluator::Tables> BuildTables(unsigned size) {
 
 } // namespace
 
-MidEvaluator::EdgeParam& MidEvaluator::EdgeParam::operator+=(const EdgeParam& other) {
-    stable += other.stable;
-    wing += other.wing;
-    mountain += other.mountain;
-    cornerAdjacent += other.cornerAdjacent;
-    return *this;
-}
-
 MidEvaluator::EdgeParam MidEvaluator::ComputeEdgeParam(const std::vector<int32_t>& line, int32_t side) {
     EdgeParam param;
     const auto n = static_cast<int32_t>(line.size());

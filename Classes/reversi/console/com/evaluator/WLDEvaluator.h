@@ -7,6 +7,7 @@ namespace reversi::console::com::evaluator {
 class WLDEvaluator : public AbstractEvaluator {
 public:
     int32_t Evaluate(const board::Board& board) override;
+    bool ReadsLiberty() const override { return false; }
 };
 
 } // namespace reversi::console::com::evaluator
