@@ -18,7 +18,7 @@ INLINE_WIDTH = 72
 
 def plan(source: Source, index: Any) -> list[Job]:
     doc = source.doc
-    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    out = source.output(doc, "out")
     root = expand_tree(source.require(doc, "root", dict), source, "root", "children")
     widgets.check_tree(root, source, "root", widgets.WIDGET_COMMON, widgets.WIDGET_KEYS)
     textures = source.optional(doc, "texturesPng", list, [])
