@@ -191,6 +191,8 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "escape.particles.yaml:2: out"},
         {"typo.layout.yaml", "out: ui/y.json\nroot: {type: Button, positon: [1, 2]}\n",
          "typo.layout.yaml:2: root.positon: is not a key of a Button"},
+        {"sheet.layout.yaml", "out: ui/z.json\ntexturesPng: [sheets/nowhere.plist]\nroot: {type: Layout}\n",
+         "sheet.layout.yaml: 'ui/SYS_UI/sheets/nowhere.plist' is not made by any source"},
         {"lost.atlas.yaml", "out: sheets/lost\npictures: [nowhere]\n", "lost.atlas.yaml:1: pictures"},
         {"twice.sounds.yaml", "sounds: []\nsounds: []\n", "twice.sounds.yaml:2"},
         {"chain.timeline.yaml", "out: t.ccbi\nroot: {type: Node}\nsequences:\n  - {name: a, chainedTo: b}\n",

@@ -66,9 +66,9 @@ def check_outputs(jobs: list[Job]) -> None:
                 raise SourceError(job.source, f"'{output}' is made by {owners[output]} already")
             owners[output] = job.source
     for job in jobs:
-        for need in job.needs:
-            if need not in owners:
-                raise SourceError(job.source, f"'{need}' is not made by any source")
+        for named in job.needs + job.refs:
+            if named not in owners:
+                raise SourceError(job.source, f"'{named}' is not made by any source")
 
 
 def run_phase(
