@@ -118,6 +118,8 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     EXPECT_NE(timeline.find("\"node\": 1,\n     \"property\": \"scale\""), std::string::npos) << timeline;
     EXPECT_NE(timeline.find("{\"t\": 0.25, \"v\": [1, 1], \"ease\": \"backOut\"}"), std::string::npos);
 
+    EXPECT_NE(readFile(out() / "ui/background/tiny.ssba").find("{\"f\": 60, \"a\": 255}"), std::string::npos);
+
     const std::string sheet = readFile(out() / "ui/SYS_UI/sheets/chips.plist");
     for (const char* frame : {"<key>chip_a.png</key>", "<key>chip_b.png</key>", "<key>panel.png</key>"})
         EXPECT_NE(sheet.find(frame), std::string::npos) << frame;
@@ -191,6 +193,12 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "escape.particles.yaml:2: out"},
         {"typo.layout.yaml", "out: ui/y.json\nroot: {type: Button, positon: [1, 2]}\n",
          "typo.layout.yaml:2: root.positon: is not a key of a Button"},
+        {"sheet.layout.yaml", "out: ui/z.json\ntexturesPng: [sheets/nowhere.plist]\nroot: {type: Layout}\n",
+         "sheet.layout.yaml: 'ui/SYS_UI/sheets/nowhere.plist' is not made by any source"},
+        {"order.ssba.yaml",
+         "out: o.ssba\nframes: 9\nsize: [1, 1]\nparts:\n  - name: p\n    image: p.png\n"
+         "    keys: [[5, {x: 1}], [2, {x: 0}]]\n",
+         "order.ssba.yaml:5: p.keys: frames must rise from key to key"},
         {"lost.atlas.yaml", "out: sheets/lost\npictures: [nowhere]\n", "lost.atlas.yaml:1: pictures"},
         {"twice.sounds.yaml", "sounds: []\nsounds: []\n", "twice.sounds.yaml:2"},
         {"chain.timeline.yaml", "out: t.ccbi\nroot: {type: Node}\nsequences:\n  - {name: a, chainedTo: b}\n",

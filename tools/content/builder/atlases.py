@@ -19,7 +19,7 @@ PLIST_FORMAT = 2
 
 def plan(source: Source, index: Index) -> list[Job]:
     doc = source.doc
-    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    out = source.output(doc, "out")
     names = select(source, index, source.require(doc, "pictures", list))
     padding = source.optional(doc, "padding", int, DEFAULT_PADDING)
     members = {name: index.pictures[name][1] for name in names}
@@ -55,14 +55,8 @@ def compose(members: dict[str, dict[str, Any]], padding: int) -> tuple[cairo.Ima
     """Draws every picture at its packed place on one texture."""
     packed = packing.pack({name: tuple(p["size"]) for name, p in members.items()}, padding)
     assert packed is not None, "the plan checked that the pictures fit"
-    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, packed.width, packed.height)
-    ctx = cairo.Context(sheet)
-    for name, picture in sorted(members.items()):
-        x, y = packed.places[name]
-        ctx.set_source_surface(pictures.render(picture), x, y)
-        ctx.paint()
-    sheet.flush()
-    return sheet, packed
+    placements = [(pictures.render(picture), *packed.places[name]) for name, picture in sorted(members.items())]
+    return draw.compose(packed.width, packed.height, placements), packed
 
 
 def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:

@@ -249,6 +249,17 @@ def render(size: tuple[int, int], layers: list[Layer]) -> cairo.ImageSurface:
     return surface
 
 
+def compose(width: int, height: int, placements: list[tuple[cairo.ImageSurface, float, float]]) -> cairo.ImageSurface:
+    """One texture with each surface drawn at its top-left (x, y)."""
+    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    ctx = cairo.Context(sheet)
+    for surface, x, y in placements:
+        ctx.set_source_surface(surface, x, y)
+        ctx.paint()
+    sheet.flush()
+    return sheet
+
+
 def png_bytes(surface: cairo.ImageSurface) -> bytes:
     """PNG data; Cairo writes no time or other varying chunk, so equal pixels give equal bytes."""
     buffer = io.BytesIO()

@@ -21,7 +21,7 @@ MAX_SIZE = 256
 
 def plan(source: Source, index: Any) -> list[Job]:
     doc = source.doc
-    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    out = source.output(doc, "out")
     chars = source.require(doc, "chars", str)
     if not chars or len(chars) > MAX_CHARS or len(set(chars)) != len(chars):
         raise source.fail(doc, "chars", f"must list 1 to {MAX_CHARS} different characters")
@@ -92,13 +92,9 @@ def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
     drawn = {char: glyph(char, payload) for char in payload["chars"]}
     sizes = {char: (m["width"], m["height"]) for char, (_, m) in drawn.items()}
     packed = packing.pack(sizes, payload["padding"])
-    assert packed is not None, "a font's characters always fit one texture"
-    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, packed.width, packed.height)
-    ctx = cairo.Context(sheet)
-    for char, (surface, _) in drawn.items():
-        ctx.set_source_surface(surface, *packed.places[char])
-        ctx.paint()
-    sheet.flush()
+    if packed is None:
+        raise ValueError(f"the characters do not fit one texture of {packing.MAX_SIDE} pixels")
+    sheet = draw.compose(packed.width, packed.height, [(s, *packed.places[c]) for c, (s, _) in drawn.items()])
     metrics = {char: m for char, (_, m) in drawn.items()}
     out = payload["out"]
     return {out + ".fnt": describe(payload, packed, metrics).encode(), out + ".png": draw.png_bytes(sheet)}

@@ -10,13 +10,15 @@ from typing import Any
 
 @dataclass(frozen=True, eq=False)
 class Job:
-    """`kind` names the module that builds it; `needs` lists packaged files that it reads (built before it)."""
+    """`kind` names the module that builds it; `needs` lists packaged files that it reads (built before it);
+    `refs` lists packaged files that its outputs name, which some source must make."""
 
     kind: str
     source: str
     outputs: tuple[str, ...]
     payload: Any
     needs: tuple[str, ...] = field(default=())
+    refs: tuple[str, ...] = field(default=())
 
     def digest(self, out_dir: Path) -> str:
         """A hash of everything the job reads: its kind, its payload and the files it needs."""

@@ -11,6 +11,7 @@ KINDS = {
     ".particles.yaml": "particles",
     ".layout.yaml": "layouts",
     ".timeline.yaml": "timelines",
+    ".ssba.yaml": "backgrounds",
     ".map.yaml": "maps",
     ".sounds.yaml": "sounds",
     ".zip.yaml": "packages",

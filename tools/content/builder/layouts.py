@@ -12,23 +12,24 @@ from .jobs import Job
 from .source import Source
 
 DEFAULT_DESIGN_SIZE = [640, 960]
+# The folder that a layout's texturesPng entries are relative to.
+SHEET_FOLDER = "ui/SYS_UI/"
 # Objects and lists whose one-line form is no longer than this stay on one line.
 INLINE_WIDTH = 72
 
 
 def plan(source: Source, index: Any) -> list[Job]:
     doc = source.doc
-    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    out = source.output(doc, "out")
     root = expand_tree(source.require(doc, "root", dict), source, "root", "children")
     widgets.check_tree(root, source, "root", widgets.WIDGET_COMMON, widgets.WIDGET_KEYS)
     textures = source.optional(doc, "texturesPng", list, [])
-    for texture in textures:
-        source.packaged(doc, "texturesPng", str(texture))
+    sheets = tuple(source.packaged(doc, "texturesPng", SHEET_FOLDER + str(texture)) for texture in textures)
     design = source.optional(doc, "designSize", list, DEFAULT_DESIGN_SIZE)
     if not widgets.is_vector(design, 2):
         raise source.fail(doc, "designSize", "must be [width, height]")
     layout = {"texturesPng": textures, "designSize": design, "root": widgets.tidy(strip_builder_keys(root))}
-    return [Job("layouts", source.relative, (out,), {"out": out, "layout": layout})]
+    return [Job("layouts", source.relative, (out,), {"out": out, "layout": layout}, refs=sheets)]
 
 
 def dumps(value: Any) -> bytes:

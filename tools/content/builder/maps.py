@@ -44,7 +44,7 @@ def plain_tileset(tileset: dict[str, Any], source: Source, index: Index) -> dict
         if picture["size"] != tile:
             raise source.fail(tileset, "pictures", f"'{name}' is {picture['size']}, not the tile size {tile}")
         tiles.append(picture)
-    image = source.packaged(tileset, "image", source.require(tileset, "image", str))
+    image = source.output(tileset, "image")
     return {"name": source.require(tileset, "name", str), "image": image, "tile": tile, "names": names, "tiles": tiles}
 
 
@@ -65,7 +65,7 @@ def plain_legend(legend: dict[str, Any], source: Source, tileset: dict[str, Any]
 
 
 def plain_map(item: dict[str, Any], source: Source, legend: dict[str, Any], layers: list[Any]) -> dict[str, Any]:
-    out = source.packaged(item, "out", source.require(item, "out", str))
+    out = source.output(item, "out")
     rows = [row.strip() for row in source.require(item, "grid", str).strip().splitlines()]
     side = len(rows)
     if side not in BOARD_SIDES or any(len(row) != side for row in rows):
@@ -121,13 +121,8 @@ def tmx(board: dict[str, Any], tileset: dict[str, Any], sheet: tuple[int, int]) 
 def tile_sheet(tileset: dict[str, Any]) -> cairo.ImageSurface:
     """The tiles side by side in one row, in the order of their ids."""
     tw, th = tileset["tile"]
-    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, tw * len(tileset["tiles"]), th)
-    ctx = cairo.Context(sheet)
-    for i, tile in enumerate(tileset["tiles"]):
-        ctx.set_source_surface(pictures.render(tile), i * tw, 0)
-        ctx.paint()
-    sheet.flush()
-    return sheet
+    placements = [(pictures.render(tile), i * tw, 0) for i, tile in enumerate(tileset["tiles"])]
+    return draw.compose(tw * len(tileset["tiles"]), th, placements)
 
 
 def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:

@@ -31,7 +31,7 @@ def key_of(data: bytes) -> bytes:
 def plan(source: Source, index: Any) -> list[Job]:
     jobs = []
     for package in expand_items(source.require(source.doc, "packages", list), source, "packages"):
-        out = source.packaged(package, "out", source.require(package, "out", str))
+        out = source.output(package, "out")
         if not out.endswith(".zip"):
             raise source.fail(package, "out", "a package's name ends in .zip")
         root = source.optional(package, "root", str, "")

@@ -49,7 +49,7 @@ def plan(source: Source, index: Index) -> list[Job]:
     files = {picture["file"] for _, picture in index.pictures.values() if "file" in picture}
     jobs = []
     for effect in expand_items(source.require(source.doc, "particles", list), source, "particles"):
-        out = source.packaged(effect, "out", source.require(effect, "out", str))
+        out = source.output(effect, "out")
         keys = plain_keys(strip_builder_keys(effect), source, effect)
         texture = posixpath.normpath(posixpath.join(posixpath.dirname(out), keys["textureFileName"]))
         if texture not in files:

@@ -33,7 +33,7 @@ def resolve_picture(picture: dict[str, Any], source: Source) -> dict[str, Any]:
     layers = [resolve_layer(layer, source) for layer in source.require(picture, "layers", list)]
     plain: dict[str, Any] = {"size": size, "layers": layers}
     if "file" in picture:
-        plain["file"] = source.packaged(picture, "file", source.require(picture, "file", str))
+        plain["file"] = source.output(picture, "file")
     return plain
 
 

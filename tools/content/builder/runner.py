@@ -12,12 +12,15 @@ from .errors import SourceError
 from .index import Index
 from .jobs import Job, code_hash
 from .kinds import kind_of, module
-from .manifest import Manifest
+from .manifest import MANIFEST_NAME, Manifest
 from .source import load
 
 
 def run(source_root: Path, out_dir: Path, workers: int) -> int:
     """Builds `source_root` into `out_dir`; returns the process exit status."""
+    if not source_root.is_dir():
+        print(f"error: {source_root}: is not a folder of sources", file=sys.stderr)
+        return 1
     try:
         jobs = plan(source_root)
     except SourceError as error:
@@ -52,8 +55,6 @@ def plan(source_root: Path) -> list[Job]:
 
 
 def discover(source_root: Path) -> list[str]:
-    if not source_root.is_dir():
-        raise SourceError(str(source_root), "is not a folder of sources")
     found = (path.relative_to(source_root).as_posix() for path in source_root.rglob("*.yaml") if path.is_file())
     return sorted(relative for relative in found if kind_of(relative))
 
@@ -62,13 +63,15 @@ def check_outputs(jobs: list[Job]) -> None:
     owners: dict[str, str] = {}
     for job in jobs:
         for output in job.outputs:
+            if output == MANIFEST_NAME:
+                raise SourceError(job.source, f"'{output}' is the builder's own manifest")
             if output in owners:
                 raise SourceError(job.source, f"'{output}' is made by {owners[output]} already")
             owners[output] = job.source
     for job in jobs:
-        for need in job.needs:
-            if need not in owners:
-                raise SourceError(job.source, f"'{need}' is not made by any source")
+        for named in job.needs + job.refs:
+            if named not in owners:
+                raise SourceError(job.source, f"'{named}' is not made by any source")
 
 
 def run_phase(

@@ -76,7 +76,7 @@ def plain_note(note: Any, source: Source, voice: Any) -> list[float]:
 def plan(source: Source, index: Any) -> list[Job]:
     jobs = []
     for sound in expand_items(source.require(source.doc, "sounds", list), source, "sounds"):
-        out = source.packaged(sound, "out", source.require(sound, "out", str)) + ".ogg"
+        out = source.output(sound, "out") + ".ogg"
         voices = [plain_voice(voice, source) for voice in source.require(sound, "voices", list)]
         if not any(voice["notes"] for voice in voices):
             raise source.fail(sound, "voices", "hold no note")

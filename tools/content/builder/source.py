@@ -93,6 +93,10 @@ class Source:
             raise self.fail(obj, key, f"'{path}' is not a plain relative path inside the output")
         return path
 
+    def output(self, obj: dict[str, Any], key: str = "out") -> str:
+        """The packaged path that `obj` names under `key` (required)."""
+        return self.packaged(obj, key, self.require(obj, key, str))
+
     def table(self, name: str) -> dict[str, Any]:
         return self.shared.get(name, {})
 

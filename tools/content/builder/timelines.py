@@ -21,14 +21,15 @@ TARGETS = {"owner", "root"}
 
 def plan(source: Source, index: Any) -> list[Job]:
     doc = source.doc
-    out = source.packaged(doc, "out", source.require(doc, "out", str))
+    out = source.output(doc, "out")
     root = strip_builder_keys(expand_tree(source.require(doc, "root", dict), source, "root", "children"))
     widgets.check_tree(root, source, "root", widgets.NODE_COMMON, widgets.NODE_KEYS)
     ids = number_nodes(root, source, doc)
     raw = expand_items(source.require(doc, "sequences", list), source, "sequences")
     sequences = [plain_sequence(seq, source, ids) for seq in raw]
     check_sequences(sequences, source, doc)
-    return [Job("timelines", source.relative, (out,), {"out": out, "timeline": {"root": widgets.tidy(root), "sequences": sequences}})]
+    timeline = {"root": widgets.tidy(root), "sequences": sequences}
+    return [Job("timelines", source.relative, (out,), {"out": out, "timeline": timeline})]
 
 
 def number_nodes(root: dict[str, Any], source: Source, doc: Any) -> dict[str, int]:
@@ -50,14 +51,11 @@ def number_nodes(root: dict[str, Any], source: Source, doc: Any) -> dict[str, in
 
 def plain_sequence(seq: dict[str, Any], source: Source, ids: dict[str, int]) -> dict[str, Any]:
     name = source.require(seq, "name", str)
-    tracks = [plain_track(track, source, ids, f"{name}.tracks[{i}]") for i, track in
-              enumerate(expand_items(source.optional(seq, "tracks", list, []), source, f"{name}.tracks"))]
-    callbacks = [timed(entry, ("target", "selector"), source, seq, f"{name}.callbacks")
-                 for entry in source.optional(seq, "callbacks", list, [])]
-    sounds = [timed(entry, ("file",), source, seq, f"{name}.sounds") for entry in source.optional(seq, "sounds", list, [])]
-    for callback in callbacks:
-        if callback["target"] not in TARGETS:
-            raise source.fail(seq, f"{name}.callbacks", f"target must be {' or '.join(sorted(TARGETS))}")
+    tracks = [
+        plain_track(track, source, ids, f"{name}.tracks[{i}]")
+        for i, track in enumerate(expand_items(source.optional(seq, "tracks", list, []), source, f"{name}.tracks"))
+    ]
+    callbacks, sounds = plain_events(seq, source, name)
     times = [key["t"] for track in tracks for key in track["keys"]] + [e["t"] for e in callbacks + sounds]
     duration = source.optional(seq, "duration", (int, float), max(times, default=0))
     if any(t > duration for t in times):
@@ -65,8 +63,23 @@ def plain_sequence(seq: dict[str, Any], source: Source, ids: dict[str, int]) -> 
     plain = {"name": name, "duration": duration}
     if "chainedTo" in seq:
         plain["chainedTo"] = source.require(seq, "chainedTo", str)
-    plain.update(autoplay=source.optional(seq, "autoplay", bool, False), tracks=tracks, callbacks=callbacks, sounds=sounds)
+    autoplay = source.optional(seq, "autoplay", bool, False)
+    plain.update(autoplay=autoplay, tracks=tracks, callbacks=callbacks, sounds=sounds)
     return plain
+
+
+def plain_events(seq: dict[str, Any], source: Source, name: str) -> tuple[list[Any], list[Any]]:
+    """The sequence's callbacks ([t, target, selector]) and sounds ([t, file]) as objects."""
+    callbacks = [
+        timed(entry, ("target", "selector"), source, seq, f"{name}.callbacks")
+        for entry in source.optional(seq, "callbacks", list, [])
+    ]
+    for callback in callbacks:
+        if callback["target"] not in TARGETS:
+            raise source.fail(seq, f"{name}.callbacks", f"target must be {' or '.join(sorted(TARGETS))}")
+    entries = source.optional(seq, "sounds", list, [])
+    sounds = [timed(entry, ("file",), source, seq, f"{name}.sounds") for entry in entries]
+    return callbacks, sounds
 
 
 def plain_track(track: dict[str, Any], source: Source, ids: dict[str, int], path: str) -> dict[str, Any]:
