@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Texture2D.h"
-#include "engine/text/BMFontPage.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -223,7 +223,7 @@ void BMFontConfiguration::purgeCache() { cache().clear(); }
 
 bool BMFontConfiguration::loadPages() {
     for (const std::string& file : pageFiles_) {
-        Texture2D* page = loadBMFontPage(file);
+        Texture2D* page = TextureCache::getInstance().addImage(file);
         if (!page) return false;
         pages_.emplace_back(page);
     }

@@ -1,7 +1,6 @@
 #include "engine/text/FontCache.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <memory>
 
@@ -35,8 +34,7 @@ FontCache::~FontCache() {
     for (auto& entry : fonts_)
         if (entry.second) TTF_CloseFont(entry.second);
     if (ready_) TTF_Quit();
-    // Font lookups keep fontconfig's tables; letting them go here keeps leak checks quiet.
-    FcFini();
+    releaseFontLookups();
 }
 
 const std::string& FontCache::pathFor(const std::string& name) {

@@ -58,12 +58,39 @@ std::string matchFile(FcPattern* pattern, bool exactFamily) {
     return reinterpret_cast<const char*>(file);
 }
 
+void setFamily(FcPattern* pattern, const std::string& family) {
+    FcPatternDel(pattern, FC_FAMILY);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+}
+
+// Names written "Family Style" ("M PLUS 1 Bold"), as the content tools write them: the family without
+// its last word, with that word as the style; false when the name has no such word.
+bool splitStyle(FcPattern* pattern) {
+    static constexpr std::string_view STYLES[] = {"Thin",     "ExtraLight", "Light",     "Regular",  "Medium",
+                                                  "SemiBold", "Bold",       "ExtraBold", "Black",    "Heavy",
+                                                  "Italic",   "Oblique",    "Book",      "DemiBold", "UltraLight"};
+    FcChar8* asked = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &asked) != FcResultMatch) return false;
+    const std::string family = reinterpret_cast<const char*>(asked);
+    const std::size_t space = family.rfind(' ');
+    if (space == std::string::npos) return false;
+    const std::string style = family.substr(space + 1);
+    const bool known = std::any_of(std::begin(STYLES), std::end(STYLES),
+                                   [&](std::string_view candidate) { return sameFamily(candidate, style); });
+    if (!known) return false;
+    setFamily(pattern, family.substr(0, space));
+    FcPatternDel(pattern, FC_STYLE);
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    return true;
+}
+
 std::string matchFamily(const std::string& name) {
     Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     if (!pattern) pattern.reset(FcPatternCreate());
     if (std::string file = matchFile(pattern.get(), true); !file.empty()) return file;
-    FcPatternDel(pattern.get(), FC_FAMILY);
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(FALLBACK_FONT_FAMILY));
+    if (splitStyle(pattern.get()))
+        if (std::string file = matchFile(pattern.get(), true); !file.empty()) return file;
+    setFamily(pattern.get(), FALLBACK_FONT_FAMILY);
     if (std::string file = matchFile(pattern.get(), true); !file.empty()) return file;
     return matchFile(pattern.get(), false);
 }
@@ -80,5 +107,7 @@ std::string locateFont(const std::string& name) {
     if (file.empty()) log::missing("font", name);
     return file;
 }
+
+void releaseFontLookups() { FcFini(); }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Finds the file of a font named by a layout or by the game: a name that is a font file on the search
-// path is used as it stands, anything else is a family for fontconfig ("M+ 1p", "DejaVu Sans:bold").
+// path is used as it stands, anything else is a family for fontconfig ("M+ 1p", "DejaVu Sans:bold"), which
+// may end in a style word as the content tools write it ("M PLUS 1 Bold").
 // A family that the system lacks falls back to the Japanese-capable family, keeping the asked style,
 // because the game's own texts are Japanese.
 #include <string>
@@ -14,5 +15,8 @@ inline constexpr const char* FALLBACK_FONT_FAMILY = "M PLUS 1";
 
 // The font file for `name`, or "" when there is none at all (logged as missing).
 std::string locateFont(const std::string& name);
+
+// Lets fontconfig free its tables; the next lookup reads them again. Leak checks want it at the end.
+void releaseFontLookups();
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Quad.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/FontCache.h"
@@ -11,7 +12,6 @@ namespace engine {
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 24;
-constexpr int OPAQUE = 255;
 uint64_t gRasterizations = 0;
 
 int pixelSize(float size) { return static_cast<int>(std::lround(size)); }
@@ -175,14 +175,6 @@ Texture2D* Label::getTexture() {
     return picture_;
 }
 
-Color4B Label::vertexColor() const {
-    // Premultiplied: the colour is scaled by the opacity along with the alpha.
-    const Color3B& tint = drawnColor();
-    const int opacity = drawnOpacity();
-    return {static_cast<uint8_t>(tint.r * opacity / OPAQUE), static_cast<uint8_t>(tint.g * opacity / OPAQUE),
-            static_cast<uint8_t>(tint.b * opacity / OPAQUE), static_cast<uint8_t>(opacity)};
-}
-
 void Label::draw(Renderer& renderer, const Mat4& transform) {
     if (text_.empty()) return;
     if (isBMFont())
@@ -194,15 +186,8 @@ void Label::draw(Renderer& renderer, const Mat4& transform) {
 void Label::drawTrueType(Renderer& renderer, const Mat4& transform) {
     Texture2D* texture = getTexture();
     if (!texture) return;
-    const Color4B color = vertexColor();
-    const float w = contentSize_.width;
-    const float h = contentSize_.height;
-    auto corner = [&](float x, float y, float u, float v) {
-        const glm::vec4 world = transform * glm::vec4(x, y, 0, 1);
-        return Vertex{{world.x, world.y}, {u, v}, color};
-    };
-    // Texture rows run from the top, so the top of the quad takes v = 0.
-    const Vertex quad[4] = {corner(0, 0, 0, 1), corner(w, 0, 1, 1), corner(0, h, 0, 0), corner(w, h, 1, 0)};
+    Vertex quad[QUAD_CORNERS];
+    makeQuad(transform, Rect{{0, 0}, contentSize_}, QuadUV{}, vertexColor(drawnColor(), drawnOpacity(), true), quad);
     renderer.drawQuads(texture, quad, 1, blend_);
 }
 

@@ -94,7 +94,6 @@ private:
     void buildGlyphQuads();
     void drawTrueType(Renderer& renderer, const Mat4& transform);
     void drawBMFont(Renderer& renderer, const Mat4& transform);
-    Color4B vertexColor() const;
     int wrapWidth() const;
 
     std::string text_;

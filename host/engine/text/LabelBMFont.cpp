@@ -1,6 +1,7 @@
 // The bitmap-font side of Label: layout by the font's advances, one quad per glyph, one draw call per page.
 #include <algorithm>
 
+#include "engine/render/Quad.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/Label.h"
@@ -10,7 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr int VERTICES_PER_QUAD = 4;
 constexpr int OPAQUE = 255;
 
 class BMFontMeasure : public TextMeasure {
@@ -36,7 +36,7 @@ private:
 
 struct GlyphQuad {
     int page = 0;
-    Vertex corners[VERTICES_PER_QUAD];
+    Vertex corners[QUAD_CORNERS];
 };
 
 // A glyph's quad in node space (y up) with its place `left`, `top` in the text box (y down).
@@ -114,7 +114,7 @@ void Label::buildGlyphQuads() {
 void Label::drawBMFont(Renderer& renderer, const Mat4& transform) {
     if (glyphPages_.empty()) return;
     // The text colour's alpha scales the premultiplied colour as much as the alpha.
-    const Color4B tint = vertexColor();
+    const Color4B tint = vertexColor(drawnColor(), drawnOpacity(), true);
     auto channel = [&](uint8_t node, uint8_t text) {
         return static_cast<uint8_t>(node * text / OPAQUE * textColor_.a / OPAQUE);
     };
@@ -122,13 +122,12 @@ void Label::drawBMFont(Renderer& renderer, const Mat4& transform) {
                         static_cast<uint8_t>(tint.a * textColor_.a / OPAQUE)};
     scratch_.resize(glyphQuads_.size());
     for (std::size_t i = 0; i < glyphQuads_.size(); ++i) {
-        const glm::vec4 world = transform * glm::vec4(glyphQuads_[i].position, 0, 1);
-        scratch_[i] = {{world.x, world.y}, glyphQuads_[i].uv, color};
+        scratch_[i] = {transformPoint(transform, glyphQuads_[i].position), glyphQuads_[i].uv, color};
     }
     for (std::size_t first = 0; first < glyphPages_.size();) {
         std::size_t end = first;
         while (end < glyphPages_.size() && glyphPages_[end] == glyphPages_[first]) ++end;
-        renderer.drawQuads(bmFont_->pageTexture(glyphPages_[first]), &scratch_[first * VERTICES_PER_QUAD], end - first,
+        renderer.drawQuads(bmFont_->pageTexture(glyphPages_[first]), &scratch_[first * QUAD_CORNERS], end - first,
                            blend_);
         first = end;
     }

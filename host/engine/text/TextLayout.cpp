@@ -107,9 +107,10 @@ private:
             return;
         }
         // Closing marks and small kana never start a line: the character before them moves down too.
+        const std::size_t carriedStyle = line_.runs.back().style;
         std::string carried = token.kind == E_Token::Glyph && neverStartsLine(token.text) ? takeLastWide() : "";
         wrap();
-        if (!carried.empty()) append({E_Token::Glyph, token.style, carried});
+        if (!carried.empty()) append({E_Token::Glyph, carriedStyle, carried});
         append(token);
     }
 

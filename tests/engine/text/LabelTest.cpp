@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/Label.h"
 #include "engine/text/RecordingRenderer.h"
+#include "engine/text/TestFolder.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -206,6 +208,15 @@ TEST_F(LabelTest, UnknownFontsFallBackToTheJapaneseFamilyAndMissingFilesAreLogge
     EXPECT_TRUE(log.contains("fonts/missing.ttf"));
     EXPECT_EQ(Label::createWithTTF("あ", "", 0), nullptr);
     EXPECT_EQ(log.problems(), 2u);
+
+    // A font file that is not one: no label, one line, however often it is asked for.
+    testing_text::TestFolder folder;
+    folder.write("broken.ttf", "not a font, only its name");
+    FileUtils::getInstance().setSearchPaths({folder.path()});
+    EXPECT_EQ(Label::createWithTTF("あ", "broken.ttf", FONT_SIZE), nullptr);
+    EXPECT_EQ(Label::createWithTTF("い", "broken.ttf", FONT_SIZE), nullptr);
+    EXPECT_EQ(log.problems(), 3u);
+    FileUtils::reset();
 }
 
 TEST_F(LabelTest, TabsAndBackspacesInDialogTextDoNotBreakTheLayout) {
