@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "ActionFixture.h"
+#include "engine/scene/StageFixture.h"
 #include "engine/actions/Actions.h"
 
-namespace engine::testing_actions {
+namespace engine::stage_test {
 namespace {
 
-using ActionTimingTest = ActionTest;
+using ActionTimingTest = StageTest;
 
 constexpr int GAUGE_TAG = 0;
 constexpr float FAST_FORWARD = 10000000;
@@ -227,4 +227,4 @@ TEST_F(ActionTimingTest, EasesStartAndEndExactlyAndBackCurvesOvershoot) {
 }
 
 } // namespace
-} // namespace engine::testing_actions
+} // namespace engine::stage_test
