@@ -33,14 +33,17 @@ void ActionInterval::startWithTarget(Node* target) {
 bool ActionInterval::isDone() const { return stepped_ && elapsed_ >= duration_; }
 
 void ActionInterval::step(float dt) {
-    // A done action stays at its end: stepping it again, by hand or by the manager, changes nothing.
-    if (isDone()) return;
+    // A done action stays at its end: stepping it again, by hand or by the manager, changes nothing. Nor
+    // does a step from inside its own step, which would run the same call again without end.
+    if (isDone() || inStep_) return;
     // A callback inside may remove this action from its node, which may hold the last reference.
     RefPtr<Action> keep(this);
+    inStep_ = true;
     stepped_ = true;
     elapsed_ += std::max(dt, 0.0f);
     const double progress = duration_ > 0 ? std::min(elapsed_ / duration_, 1.0) : 1.0;
     update(static_cast<float>(progress));
+    inStep_ = false;
 }
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -63,6 +63,9 @@ protected:
     // Double, so that a repeat of two billion cycles keeps its phase over a long session.
     double elapsed_ = 0;
     bool stepped_ = false;
+
+private:
+    bool inStep_ = false;
 };
 
 // Happens at once, at its first step.

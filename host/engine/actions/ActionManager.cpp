@@ -34,6 +34,10 @@ void ActionManager::addAction(Action* action, Node* node, bool paused) {
         target->node = node;
     }
     if (paused) pauseTarget(node);
+    const bool running = std::any_of(target->actions.begin(), target->actions.end(),
+                                     [action](const Running& r) { return !r.removed && r.action.get() == action; });
+    assert(!running && "an action runs on one node at a time");
+    if (running) return;
     target->actions.push_back({action, false});
     action->startWithTarget(node);
 }

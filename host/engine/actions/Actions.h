@@ -1,6 +1,8 @@
 #pragma once
 // Every action and ease, for code that builds animations from several of them.
 #include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"

@@ -26,9 +26,8 @@ struct ColorProperty {
 
 class TintTo : public TweenTo<TintTo, ColorProperty> {
 public:
-    using Tween::create;
     static TintTo* create(float duration, Color3B color) {
-        return create(duration, glm::vec3(color.r, color.g, color.b));
+        return Tween::create(duration, glm::vec3(color.r, color.g, color.b));
     }
     static TintTo* create(float duration, uint8_t r, uint8_t g, uint8_t b) {
         return create(duration, Color3B{r, g, b});
@@ -41,8 +40,7 @@ protected:
 // Changes per channel may be negative.
 class TintBy : public TweenBy<TintBy, ColorProperty> {
 public:
-    using Tween::create;
-    static TintBy* create(float duration, int r, int g, int b) { return create(duration, glm::vec3(r, g, b)); }
+    static TintBy* create(float duration, int r, int g, int b) { return Tween::create(duration, glm::vec3(r, g, b)); }
 
 protected:
     ~TintBy() override = default;

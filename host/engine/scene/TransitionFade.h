@@ -14,6 +14,7 @@ public:
     static constexpr int COVER_TAG = 0x7ade;
 
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = colors::Black);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, const Color3B& color);
     const Color3B& getFadeColor() const { return fadeColor_; }
 

@@ -1,8 +1,8 @@
 #include "engine/scene/TransitionScene.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -12,14 +12,16 @@ TransitionScene* TransitionScene::create(float duration, Scene* scene) {
 }
 
 bool TransitionScene::init(float duration, Scene* scene) {
-    assert(scene && "a transition to no scene");
-    if (!scene || !Scene::init()) return false;
+    Scene* running = Director::instance().getRunningScene();
+    if (!scene || scene == running) {
+        log::error("a transition needs a scene other than the running one");
+        return false;
+    }
+    if (!Scene::init()) return false;
     duration_ = std::max(duration, 0.0f);
     inScene_ = scene;
-    outScene_ = Director::instance().getRunningScene();
-    if (!outScene_) outScene_ = Scene::create();
-    assert(inScene_ != outScene_ && "a transition to the running scene");
-    return inScene_ != outScene_;
+    outScene_ = running ? running : Scene::create();
+    return true;
 }
 
 void TransitionScene::onEnter() {

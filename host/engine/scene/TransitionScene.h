@@ -14,6 +14,7 @@ class TransitionScene : public Scene {
 public:
     static TransitionScene* create(float duration, Scene* scene);
     // Takes the director's running scene as the outgoing one (an empty scene when there is none).
+    using Scene::init;
     bool init(float duration, Scene* scene);
     bool isTransition() const override { return true; }
 

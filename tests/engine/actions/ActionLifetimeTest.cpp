@@ -1,13 +1,13 @@
 #include <vector>
 
-#include "ActionFixture.h"
+#include "engine/scene/StageFixture.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/AutoreleasePool.h"
 
-namespace engine::testing_actions {
+namespace engine::stage_test {
 namespace {
 
-using ActionLifetimeTest = ActionTest;
+using ActionLifetimeTest = StageTest;
 
 // An owner that is not a node, as the effect objects that throw spheres are.
 class Thrower : public Ref {
@@ -127,4 +127,4 @@ TEST_F(ActionLifetimeTest, AFinishedOrRemovedActionIsReleased) {
 }
 
 } // namespace
-} // namespace engine::testing_actions
+} // namespace engine::stage_test

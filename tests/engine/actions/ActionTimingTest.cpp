@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "ActionFixture.h"
+#include "engine/scene/StageFixture.h"
 #include "engine/actions/Actions.h"
 
-namespace engine::testing_actions {
+namespace engine::stage_test {
 namespace {
 
-using ActionTimingTest = ActionTest;
+using ActionTimingTest = StageTest;
 
 constexpr int GAUGE_TAG = 0;
 constexpr float FAST_FORWARD = 10000000;
@@ -39,6 +39,16 @@ TEST_F(ActionTimingTest, AHugeStepCompletesASequenceAndItsCallMayStartTheNextWit
     // Stepping the finished one again changes nothing.
     first->step(FAST_FORWARD);
     EXPECT_EQ(finished, 1);
+    // Nor does a step from inside its own step.
+    Action* selfStepping = mask->runAction(Sequence::create(
+        DelayTime::create(1), CallFuncN::create([](Node* n) { n->getActionByTag(1)->step(FAST_FORWARD); }),
+        MoveBy::create(1, 0, 1)));
+    selfStepping->setTag(1);
+    selfStepping->step(0.5f);
+    selfStepping->step(0.75f);
+    EXPECT_FLOAT_EQ(mask->getPositionY(), 0.25f) << "the inner step did not run the rest";
+    selfStepping->step(FAST_FORWARD);
+    EXPECT_FLOAT_EQ(mask->getPositionY(), 1);
     second->step(FAST_FORWARD);
     EXPECT_EQ(finished, 2);
     frames(1);
@@ -227,4 +237,4 @@ TEST_F(ActionTimingTest, EasesStartAndEndExactlyAndBackCurvesOvershoot) {
 }
 
 } // namespace
-} // namespace engine::testing_actions
+} // namespace engine::stage_test

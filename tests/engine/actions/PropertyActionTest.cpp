@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "ActionFixture.h"
+#include "engine/scene/StageFixture.h"
 #include "engine/actions/Actions.h"
 
-namespace engine::testing_actions {
+namespace engine::stage_test {
 namespace {
 
-using PropertyActionTest = ActionTest;
+using PropertyStageTest = StageTest;
 
 struct PropertyCase {
     std::string name;
@@ -80,7 +80,7 @@ std::vector<PropertyCase> propertyCases() {
     };
 }
 
-TEST_F(PropertyActionTest, EachActionIsHalfwayAtHalfTimeAndExactAtTheEnd) {
+TEST_F(PropertyStageTest, EachActionIsHalfwayAtHalfTimeAndExactAtTheEnd) {
     for (const PropertyCase& c : propertyCases()) {
         SCOPED_TRACE(c.name);
         Node* node = staged();
@@ -104,7 +104,7 @@ TEST_F(PropertyActionTest, EachActionIsHalfwayAtHalfTimeAndExactAtTheEnd) {
     }
 }
 
-TEST_F(PropertyActionTest, SeveralMovesOnOneNodeAddUpAndEachCallsBackInStartOrder) {
+TEST_F(PropertyStageTest, SeveralMovesOnOneNodeAddUpAndEachCallsBackInStartOrder) {
     Node* node = staged();
     std::vector<int> calls;
     auto leg = [&](float duration, Vec2 change, int id) {
@@ -123,7 +123,7 @@ TEST_F(PropertyActionTest, SeveralMovesOnOneNodeAddUpAndEachCallsBackInStartOrde
     EXPECT_EQ(calls, (std::vector<int>{2, 1, 3, 4}));
 }
 
-TEST_F(PropertyActionTest, MoveByFollowsAPositionSetWhileItRuns) {
+TEST_F(PropertyStageTest, MoveByFollowsAPositionSetWhileItRuns) {
     Node* node = staged();
     node->runAction(MoveBy::create(1, 10, 0));
     frames(1, 0.5f);
@@ -133,4 +133,4 @@ TEST_F(PropertyActionTest, MoveByFollowsAPositionSetWhileItRuns) {
 }
 
 } // namespace
-} // namespace engine::testing_actions
+} // namespace engine::stage_test

@@ -5,10 +5,9 @@
 
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/StageFixture.h"
 
-namespace engine {
+namespace engine::stage_test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -17,20 +16,13 @@ using Log = std::vector<std::string>;
 constexpr int DIALOG_PRIORITY = -10001;
 constexpr int LOWEST_PRIORITY = -2147483647;
 
-class TouchOrderTest : public ::testing::Test {
+class TouchOrderTest : public StageTest {
 protected:
-    void SetUp() override {
-        Director::reset();
-        scene_ = Scene::create();
-        Director::instance().runWithScene(scene_);
-    }
-    void TearDown() override { Director::reset(); }
     TouchDispatcher& touches() { return Director::instance().getTouchDispatcher(); }
 
     // A one-by-one listener on its own staged node that logs its phases and claims every touch.
     TouchListener* listen(const std::string& name, int priority, bool swallow = false) {
-        Node* owner = Node::create();
-        scene_->addChild(owner);
+        Node* owner = staged();
         TouchListener* listener = TouchListener::create();
         listener->setSwallowTouches(swallow);
         listener->onBegan = [this, name](Touch&) {
@@ -49,7 +41,6 @@ protected:
         return log_;
     }
 
-    Scene* scene_ = nullptr;
     Log log_;
 };
 
@@ -126,11 +117,6 @@ TEST_F(TouchOrderTest, AListenerWorksOnlyWhileItsOwnerIsOnTheStage) {
 TEST_F(TouchOrderTest, TheBackKeyReachesOnlyTheListenersPresentWhenItWasPressed) {
     KeypadDispatcher& keypad = Director::instance().getKeypadDispatcher();
     Log log;
-    auto staged = [&] {
-        Node* node = Node::create();
-        scene_->addChild(node);
-        return node;
-    };
     Node* page = staged();
     Node* dialog = staged();
     int dialogHandle = 0;
@@ -150,4 +136,4 @@ TEST_F(TouchOrderTest, TheBackKeyReachesOnlyTheListenersPresentWhenItWasPressed)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::stage_test

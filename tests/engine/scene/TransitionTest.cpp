@@ -6,6 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -107,12 +109,32 @@ private:
     const bool* proceed_ = nullptr;
 };
 
+// Keeps the alpha of the last quad drawn in each frame: the cover, when it shows, is drawn last.
+class CoverProbe : public Renderer {
+public:
+    void beginFrame(const Color4F&) override { lastAlpha = -1; }
+    void endFrame() override {}
+    void drawQuads(const Texture2D*, const Vertex* vertices, std::size_t count, BlendFunc) override {
+        if (count > 0) lastAlpha = vertices[0].color.a;
+    }
+    void drawTriangles(const Texture2D*, const Vertex*, std::size_t, const uint16_t*, std::size_t, BlendFunc) override {
+    }
+    void beginStencil(float, bool) override {}
+    void endStencil() override {}
+    void popClip() override {}
+    std::size_t drawCalls() const override { return 0; }
+
+    int lastAlpha = -1;
+};
+
 class TransitionTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1 / 60.0f;
 
     void SetUp() override {
         Director::reset();
+        // The shared white texture lives for the whole run once drawn.
+        Texture2D::white();
         before_ = Ref::liveCount();
         old_ = LoggingScene::create(&log_, "old");
         Director::instance().runWithScene(old_);
@@ -163,6 +185,21 @@ TEST_F(TransitionTest, FadeEntersTheIncomingSceneFirstAndEndsItsTransitionLast) 
     EXPECT_GT(incoming_->updates, 50) << "the incoming scene ticks while it is covered";
     EXPECT_GT(incoming_->ticks, 5);
     EXPECT_TRUE(tapReachesIncoming());
+}
+
+TEST_F(TransitionTest, TheFadeCoverDarkensThenClearsTheScreen) {
+    CoverProbe probe;
+    Director& director = Director::instance();
+    director.setRenderer(&probe);
+    director.replaceScene(TransitionFade::create(1.0f, incoming_));
+    frames(16);
+    EXPECT_NEAR(probe.lastAlpha, 128, 10) << "halfway into the fade-in";
+    frames(14);
+    EXPECT_GT(probe.lastAlpha, 240);
+    frames(31);
+    EXPECT_EQ(director.getRunningScene(), incoming_);
+    EXPECT_EQ(probe.lastAlpha, -1) << "nothing drawn over the new scene";
+    director.setRenderer(nullptr);
 }
 
 TEST_F(TransitionTest, AFadeOfNoDurationCompletesAtItsFirstFrame) {

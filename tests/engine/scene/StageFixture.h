@@ -6,9 +6,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
-namespace engine::testing_actions {
+namespace engine::stage_test {
 
-class ActionTest : public ::testing::Test {
+class StageTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1 / 60.0f;
 
@@ -50,4 +50,4 @@ private:
     bool* destroyed_ = nullptr;
 };
 
-} // namespace engine::testing_actions
+} // namespace engine::stage_test
