@@ -41,6 +41,20 @@ TEST_F(Drawing, TextureRectanglesFramesAndFlipsPickTheRightTexels) {
     expectPixels({{1, 6, GREEN}, {1, 1, BLUE}, {11, 6, BLUE}, {11, 1, GREEN}, {21, 1, GREEN}, {24, 1, BLACK}});
 }
 
+TEST_F(Drawing, FrameStoredTurnedShowsUpright) {
+    // A picture one wide and two high, red over green, stored a quarter turn clockwise: green, red.
+    const uint8_t stored[8] = {0, 255, 0, 255, 255, 0, 0, 255};
+    Texture2D* texture = Texture2D::createWithPixels(stored, 2, 1);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect{{0, 0}, {1, 2}}, true, Vec2(0, 0), Size{1, 2});
+    ASSERT_TRUE(frame);
+    Sprite* sprite = placed(Sprite::createWithSpriteFrame(frame), 0, 0, 8);
+    EXPECT_EQ(sprite->getContentSize(), (Size{1, 2}));
+    Node* root = Node::create();
+    root->addChild(sprite);
+    render(root);
+    expectPixels({{4, 13, RED}, {4, 2, GREEN}, {9, 4, BLACK}});
+}
+
 TEST_F(Drawing, TrimmedFrameKeepsItsUntrimmedSizeAndSitsAtItsOffset) {
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
     Sprite* sprite = Sprite::createWithSpriteFrameName("blue-trimmed");
