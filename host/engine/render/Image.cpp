@@ -22,6 +22,32 @@ void premultiply(std::vector<uint8_t>& rgba) {
             rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * alpha + FULL_ALPHA / 2) / FULL_ALPHA);
     }
 }
+constexpr uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t CHUNK_OVERHEAD = 12; // length, type and checksum
+constexpr char PNG_END[] = "IEND";
+
+uint32_t bigEndian(const uint8_t* bytes) {
+    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+           static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]);
+}
+
+// A PNG cut short or with a broken chunk list is refused here, before the decoder, which would also
+// print its own complaint outside the engine's log.
+bool pngIsWhole(const uint8_t* data, std::size_t size, std::string& error) {
+    std::size_t at = sizeof PNG_SIGNATURE;
+    while (at + CHUNK_OVERHEAD <= size) {
+        const std::size_t length = bigEndian(data + at);
+        if (length > size - at - CHUNK_OVERHEAD) break;
+        if (std::memcmp(data + at + 4, PNG_END, 4) == 0) return true;
+        at += CHUNK_OVERHEAD + length;
+    }
+    error = "truncated or damaged PNG";
+    return false;
+}
+
+bool isPng(const uint8_t* data, std::size_t size) {
+    return size >= sizeof PNG_SIGNATURE && std::memcmp(data, PNG_SIGNATURE, sizeof PNG_SIGNATURE) == 0;
+}
 } // namespace
 
 bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
@@ -29,6 +55,7 @@ bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& out, std::
         error = "empty file";
         return false;
     }
+    if (isPng(data, size) && !pngIsWhole(data, size, error)) return false;
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!loaded) {

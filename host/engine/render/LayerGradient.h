@@ -8,6 +8,7 @@ class LayerGradient : public LayerColor {
 public:
     static LayerGradient* create(const Color4B& start, const Color4B& end);
     static LayerGradient* create(const Color4B& start, const Color4B& end, const Vec2& direction);
+    using LayerColor::init;
     bool init(const Color4B& start, const Color4B& end, const Vec2& direction);
 
     void setStartColor(const Color4B& color) { start_ = color; }

@@ -19,6 +19,7 @@ public:
     // Null and one log line when the file is missing or undecodable.
     static MotionStreak* create(float fade, float minSegment, float stroke, const Color3B& color,
                                 const std::string& file);
+    using Node::init;
     bool init(float fade, float minSegment, float stroke, const Color3B& color, Texture2D* texture);
 
     // Forgets every point.

@@ -50,13 +50,12 @@ inline Color4B vertexColor(Color3B color, uint8_t opacity, bool premultiplied) {
             static_cast<uint8_t>(color.b * opacity / FULL), opacity};
 }
 
+// A colour of 0-1 channels at `opacity` (0-1), premultiplied.
 inline Color4B vertexColor(Color4F color, float opacity) {
     constexpr float FULL = 255.0f;
-    const float alpha = color.a * opacity;
-    auto channel = [&](float value) {
-        return static_cast<uint8_t>(std::clamp(value * alpha, 0.0f, 1.0f) * FULL + 0.5f);
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(1.0f)};
+    auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * FULL + 0.5f); };
+    const float alpha = std::clamp(color.a * opacity, 0.0f, 1.0f);
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ class RenderTexture : public Node {
 public:
     // Null when the size is empty.
     static RenderTexture* create(int width, int height);
+    using Node::init;
     bool init(int width, int height);
 
     void begin();

@@ -20,6 +20,19 @@ void bands(float total, float before, float after, float (&edges)[BANDS + 1]) {
     edges[3] = total;
 }
 
+// The picture's extent of one band. The stretched middle band stops at the centres of its outer texels,
+// so that filtering never blends in the neighbouring cells over the whole stretched length.
+void sourceBand(const float (&edges)[BANDS + 1], std::size_t band, float& from, float& to) {
+    constexpr std::size_t MIDDLE = 1;
+    constexpr float HALF_TEXEL = 0.5f;
+    from = edges[band];
+    to = edges[band + 1];
+    if (band == MIDDLE && to - from > 2 * HALF_TEXEL) {
+        from += HALF_TEXEL;
+        to -= HALF_TEXEL;
+    }
+}
+
 SpriteFrame* frameFor(const std::string& reference) {
     if (SpriteFrame* frame = SpriteFrameCache::getInstance().findSpriteFrame(reference)) return frame;
     Texture2D* texture = TextureCache::getInstance().addImage(reference); // logs its failure
@@ -111,12 +124,14 @@ void Scale9Sprite::draw(Renderer& renderer, const Mat4& transform) {
     std::size_t count = 0;
     for (std::size_t row = 0; row < BANDS; ++row) {
         // Drawn row 0 is the bottom band, which is the picture's last.
-        const float top = sourceY[BANDS - 1 - row], bottom = sourceY[BANDS - row];
+        float top = 0, bottom = 0;
+        sourceBand(sourceY, BANDS - 1 - row, top, bottom);
         for (std::size_t column = 0; column < BANDS; ++column) {
             const Rect cell{{drawnX[column], drawnY[row]},
                             {drawnX[column + 1] - drawnX[column], drawnY[row + 1] - drawnY[row]}};
             if (cell.size.width <= 0 || cell.size.height <= 0) continue;
-            const float left = sourceX[column], right = sourceX[column + 1];
+            float left = 0, right = 0;
+            sourceBand(sourceX, column, left, right);
             QuadUV uv;
             uv.corner[0] = uvAt(left, bottom);
             uv.corner[1] = uvAt(right, bottom);

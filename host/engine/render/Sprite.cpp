@@ -114,7 +114,10 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture && rect_.size.width <= 0 && rect_.size.height <= 0) setTextureRect(wholeTexture(texture));
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    // A file that does not load leaves the sprite as it was (the cache logged it).
+    if (Texture2D* texture = TextureCache::getInstance().addImage(file)) setTexture(texture);
+}
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 

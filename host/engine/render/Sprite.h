@@ -35,6 +35,7 @@ public:
 
     // Keeps the texture rectangle unless there was none, which becomes the whole texture.
     void setTexture(Texture2D* texture);
+    // Keeps the current texture when the file is missing or undecodable.
     void setTexture(const std::string& file);
     Texture2D* getTexture() const { return texture_.get(); }
     void setTextureRect(const Rect& rect);

@@ -16,6 +16,7 @@ public:
     // Null and one log line when the file is missing or undecodable.
     static SpriteBatchNode* create(const std::string& file, std::size_t capacity = DEFAULT_CAPACITY);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, std::size_t capacity = DEFAULT_CAPACITY);
+    using Node::init;
     bool init(Texture2D* texture, std::size_t capacity);
 
     Texture2D* getTexture() const { return texture_.get(); }

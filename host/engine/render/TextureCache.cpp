@@ -17,6 +17,8 @@ std::unique_ptr<TextureCache>& slot() {
     static std::unique_ptr<TextureCache> cache;
     return cache;
 }
+
+uint64_t gGenerations = 0;
 } // namespace
 
 struct TextureCache::Request {
@@ -45,7 +47,7 @@ TextureCache& TextureCache::getInstance() {
 
 void TextureCache::reset() { slot().reset(); }
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache() : generation_(++gGenerations) {
     // Registering the decoder here, on the main thread, keeps the workers from racing to do it.
     IMG_Init(IMG_INIT_PNG);
     pump_ = new Pump();
@@ -181,12 +183,15 @@ void TextureCache::deliver() {
             requests_.pop_front();
         }
     }
+    const uint64_t generation = generation_;
     for (auto& request : finished) {
         Texture2D* texture = adopt(*request);
         // Held across the call, which may empty the cache.
         RefPtr<Texture2D> keep(texture);
         Loaded done = std::move(request->done);
         done(texture);
+        // A report may reset the cache; the rest of this frame's reports go with it.
+        if (!slot() || slot()->generation_ != generation) return;
     }
     if (pendingCount() == 0) Director::instance().getScheduler().unscheduleUpdate(pump_);
 }

@@ -67,6 +67,8 @@ private:
     Texture2D* adopt(Request& request);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    // Tells this cache from a later one made after a reset.
+    const uint64_t generation_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

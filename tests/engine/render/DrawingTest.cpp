@@ -26,6 +26,18 @@ TEST_F(Drawing, RedSpriteIsRedExactlyWhereItStands) {
     expectPixels({{11, 21, RED}, {16, 34, RED}, {9, 20, BLACK}, {18, 20, BLACK}, {10, 36, BLACK}, {10, 19, BLACK}});
 }
 
+TEST_F(Drawing, DesignAreaMapsOntoItsViewportAndTheBordersKeepTheClearColour) {
+    // A design space of 128 x 64 shown letterboxed in the middle half of the surface.
+    renderer_->setViewport(Rect{{0, 16}, {64, 32}}, Size{128, 64});
+    Node* root = Node::create();
+    root->addChild(LayerColor::create(Color4B{255, 0, 0, 255}, 128, 64));
+    LayerColor* corner = LayerColor::create(Color4B{0, 255, 0, 255}, 16, 16);
+    corner->setPosition(112, 48); // the design area's top-right corner, 8 x 8 pixels on the surface
+    root->addChild(corner);
+    render(root, Color4F{0, 0, 1, 1});
+    expectPixels({{2, 2, BLUE}, {2, 61, BLUE}, {2, 17, RED}, {32, 32, RED}, {60, 44, GREEN}, {52, 44, RED}});
+}
+
 TEST_F(Drawing, TextureRectanglesFramesAndFlipsPickTheRightTexels) {
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
     Node* root = Node::create();
@@ -39,6 +51,20 @@ TEST_F(Drawing, TextureRectanglesFramesAndFlipsPickTheRightTexels) {
     root->addChild(green);
     render(root);
     expectPixels({{1, 6, GREEN}, {1, 1, BLUE}, {11, 6, BLUE}, {11, 1, GREEN}, {21, 1, GREEN}, {24, 1, BLACK}});
+}
+
+TEST_F(Drawing, FrameStoredTurnedShowsUpright) {
+    // A picture one wide and two high, red over green, stored a quarter turn clockwise: green, red.
+    const uint8_t stored[8] = {0, 255, 0, 255, 255, 0, 0, 255};
+    Texture2D* texture = Texture2D::createWithPixels(stored, 2, 1);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect{{0, 0}, {1, 2}}, true, Vec2(0, 0), Size{1, 2});
+    ASSERT_TRUE(frame);
+    Sprite* sprite = placed(Sprite::createWithSpriteFrame(frame), 0, 0, 8);
+    EXPECT_EQ(sprite->getContentSize(), (Size{1, 2}));
+    Node* root = Node::create();
+    root->addChild(sprite);
+    render(root);
+    expectPixels({{4, 13, RED}, {4, 2, GREEN}, {9, 4, BLACK}});
 }
 
 TEST_F(Drawing, TrimmedFrameKeepsItsUntrimmedSizeAndSitsAtItsOffset) {

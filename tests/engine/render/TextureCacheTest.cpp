@@ -111,6 +111,24 @@ TEST_F(TextureLoading, PendingRequestsDieQuietlyWithTheCache) {
     EXPECT_EQ(reports, 0);
 }
 
+TEST_F(TextureLoading, AReportMayResetTheCache) {
+    int reports = 0;
+    TextureCache::getInstance().addImage("other.png");
+    for (int i = 0; i < 3; ++i)
+        TextureCache::getInstance().addImageAsync("other.png", [&](Texture2D* texture) {
+            EXPECT_TRUE(texture);
+            ++reports;
+            TextureCache::reset();
+        });
+    stepFrame();
+    stepFrame();
+    EXPECT_EQ(reports, 1);
+    TextureCache::getInstance().addImageAsync("white.png", [&](Texture2D*) { ++reports; });
+    TextureCache::getInstance().finishDecoding();
+    stepFrame();
+    EXPECT_EQ(reports, 2);
+}
+
 // Emptying both caches must not break a sprite on screen, and the sheet must load again afterwards.
 using CacheEmptying = GLFixture;
 
