@@ -1,0 +1,25 @@
+// The main of every test program. Leaks are checked right after the tests, while the GL driver's
+// worker threads are still alive: checked at exit, as the driver winds them down, the leak checker
+// can crash on a thread that is half gone.
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MQ_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MQ_LEAK_CHECK 1
+#endif
+#endif
+
+#ifdef MQ_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+#ifdef MQ_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
