@@ -6,6 +6,11 @@
 #include "TimelineStage.h"
 #include "engine/layout/timeline/TimelineReader.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/Label.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -56,10 +61,23 @@ TEST_F(TimelineReaderTest, ReadsTheTreeWithTagsSizesAndTypedNodesAtOnce) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getName(), "panel");
     EXPECT_EQ(panel->getPosition(), Vec2(320, 480));
-    ASSERT_NE(panel->getChildByTag(11), nullptr);
+    auto* sprite = dynamic_cast<Sprite*>(panel->getChildByTag(11));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (Size{8, 6}));
+    auto* label = dynamic_cast<Label*>(panel->getChildByTag(13));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "OK");
+    EXPECT_EQ(label->getOutlineSize(), 2);
+    EXPECT_EQ(label->getOutlineColor(), (Color4B{0, 0, 64, 255}));
+    auto* layer = dynamic_cast<LayerColor*>(panel->getChildByTag(14));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getContentSize(), (Size{100, 40}));
+    EXPECT_EQ(layer->getOpacity(), 200);
     auto* sparks = dynamic_cast<ParticleSystem*>(panel->getChildByTag(12));
     ASSERT_NE(sparks, nullptr) << "a Particle node is a particle system";
     EXPECT_EQ(sparks->getPositionType(), E_PositionType::Grouped);
+    EXPECT_NE(sparks->getTexture(), nullptr) << "its picture beside its file";
 
     ASSERT_EQ(owner.members.size(), 2u);
     EXPECT_EQ(owner.members[0], (std::pair<std::string, Node*>{"panel", panel}));
@@ -198,6 +216,25 @@ TEST_F(TimelineReaderTest, AnOffStageTreeWaitsAndIsFreedWhenDropped) {
     step(2);
     EXPECT_FALSE(root);
     EXPECT_FALSE(timelines);
+}
+
+TEST_F(TimelineReaderTest, ImageKeysSwitchASpritesFrameAtTheirKey) {
+    SpriteFrameCache::getInstance().addSpriteFrame(
+        SpriteFrame::createWithTexture(TextureCache::getInstance().addImage("timeline/panel.png"), {{0, 0}, {4, 3}}),
+        "panel-small");
+    RefPtr<Node> root = TimelineReader::create()->readText(R"({"root": {"id": 0, "children": [
+        {"id": 1, "type": "Sprite", "tag": 1, "image": "timeline/panel.png"}]},
+        "sequences": [{"name": "swap", "duration": 0.5, "autoplay": true, "tracks": [{"node": 1, "property": "image",
+            "keys": [{"t": 0, "v": "timeline/panel.png"}, {"t": 0.25, "v": "panel-small"}]}]}]})",
+                                                           "swap");
+    ASSERT_TRUE(root);
+    scene->addChild(root);
+    auto* sprite = dynamic_cast<Sprite*>(root->getChildByTag(1));
+    ASSERT_NE(sprite, nullptr);
+    step(14);
+    EXPECT_EQ(sprite->getContentSize(), (Size{8, 6}));
+    step(2);
+    EXPECT_EQ(sprite->getContentSize(), (Size{4, 3})) << "the frame of that name from a quarter of a second";
 }
 
 TEST_F(TimelineReaderTest, BadTimelinesGiveNullAndOneLogLine) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/timeline/JsonFields.h"
 #include "engine/layout/timeline/TimelineManager.h"
+#include "engine/layout/timeline/TimelineNodeTypes.h"
 #include "engine/layout/timeline/TimelineOwner.h"
 #include "engine/layout/timeline/TimelineReader.h"
 #include "engine/particles/ParticleSystem.h"
@@ -111,11 +112,7 @@ Node* TimelineBuild::createOfType(const std::string& type, const rapidjson::Valu
         Node* nested = reader_.readNested(json::text(spec, "file"), owner_, nesting_ + 1);
         return nested ? nested : Node::create();
     }
-    if (type == "Sprite" || type == "Label" || type == "LabelBMFont" || type == "LayerColor" || type == "Scale9") {
-        // TODO(seam): Sprite::createWithImage, Label::createWithTTF / createWithBMFont, LayerColor::create and
-        // Scale9Sprite::create from the type's keys once those nodes exist; until then an empty node holds the place.
-        return Node::create();
-    }
+    if (Node* drawing = createDrawingNode(type, spec)) return drawing;
     throw FieldError(fmt::format("unknown node type '{}'", type));
 }
 
