@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class AnimationPlayer : public FramePlayer {
 public:
     // The file of image `image`, the list's entry `index` (from 0).
@@ -33,8 +35,9 @@ public:
     // Plays from the first image.
     void play() { restart(); }
     const std::vector<std::string>& getImages() const { return images_; }
-    // The file of the image now shown.
+    // The file of the image now shown, and the sprite that shows it.
     const std::string& getCurrentPath() const { return currentPath_; }
+    Sprite* getSprite() const { return sprite_.get(); }
     void setFrameCallback(FrameCallback callback) { frameChanged_ = std::move(callback); }
     void setEndCallback(EndCallback callback) { ended_ = std::move(callback); }
 
@@ -51,6 +54,8 @@ private:
     void showPath(int frame);
 
     std::vector<std::string> images_;
+    // Shows the current image; a child, centred in the player.
+    RefPtr<Sprite> sprite_;
     PathGenerator generator_;
     FrameCallback frameChanged_;
     EndCallback ended_;
