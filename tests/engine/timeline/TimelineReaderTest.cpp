@@ -157,6 +157,23 @@ TEST_F(TimelineReaderTest, CompletionMayReplaceItselfAndRemoveTheRoot) {
     EXPECT_FALSE(root) << "the tree and its manager are gone";
 }
 
+TEST_F(TimelineReaderTest, AKeyedCallbackMayRemoveTheRoot) {
+    class RemovingOwner : public TimelineOwner {
+    public:
+        Callback<void(Node*)> onResolveSelector(const std::string&) override {
+            return [](Node* root) { root->removeFromParent(); };
+        }
+    } owner;
+    WeakPtr<Node> root = openDialog(&owner);
+    ASSERT_TRUE(root);
+    step(14);
+    EXPECT_EQ(root->getParent(), scene.get());
+    step(2);
+    EXPECT_FALSE(root) << "setColor removed it at a quarter of a second, and nothing else holds it";
+    step(40);
+    EXPECT_TRUE(completions.empty()) << "a removed tree does not complete";
+}
+
 TEST_F(TimelineReaderTest, StartingATimelineCancelsTheRunningOneWithoutCompletion) {
     Node* root = openDialog();
     ASSERT_NE(root, nullptr);
