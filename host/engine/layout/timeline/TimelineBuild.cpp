@@ -140,7 +140,7 @@ void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineMan
     const rapidjson::Value* sequences = json::findArray(document, "sequences");
     if (!sequences) return;
     std::vector<Sequence> built;
-    for (const rapidjson::Value& spec : sequences->GetArray()) built.push_back(buildSequence(spec, manager));
+    for (const rapidjson::Value& spec : sequences->GetArray()) built.push_back(buildSequence(spec));
     int autoplays = 0;
     for (const Sequence& sequence : built) {
         autoplays += sequence.autoplay ? 1 : 0;
@@ -158,7 +158,7 @@ void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineMan
     }
 }
 
-Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec, TimelineManager& manager) {
+Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec) {
     Sequence sequence;
     sequence.name = json::text(spec, "name");
     if (sequence.name.empty()) throw FieldError("a timeline needs a name");
@@ -168,7 +168,7 @@ Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec, TimelineMana
     sequence.autoplay = json::flag(spec, "autoplay", false);
     if (const rapidjson::Value* tracks = json::findArray(spec, "tracks"))
         for (const rapidjson::Value& track : tracks->GetArray()) {
-            sequence.tracks.push_back(buildTrack(track, manager));
+            sequence.tracks.push_back(buildTrack(track));
             for (Keyframe& key : sequence.tracks.back().keys)
                 if (key.time > sequence.duration) throw FieldError("a key lies after the end of its timeline");
         }
@@ -185,7 +185,7 @@ Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec, TimelineMana
     return sequence;
 }
 
-Track TimelineBuild::buildTrack(const rapidjson::Value& spec, TimelineManager& manager) {
+Track TimelineBuild::buildTrack(const rapidjson::Value& spec) {
     Track track;
     const int id = json::integer(spec, "node", -1);
     const auto node = nodes_.find(id);
@@ -206,7 +206,6 @@ Track TimelineBuild::buildTrack(const rapidjson::Value& spec, TimelineManager& m
         track.keys.push_back(std::move(frame));
     }
     sortByTime(track.keys);
-    manager.recordBaseValue(node->second.get(), track.property);
     return track;
 }
 

@@ -20,13 +20,6 @@ void showImage(Node& node, const std::string& image) {
     }
 }
 
-std::string shownImage(const Node& node) {
-    // Sprites do not keep the name they were given: a timeline that leaves a sprite's image alone keeps
-    // whatever frame the last one showed.
-    (void)node;
-    return {};
-}
-
 void playSound(const std::string& file) { AudioEngine::getInstance().playEffect(file); }
 
 } // namespace engine::timeline
