@@ -24,6 +24,7 @@ public:
     // Shows `images` in order, each for `frameDuration` seconds. Null for an empty list or a duration
     // that is not positive.
     static AnimationPlayer* create(std::vector<std::string> images, float frameDuration, bool loop = false);
+    using Node::init;
     bool init(std::vector<std::string> images, float frameDuration, bool loop);
 
     // `count` names "<prefix><number, zero-padded to digits><suffix>", numbered from `first`.

@@ -12,8 +12,10 @@ Rect TMXTileSetInfo::rectForGID(uint32_t gid, float imageWidth) const {
     const float usableWidth = imageWidth - 2.0f * static_cast<float>(margin) + static_cast<float>(spacing);
     const int columns = std::max(1, static_cast<int>(usableWidth / strideX));
     const int index = static_cast<int>(gid - firstGid);
-    const float x = static_cast<float>(margin) + static_cast<float>(index % columns) * strideX;
-    const float y = static_cast<float>(margin) + static_cast<float>(index / columns) * strideY;
+    const int column = index % columns;
+    const int row = index / columns;
+    const float x = static_cast<float>(margin) + static_cast<float>(column) * strideX;
+    const float y = static_cast<float>(margin) + static_cast<float>(row) * strideY;
     return {{x, y}, tileSize};
 }
 
