@@ -254,6 +254,15 @@ TEST_F(TimelineReaderTest, ImageKeysSwitchASpritesFrameAtTheirKey) {
     EXPECT_EQ(sprite->getContentSize(), (Size{4, 3})) << "the frame of that name from a quarter of a second";
 }
 
+TEST_F(TimelineReaderTest, ATimelineWithoutDurationLastsUntilItsLastKey) {
+    RefPtr<Node> root = TimelineReader::create()->readText(
+        R"({"root": {"id": 0}, "sequences": [{"name": "a", "callbacks": [{"t": 0.75, "target": "root", "selector": "s"}],
+            "tracks": [{"node": 0, "property": "rotation", "keys": [{"t": 0, "v": 0}, {"t": 0.5, "v": 90}]}]}]})",
+        "no duration");
+    ASSERT_TRUE(root);
+    EXPECT_FLOAT_EQ(TimelineManager::forNode(root)->getSequenceDuration("a"), 0.75f);
+}
+
 TEST_F(TimelineReaderTest, BadTimelinesGiveNullAndOneLogLine) {
     const std::string node = R"("root": {"id": 0, "type": "Node", "children": [{"id": 1}]})";
     const struct {
@@ -285,6 +294,9 @@ TEST_F(TimelineReaderTest, BadTimelinesGiveNullAndOneLogLine) {
         {"key after the end",
          "{" + node +
              R"(, "sequences": [{"name": "a", "duration": 1, "tracks": [{"node": 1, "property": "rotation", "keys": [{"t": 2, "v": 1}]}]}]})"},
+        {"negative key time", "{" + node + R"(, "sequences": [{"name": "a", "sounds": [{"t": -1, "file": "f"}]}]})"},
+        {"callback after the end",
+         "{" + node + R"(, "sequences": [{"name": "a", "duration": 1, "callbacks": [{"t": 1.5, "selector": "s"}]}]})"},
         {"chained to unknown", "{" + node + R"(, "sequences": [{"name": "a", "chainedTo": "b"}]})"},
         {"two autoplays",
          "{" + node + R"(, "sequences": [{"name": "a", "autoplay": true}, {"name": "b", "autoplay": true}]})"},

@@ -69,9 +69,9 @@ void sortByTime(std::vector<Key>& keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-float keyTime(const rapidjson::Value& spec, float duration) {
+float keyTime(const rapidjson::Value& spec) {
     const float time = json::asNumber(json::require(spec, "t"), "t");
-    if (time < 0 || time > duration) throw FieldError(fmt::format("key time {} is outside 0 to {}", time, duration));
+    if (time < 0) throw FieldError(fmt::format("key time {} lies before the start", time));
     return time;
 }
 
@@ -162,24 +162,29 @@ Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec) {
     Sequence sequence;
     sequence.name = json::text(spec, "name");
     if (sequence.name.empty()) throw FieldError("a timeline needs a name");
-    sequence.duration = json::number(spec, "duration", 0);
-    if (sequence.duration < 0) throw FieldError(fmt::format("timeline '{}' has a negative duration", sequence.name));
     sequence.chainedTo = json::text(spec, "chainedTo");
     sequence.autoplay = json::flag(spec, "autoplay", false);
+    float lastKey = 0;
     if (const rapidjson::Value* tracks = json::findArray(spec, "tracks"))
         for (const rapidjson::Value& track : tracks->GetArray()) {
             sequence.tracks.push_back(buildTrack(track));
-            for (Keyframe& key : sequence.tracks.back().keys)
-                if (key.time > sequence.duration) throw FieldError("a key lies after the end of its timeline");
+            lastKey = std::max(lastKey, sequence.tracks.back().keys.back().time);
         }
     if (const rapidjson::Value* callbacks = json::findArray(spec, "callbacks"))
         for (const rapidjson::Value& callback : callbacks->GetArray()) {
             sequence.callbacks.push_back(buildCallback(callback));
-            sequence.callbacks.back().time = keyTime(callback, sequence.duration);
+            lastKey = std::max(lastKey, sequence.callbacks.back().time = keyTime(callback));
         }
     if (const rapidjson::Value* sounds = json::findArray(spec, "sounds"))
-        for (const rapidjson::Value& sound : sounds->GetArray())
-            sequence.sounds.push_back({keyTime(sound, sequence.duration), json::text(sound, "file")});
+        for (const rapidjson::Value& sound : sounds->GetArray()) {
+            sequence.sounds.push_back({keyTime(sound), json::text(sound, "file")});
+            lastKey = std::max(lastKey, sequence.sounds.back().time);
+        }
+    // Without a duration a timeline lasts until its last key.
+    sequence.duration = json::number(spec, "duration", lastKey);
+    if (sequence.duration < lastKey)
+        throw FieldError(fmt::format("timeline '{}' ends at {}, before its last key at {}", sequence.name,
+                                     sequence.duration, lastKey));
     sortByTime(sequence.callbacks);
     sortByTime(sequence.sounds);
     return sequence;
@@ -196,8 +201,7 @@ Track TimelineBuild::buildTrack(const rapidjson::Value& spec) {
     if (!keys || keys->Empty()) throw FieldError("a track needs keys");
     for (const rapidjson::Value& key : keys->GetArray()) {
         Keyframe frame;
-        frame.time = json::asNumber(json::require(key, "t"), "t");
-        if (frame.time < 0) throw FieldError("a key lies before the start of its timeline");
+        frame.time = keyTime(key);
         frame.value = readKeyValue(track.property, json::require(key, "v"));
         const std::string ease = json::text(key, "ease", "linear");
         const std::optional<E_Ease> curve = easeNamed(ease);
