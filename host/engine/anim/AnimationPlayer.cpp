@@ -4,6 +4,11 @@
 
 #include <cassert>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+
 namespace engine {
 
 AnimationPlayer* AnimationPlayer::create(std::vector<std::string> images, float frameDuration, bool loop) {
@@ -13,6 +18,8 @@ AnimationPlayer* AnimationPlayer::create(std::vector<std::string> images, float 
 bool AnimationPlayer::init(std::vector<std::string> images, float frameDuration, bool loop) {
     if (!Node::init() || images.empty() || !(frameDuration > 0)) return false;
     images_ = std::move(images);
+    sprite_ = Sprite::create();
+    addChild(sprite_);
     initClock(static_cast<int>(images_.size()), frameDuration, loop);
     generator_ = [](const std::string& image, int) { return image; };
     showPath(0);
@@ -36,7 +43,15 @@ void AnimationPlayer::setPathGenerator(PathGenerator generator) {
 
 void AnimationPlayer::showPath(int frame) {
     currentPath_ = generator_(images_[static_cast<std::size_t>(frame)], frame);
-    // TODO(seam): show currentPath_ on the player's sprite once sprites exist.
+    // A frame or a file; one that cannot be found (logged) leaves the last picture up.
+    if (SpriteFrame* cached = SpriteFrameCache::getInstance().findSpriteFrame(currentPath_)) {
+        sprite_->setSpriteFrame(cached);
+    } else if (Texture2D* texture = TextureCache::getInstance().addImage(currentPath_)) {
+        sprite_->setTexture(texture);
+        sprite_->setTextureRect({{0, 0}, texture->getContentSize()});
+    }
+    setContentSize(sprite_->getContentSize());
+    sprite_->setPosition(sprite_->getContentSize().width / 2, sprite_->getContentSize().height / 2);
 }
 
 void AnimationPlayer::showFrame(int frame) {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class AnimationPlayer : public FramePlayer {
 public:
     // The file of image `image`, the list's entry `index` (from 0).
@@ -22,6 +24,7 @@ public:
     // Shows `images` in order, each for `frameDuration` seconds. Null for an empty list or a duration
     // that is not positive.
     static AnimationPlayer* create(std::vector<std::string> images, float frameDuration, bool loop = false);
+    using Node::init;
     bool init(std::vector<std::string> images, float frameDuration, bool loop);
 
     // `count` names "<prefix><number, zero-padded to digits><suffix>", numbered from `first`.
@@ -33,8 +36,9 @@ public:
     // Plays from the first image.
     void play() { restart(); }
     const std::vector<std::string>& getImages() const { return images_; }
-    // The file of the image now shown.
+    // The file of the image now shown, and the sprite that shows it.
     const std::string& getCurrentPath() const { return currentPath_; }
+    Sprite* getSprite() const { return sprite_.get(); }
     void setFrameCallback(FrameCallback callback) { frameChanged_ = std::move(callback); }
     void setEndCallback(EndCallback callback) { ended_ = std::move(callback); }
 
@@ -51,6 +55,8 @@ private:
     void showPath(int frame);
 
     std::vector<std::string> images_;
+    // Shows the current image; a child, centred in the player.
+    RefPtr<Sprite> sprite_;
     PathGenerator generator_;
     FrameCallback frameChanged_;
     EndCallback ended_;

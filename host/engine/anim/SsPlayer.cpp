@@ -5,16 +5,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
 namespace {
 constexpr int OPACITY_MAX = 255;
 
-// A part's node. TODO(seam): Sprite::createWithImage(image) once sprites exist; an empty node holds the
-// part's place and pose until then.
+// A part's sprite; a part without a picture, or whose picture is missing (logged by the sprite), keeps
+// its place and pose as an empty node.
 Node* createPartNode(const SsPart& part) {
-    Node* node = Node::create();
+    Node* node = part.image.empty() ? nullptr : Sprite::createWithImage(part.image);
+    if (!node) node = Node::create();
     node->setName(part.name);
     return node;
 }

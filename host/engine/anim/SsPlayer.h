@@ -18,6 +18,7 @@ public:
     // The animation in `file` (through the search paths), or null and one log line. It starts playing.
     static SsPlayer* create(const std::string& file);
     static SsPlayer* createWithText(const std::string& json, const std::string& source);
+    using Node::init;
     bool init(const std::string& json, const std::string& source);
 
     // Plays from the first frame.

@@ -8,7 +8,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/tilemap/PackedData.h"
 #include "engine/tilemap/FilePaths.h"
 
 namespace engine {
@@ -30,12 +34,34 @@ Color4F stepBetween(const Color4F& from, const Color4F& to, float life) {
 
 uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(clampUnit(unit) * CHANNEL_MAX)); }
 
-// The emitter's picture, or null (the particles then draw as plain coloured squares).
+// Embedded pictures larger than this once inflated are refused.
+constexpr std::size_t MAX_EMBEDDED_IMAGE = 16u << 20;
+constexpr uint8_t GZIP_MAGIC = 0x1f;
+constexpr uint8_t ZLIB_MAGIC = 0x78;
+
+// The picture the file embeds (base64, usually compressed), cached under `key`; null and one log line
+// when it cannot be decoded.
+Texture2D* decodeEmbeddedTexture(const std::string& data, const std::string& key) {
+    std::optional<std::vector<uint8_t>> bytes = packed::decodeBase64(data);
+    if (bytes && !bytes->empty() && ((*bytes)[0] == GZIP_MAGIC || (*bytes)[0] == ZLIB_MAGIC))
+        bytes = packed::inflate(*bytes, MAX_EMBEDDED_IMAGE);
+    if (!bytes) {
+        log::error("particle picture {}: bad embedded data", key);
+        return nullptr;
+    }
+    Image* image = Image::createWithData(bytes->data(), bytes->size(), key);
+    return image ? TextureCache::getInstance().addImage(image, key) : nullptr;
+}
+
+// The emitter's picture: cached, else its file, else the copy the file embeds. Null when there is none
+// (the particles then draw as plain coloured squares).
 Texture2D* loadParticleTexture(const ParticleConfig& config) {
-    // TODO(seam): TextureCache::getInstance().addImage(config.texturePath), else decode
-    // config.textureImageData (base64, usually gzip) with Image, once both exist.
-    (void)config;
-    return nullptr;
+    TextureCache& cache = TextureCache::getInstance();
+    if (config.texturePath.empty() && config.textureImageData.empty()) return nullptr;
+    if (Texture2D* cached = cache.getTextureForKey(config.texturePath)) return cached;
+    if (!config.textureImageData.empty() && !FileUtils::getInstance().isFileExist(config.texturePath))
+        return decodeEmbeddedTexture(config.textureImageData, config.texturePath);
+    return cache.addImage(config.texturePath);
 }
 
 } // namespace

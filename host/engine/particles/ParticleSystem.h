@@ -21,6 +21,7 @@ public:
     static ParticleSystem* create(const std::string& plist);
     // The emitter `dictionary` describes; `directory` locates its picture.
     static ParticleSystem* createWithDictionary(const ValueMap& dictionary, const std::string& directory = "");
+    using Node::init;
     bool init(const ValueMap& dictionary, const std::string& directory, const std::string& source);
 
     // Stops emitting; live particles run out their lives.

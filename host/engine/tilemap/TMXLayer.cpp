@@ -70,10 +70,10 @@ void TMXLayer::setTexture(Texture2D* texture) {
 
 void TMXLayer::appendTileQuad(std::size_t index, const Mat4& transform, Color4B color) {
     const uint32_t raw = gids_[index];
-    TMXTileSetInfo cut = *tileSet_;
-    if (cut.imageSize.width <= 0) cut.imageSize = texture_->getContentSize();
-    const Rect source = cut.rectForGID(raw);
     const Size textureSize = texture_->getContentSize();
+    // The declared width cuts the tiles; the texture's own when the file declares none.
+    const float imageWidth = tileSet_->imageSize.width > 0 ? tileSet_->imageSize.width : textureSize.width;
+    const Rect source = tileSet_->rectForGID(raw, imageWidth);
     if (source.size.width <= 0 || textureSize.width <= 0 || textureSize.height <= 0) return;
     float u0 = source.minX() / textureSize.width, u1 = source.maxX() / textureSize.width;
     float v0 = source.maxY() / textureSize.height, v1 = source.minY() / textureSize.height; // v0 at the bottom

@@ -20,6 +20,7 @@ public:
     // A layer of `info`'s grid, cut from `tileSet` (null when the layer holds no tile).
     static TMXLayer* create(const TMXLayerInfo& info, std::shared_ptr<const TMXTileSetInfo> tileSet,
                             const Size& mapTileSize);
+    using Node::init;
     bool init(const TMXLayerInfo& info, std::shared_ptr<const TMXTileSetInfo> tileSet, const Size& mapTileSize);
 
     const std::string& getLayerName() const { return layerName_; }

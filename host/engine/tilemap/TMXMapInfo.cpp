@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -40,11 +41,12 @@ ValueMap readProperties(const pugi::xml_node& owner) {
     return properties;
 }
 
-// A path that a map names for a file of its own, kept inside the map's folder tree.
-std::string joinInside(const std::string& directory, std::string_view relative) {
-    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string_view::npos)
-        throw Failure{fmt::format("refused path '{}'", relative)};
-    return directory + std::string(relative);
+// A path that a map names for a file of its own: relative to the map's folder unless absolute.
+std::string joinPath(const std::string& directory, std::string_view relative) {
+    if (relative.empty()) throw Failure{"an empty file name"};
+    if (relative.front() == '/') return std::string(relative);
+    // Normal form, so that maps naming one picture by different routes share its texture.
+    return std::filesystem::path(directory + std::string(relative)).lexically_normal().string();
 }
 
 std::shared_ptr<const TMXTileSetInfo> readTileSet(pugi::xml_node node, uint32_t firstGid,
@@ -58,7 +60,7 @@ std::shared_ptr<const TMXTileSetInfo> readTileSet(pugi::xml_node node, uint32_t 
     tileSet->margin = node.attribute("margin").as_int(0);
     const pugi::xml_node image = node.child("image");
     if (image) {
-        tileSet->imagePath = joinInside(directory, image.attribute("source").as_string());
+        tileSet->imagePath = joinPath(directory, image.attribute("source").as_string());
         tileSet->imageSize = {image.attribute("width").as_float(0), image.attribute("height").as_float(0)};
     }
     return tileSet;
@@ -70,7 +72,7 @@ std::shared_ptr<const TMXTileSetInfo> readTileSetElement(const pugi::xml_node& n
     const pugi::xml_attribute source = node.attribute("source");
     if (!source) return readTileSet(node, firstGid, directory);
     // An external tile set: its own file, beside the map, whose pictures are relative to itself.
-    const std::string path = joinInside(directory, source.as_string());
+    const std::string path = joinPath(directory, source.as_string());
     const std::string text = FileUtils::getInstance().getStringFromFile(path);
     pugi::xml_document document;
     if (text.empty() || !document.load_buffer(text.data(), text.size()) || !document.child("tileset"))

@@ -4,16 +4,18 @@
 
 namespace engine {
 
-Rect TMXTileSetInfo::rectForGID(uint32_t gid) const {
+Rect TMXTileSetInfo::rectForGID(uint32_t gid, float imageWidth) const {
     gid &= ~TMX_TILE_FLIP_MASK;
     const float strideX = tileSize.width + static_cast<float>(spacing);
     const float strideY = tileSize.height + static_cast<float>(spacing);
-    if (gid < firstGid || strideX <= 0 || strideY <= 0 || imageSize.width <= 0) return {};
-    const float usableWidth = imageSize.width - 2.0f * static_cast<float>(margin) + static_cast<float>(spacing);
+    if (gid < firstGid || strideX <= 0 || strideY <= 0 || imageWidth <= 0) return {};
+    const float usableWidth = imageWidth - 2.0f * static_cast<float>(margin) + static_cast<float>(spacing);
     const int columns = std::max(1, static_cast<int>(usableWidth / strideX));
     const int index = static_cast<int>(gid - firstGid);
-    const float x = static_cast<float>(margin) + static_cast<float>(index % columns) * strideX;
-    const float y = static_cast<float>(margin) + static_cast<float>(index / columns) * strideY;
+    const int column = index % columns;
+    const int row = index / columns;
+    const float x = static_cast<float>(margin) + static_cast<float>(column) * strideX;
+    const float y = static_cast<float>(margin) + static_cast<float>(row) * strideY;
     return {{x, y}, tileSize};
 }
 

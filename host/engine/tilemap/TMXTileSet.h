@@ -18,9 +18,10 @@ struct TMXTileSetInfo {
     // The picture's size in pixels as the map declares it (0 when not declared).
     Size imageSize;
 
-    // The rectangle of tile `gid` in the picture, y down from its top edge, as pixels. Needs a known
-    // picture size; an empty rectangle otherwise.
-    Rect rectForGID(uint32_t gid) const;
+    // The rectangle of tile `gid` in the picture, y down from its top edge, as pixels, for a picture
+    // `imageWidth` pixels wide (by default the declared width); an empty rectangle without a width.
+    Rect rectForGID(uint32_t gid, float imageWidth) const;
+    Rect rectForGID(uint32_t gid) const { return rectForGID(gid, imageSize.width); }
 };
 
 // Tile ids carry flip flags in their top bits; the tile itself is the rest.

@@ -4,6 +4,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/tilemap/FilePaths.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -11,11 +12,10 @@ namespace {
 
 constexpr const char* MISSING_KIND = "tile map";
 
-// The picture of a tile set, or null when it cannot be loaded (no file, or no decoder in this build).
+// The picture of a tile set, or null (logged by the cache) when it cannot be loaded.
 Texture2D* loadTileSetTexture(const TMXTileSetInfo& tileSet) {
     if (tileSet.imagePath.empty()) return nullptr;
-    // TODO(seam): TextureCache::getInstance().addImage(tileSet.imagePath) once the texture cache exists.
-    return nullptr;
+    return TextureCache::getInstance().addImage(tileSet.imagePath);
 }
 
 } // namespace

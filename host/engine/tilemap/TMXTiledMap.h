@@ -19,6 +19,7 @@ public:
     static TMXTiledMap* create(const std::string& file);
     // The map in `xml`; `directory` (empty or ending in "/") locates the files it names.
     static TMXTiledMap* createWithXML(const std::string& xml, const std::string& directory);
+    using Node::init;
     bool init(const std::string& xml, const std::string& directory, const std::string& source);
 
     // The layer called `name`, or null.

@@ -6,6 +6,7 @@
 #include "RecordingRenderer.h"
 #include "engine/files/PropertyList.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/timeline/TimelineStage.h"
 #include "support/LogCapture.h"
 
@@ -36,6 +37,32 @@ TEST_F(ParticleSystemTest, ReadsTheEditorsKeys) {
     EXPECT_EQ(particles->getBlendFunc(), BlendFunc::ALPHA_ADDITIVE);
     EXPECT_EQ(config.texturePath, "particles/spark.png") << "beside its file";
     EXPECT_TRUE(particles->isActive());
+}
+
+TEST_F(ParticleSystemTest, UsesThePictureBesideItsFileOrTheOneItEmbeds) {
+    RefPtr<ParticleSystem> beside = ParticleSystem::create("particles/spark.plist");
+    ASSERT_TRUE(beside);
+    ASSERT_NE(beside->getTexture(), nullptr);
+    EXPECT_EQ(beside->getTexture()->getPixelsWide(), 4);
+
+    ValueMap embedded = spark();
+    embedded["textureFileName"] = Value("embedded-red.png"); // no such file: the embedded copy is used
+    embedded["textureImageData"] = Value("H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0kxAzMzBBiR3vrrXCKQEPV0cQyrmJP84f+"
+                                         "CDfIukgQTDwkrur75HZrEDJRk8Xf1c1jklNAEA0IYZZ0oAAAA=");
+    testing_support::LogCapture log;
+    RefPtr<ParticleSystem> inside = ParticleSystem::createWithDictionary(embedded);
+    ASSERT_TRUE(inside);
+    ASSERT_NE(inside->getTexture(), nullptr);
+    EXPECT_EQ(inside->getTexture()->getPixelsWide(), 2);
+    EXPECT_EQ(inside->getTexture()->getPixelsHigh(), 3);
+    EXPECT_EQ(log.problems(), 0u);
+
+    embedded["textureFileName"] = Value("embedded-broken.png");
+    embedded["textureImageData"] = Value("H4sIAAAA*broken");
+    RefPtr<ParticleSystem> broken = ParticleSystem::createWithDictionary(embedded);
+    ASSERT_TRUE(broken) << "a bad picture leaves plain sparks";
+    EXPECT_EQ(broken->getTexture(), nullptr);
+    EXPECT_EQ(log.problems(), 1u);
 }
 
 TEST_F(ParticleSystemTest, StopsEmittingAfterItsDurationAndRemovesItselfOnceEmpty) {

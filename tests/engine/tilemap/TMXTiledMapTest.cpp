@@ -122,8 +122,8 @@ TEST_F(TMXTiledMapTest, BadMapsGiveNullAndOneLogLine) {
         {"no data", twoByTwo("")},
         {"isometric", twoByTwo(csv, R"(orientation="isometric")").replace(5, 25, "")},
         {"zero width", R"(<map width="0" height="2" tilewidth="8" tileheight="8"/>)"},
-        {"tile set outside the folder",
-         R"(<map width="1" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="../x.tsx"/></map>)"},
+        {"tile set file missing",
+         R"(<map width="1" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="absent.tsx"/></map>)"},
         {"tile set without first id",
          R"(<map width="1" height="1" tilewidth="8" tileheight="8"><tileset name="t" tilewidth="8" tileheight="8"/></map>)"},
     };

@@ -6,6 +6,11 @@
 #include "TimelineStage.h"
 #include "engine/layout/timeline/TimelineReader.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/Label.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -56,10 +61,23 @@ TEST_F(TimelineReaderTest, ReadsTheTreeWithTagsSizesAndTypedNodesAtOnce) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getName(), "panel");
     EXPECT_EQ(panel->getPosition(), Vec2(320, 480));
-    ASSERT_NE(panel->getChildByTag(11), nullptr);
+    auto* sprite = dynamic_cast<Sprite*>(panel->getChildByTag(11));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (Size{8, 6}));
+    auto* label = dynamic_cast<Label*>(panel->getChildByTag(13));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "OK");
+    EXPECT_EQ(label->getOutlineSize(), 2);
+    EXPECT_EQ(label->getOutlineColor(), (Color4B{0, 0, 64, 255}));
+    auto* layer = dynamic_cast<LayerColor*>(panel->getChildByTag(14));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getContentSize(), (Size{100, 40}));
+    EXPECT_EQ(layer->getOpacity(), 200);
     auto* sparks = dynamic_cast<ParticleSystem*>(panel->getChildByTag(12));
     ASSERT_NE(sparks, nullptr) << "a Particle node is a particle system";
     EXPECT_EQ(sparks->getPositionType(), E_PositionType::Grouped);
+    EXPECT_NE(sparks->getTexture(), nullptr) << "its picture beside its file";
 
     ASSERT_EQ(owner.members.size(), 2u);
     EXPECT_EQ(owner.members[0], (std::pair<std::string, Node*>{"panel", panel}));
@@ -139,6 +157,23 @@ TEST_F(TimelineReaderTest, CompletionMayReplaceItselfAndRemoveTheRoot) {
     EXPECT_FALSE(root) << "the tree and its manager are gone";
 }
 
+TEST_F(TimelineReaderTest, AKeyedCallbackMayRemoveTheRoot) {
+    class RemovingOwner : public TimelineOwner {
+    public:
+        Callback<void(Node*)> onResolveSelector(const std::string&) override {
+            return [](Node* root) { root->removeFromParent(); };
+        }
+    } owner;
+    WeakPtr<Node> root = openDialog(&owner);
+    ASSERT_TRUE(root);
+    step(14);
+    EXPECT_EQ(root->getParent(), scene.get());
+    step(2);
+    EXPECT_FALSE(root) << "setColor removed it at a quarter of a second, and nothing else holds it";
+    step(40);
+    EXPECT_TRUE(completions.empty()) << "a removed tree does not complete";
+}
+
 TEST_F(TimelineReaderTest, StartingATimelineCancelsTheRunningOneWithoutCompletion) {
     Node* root = openDialog();
     ASSERT_NE(root, nullptr);
@@ -200,6 +235,34 @@ TEST_F(TimelineReaderTest, AnOffStageTreeWaitsAndIsFreedWhenDropped) {
     EXPECT_FALSE(timelines);
 }
 
+TEST_F(TimelineReaderTest, ImageKeysSwitchASpritesFrameAtTheirKey) {
+    SpriteFrameCache::getInstance().addSpriteFrame(
+        SpriteFrame::createWithTexture(TextureCache::getInstance().addImage("timeline/panel.png"), {{0, 0}, {4, 3}}),
+        "panel-small");
+    RefPtr<Node> root = TimelineReader::create()->readText(R"({"root": {"id": 0, "children": [
+        {"id": 1, "type": "Sprite", "tag": 1, "image": "timeline/panel.png"}]},
+        "sequences": [{"name": "swap", "duration": 0.5, "autoplay": true, "tracks": [{"node": 1, "property": "image",
+            "keys": [{"t": 0, "v": "timeline/panel.png"}, {"t": 0.25, "v": "panel-small"}]}]}]})",
+                                                           "swap");
+    ASSERT_TRUE(root);
+    scene->addChild(root);
+    auto* sprite = dynamic_cast<Sprite*>(root->getChildByTag(1));
+    ASSERT_NE(sprite, nullptr);
+    step(14);
+    EXPECT_EQ(sprite->getContentSize(), (Size{8, 6}));
+    step(2);
+    EXPECT_EQ(sprite->getContentSize(), (Size{4, 3})) << "the frame of that name from a quarter of a second";
+}
+
+TEST_F(TimelineReaderTest, ATimelineWithoutDurationLastsUntilItsLastKey) {
+    RefPtr<Node> root = TimelineReader::create()->readText(
+        R"({"root": {"id": 0}, "sequences": [{"name": "a", "callbacks": [{"t": 0.75, "target": "root", "selector": "s"}],
+            "tracks": [{"node": 0, "property": "rotation", "keys": [{"t": 0, "v": 0}, {"t": 0.5, "v": 90}]}]}]})",
+        "no duration");
+    ASSERT_TRUE(root);
+    EXPECT_FLOAT_EQ(TimelineManager::forNode(root)->getSequenceDuration("a"), 0.75f);
+}
+
 TEST_F(TimelineReaderTest, BadTimelinesGiveNullAndOneLogLine) {
     const std::string node = R"("root": {"id": 0, "type": "Node", "children": [{"id": 1}]})";
     const struct {
@@ -231,6 +294,9 @@ TEST_F(TimelineReaderTest, BadTimelinesGiveNullAndOneLogLine) {
         {"key after the end",
          "{" + node +
              R"(, "sequences": [{"name": "a", "duration": 1, "tracks": [{"node": 1, "property": "rotation", "keys": [{"t": 2, "v": 1}]}]}]})"},
+        {"negative key time", "{" + node + R"(, "sequences": [{"name": "a", "sounds": [{"t": -1, "file": "f"}]}]})"},
+        {"callback after the end",
+         "{" + node + R"(, "sequences": [{"name": "a", "duration": 1, "callbacks": [{"t": 1.5, "selector": "s"}]}]})"},
         {"chained to unknown", "{" + node + R"(, "sequences": [{"name": "a", "chainedTo": "b"}]})"},
         {"two autoplays",
          "{" + node + R"(, "sequences": [{"name": "a", "autoplay": true}, {"name": "b", "autoplay": true}]})"},

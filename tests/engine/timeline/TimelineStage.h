@@ -6,6 +6,8 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -20,6 +22,8 @@ protected:
     void SetUp() override {
         Director::reset();
         FileUtils::reset();
+        TextureCache::reset();
+        SpriteFrameCache::reset();
         FileUtils::getInstance().addSearchPath(TEST_DATA);
         scene = Scene::create();
         Director::instance().runWithScene(scene);
@@ -27,6 +31,8 @@ protected:
     void TearDown() override {
         scene = nullptr;
         Director::reset();
+        TextureCache::reset();
+        SpriteFrameCache::reset();
         FileUtils::reset();
     }
     void step(int frames = 1) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/timeline/JsonFields.h"
 #include "engine/layout/timeline/TimelineManager.h"
+#include "engine/layout/timeline/TimelineNodeTypes.h"
 #include "engine/layout/timeline/TimelineOwner.h"
 #include "engine/layout/timeline/TimelineReader.h"
 #include "engine/particles/ParticleSystem.h"
@@ -68,9 +69,9 @@ void sortByTime(std::vector<Key>& keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-float keyTime(const rapidjson::Value& spec, float duration) {
+float keyTime(const rapidjson::Value& spec) {
     const float time = json::asNumber(json::require(spec, "t"), "t");
-    if (time < 0 || time > duration) throw FieldError(fmt::format("key time {} is outside 0 to {}", time, duration));
+    if (time < 0) throw FieldError(fmt::format("key time {} lies before the start", time));
     return time;
 }
 
@@ -111,11 +112,7 @@ Node* TimelineBuild::createOfType(const std::string& type, const rapidjson::Valu
         Node* nested = reader_.readNested(json::text(spec, "file"), owner_, nesting_ + 1);
         return nested ? nested : Node::create();
     }
-    if (type == "Sprite" || type == "Label" || type == "LabelBMFont" || type == "LayerColor" || type == "Scale9") {
-        // TODO(seam): Sprite::createWithImage, Label::createWithTTF / createWithBMFont, LayerColor::create and
-        // Scale9Sprite::create from the type's keys once those nodes exist; until then an empty node holds the place.
-        return Node::create();
-    }
+    if (Node* drawing = createDrawingNode(type, spec)) return drawing;
     throw FieldError(fmt::format("unknown node type '{}'", type));
 }
 
@@ -143,7 +140,7 @@ void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineMan
     const rapidjson::Value* sequences = json::findArray(document, "sequences");
     if (!sequences) return;
     std::vector<Sequence> built;
-    for (const rapidjson::Value& spec : sequences->GetArray()) built.push_back(buildSequence(spec, manager));
+    for (const rapidjson::Value& spec : sequences->GetArray()) built.push_back(buildSequence(spec));
     int autoplays = 0;
     for (const Sequence& sequence : built) {
         autoplays += sequence.autoplay ? 1 : 0;
@@ -161,34 +158,39 @@ void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineMan
     }
 }
 
-Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec, TimelineManager& manager) {
+Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec) {
     Sequence sequence;
     sequence.name = json::text(spec, "name");
     if (sequence.name.empty()) throw FieldError("a timeline needs a name");
-    sequence.duration = json::number(spec, "duration", 0);
-    if (sequence.duration < 0) throw FieldError(fmt::format("timeline '{}' has a negative duration", sequence.name));
     sequence.chainedTo = json::text(spec, "chainedTo");
     sequence.autoplay = json::flag(spec, "autoplay", false);
+    float lastKey = 0;
     if (const rapidjson::Value* tracks = json::findArray(spec, "tracks"))
         for (const rapidjson::Value& track : tracks->GetArray()) {
-            sequence.tracks.push_back(buildTrack(track, manager));
-            for (Keyframe& key : sequence.tracks.back().keys)
-                if (key.time > sequence.duration) throw FieldError("a key lies after the end of its timeline");
+            sequence.tracks.push_back(buildTrack(track));
+            lastKey = std::max(lastKey, sequence.tracks.back().keys.back().time);
         }
     if (const rapidjson::Value* callbacks = json::findArray(spec, "callbacks"))
         for (const rapidjson::Value& callback : callbacks->GetArray()) {
             sequence.callbacks.push_back(buildCallback(callback));
-            sequence.callbacks.back().time = keyTime(callback, sequence.duration);
+            lastKey = std::max(lastKey, sequence.callbacks.back().time = keyTime(callback));
         }
     if (const rapidjson::Value* sounds = json::findArray(spec, "sounds"))
-        for (const rapidjson::Value& sound : sounds->GetArray())
-            sequence.sounds.push_back({keyTime(sound, sequence.duration), json::text(sound, "file")});
+        for (const rapidjson::Value& sound : sounds->GetArray()) {
+            sequence.sounds.push_back({keyTime(sound), json::text(sound, "file")});
+            lastKey = std::max(lastKey, sequence.sounds.back().time);
+        }
+    // Without a duration a timeline lasts until its last key.
+    sequence.duration = json::number(spec, "duration", lastKey);
+    if (sequence.duration < lastKey)
+        throw FieldError(fmt::format("timeline '{}' ends at {}, before its last key at {}", sequence.name,
+                                     sequence.duration, lastKey));
     sortByTime(sequence.callbacks);
     sortByTime(sequence.sounds);
     return sequence;
 }
 
-Track TimelineBuild::buildTrack(const rapidjson::Value& spec, TimelineManager& manager) {
+Track TimelineBuild::buildTrack(const rapidjson::Value& spec) {
     Track track;
     const int id = json::integer(spec, "node", -1);
     const auto node = nodes_.find(id);
@@ -199,8 +201,7 @@ Track TimelineBuild::buildTrack(const rapidjson::Value& spec, TimelineManager& m
     if (!keys || keys->Empty()) throw FieldError("a track needs keys");
     for (const rapidjson::Value& key : keys->GetArray()) {
         Keyframe frame;
-        frame.time = json::asNumber(json::require(key, "t"), "t");
-        if (frame.time < 0) throw FieldError("a key lies before the start of its timeline");
+        frame.time = keyTime(key);
         frame.value = readKeyValue(track.property, json::require(key, "v"));
         const std::string ease = json::text(key, "ease", "linear");
         const std::optional<E_Ease> curve = easeNamed(ease);
@@ -209,7 +210,6 @@ Track TimelineBuild::buildTrack(const rapidjson::Value& spec, TimelineManager& m
         track.keys.push_back(std::move(frame));
     }
     sortByTime(track.keys);
-    manager.recordBaseValue(node->second.get(), track.property);
     return track;
 }
 

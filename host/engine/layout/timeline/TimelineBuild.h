@@ -34,8 +34,8 @@ private:
     Node* buildNode(const rapidjson::Value& spec, int depth);
     Node* createOfType(const std::string& type, const rapidjson::Value& spec);
     void applyCommonKeys(Node& node, const rapidjson::Value& spec);
-    timeline::Sequence buildSequence(const rapidjson::Value& spec, TimelineManager& manager);
-    timeline::Track buildTrack(const rapidjson::Value& spec, TimelineManager& manager);
+    timeline::Sequence buildSequence(const rapidjson::Value& spec);
+    timeline::Track buildTrack(const rapidjson::Value& spec);
     timeline::CallbackKey buildCallback(const rapidjson::Value& spec);
     // Resolves the owner's selectors, once the whole file is known to be sound.
     void bindSelectors(timeline::Sequence& sequence);

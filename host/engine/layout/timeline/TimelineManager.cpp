@@ -40,12 +40,6 @@ void TimelineManager::addSequence(Sequence sequence) {
     sequences_.push_back(std::move(sequence));
 }
 
-void TimelineManager::recordBaseValue(Node* node, E_Property property) {
-    for (const BaseValue& base : baseValues_)
-        if (base.node.get() == node && base.property == property) return;
-    baseValues_.push_back({WeakPtr<Node>(node), property, currentValue(*node, property)});
-}
-
 std::vector<std::string> TimelineManager::getSequenceNames() const {
     std::vector<std::string> names;
     for (const Sequence& sequence : sequences_) names.push_back(sequence.name);
@@ -102,20 +96,8 @@ void TimelineManager::start(const Sequence& sequence) {
     elapsed_ = 0;
     nextCallback_ = 0;
     nextSound_ = 0;
-    restoreUntouchedProperties(sequence);
     applyTracks(0);
     startTicking();
-}
-
-void TimelineManager::restoreUntouchedProperties(const Sequence& sequence) {
-    for (const BaseValue& base : baseValues_) {
-        Node* node = base.node.get();
-        if (!node) continue;
-        const bool animated = std::any_of(sequence.tracks.begin(), sequence.tracks.end(), [&](const Track& track) {
-            return track.node.get() == node && track.property == base.property;
-        });
-        if (!animated) applyValue(*node, base.property, base.value);
-    }
 }
 
 void TimelineManager::applyTracks(float time) {

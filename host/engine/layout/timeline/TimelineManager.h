@@ -4,7 +4,8 @@
 // a per-frame update of its own, so timelines follow the scheduler's time scale; they stand still while
 // the root is off the stage or paused, and end with the root.
 //
-// One timeline runs at a time. Starting one cancels the running one without completing it. When a run
+// One timeline runs at a time. Starting one cancels the running one without completing it; what a
+// timeline leaves alone keeps the value it had, so a chained timeline goes on from where the last one ended. When a run
 // ends, the completion callback runs (after every finished run, never inside the call that read the
 // file or started the run), then the chained timeline starts unless the callback started or stopped
 // one itself. The callback may replace itself and may remove the root.
@@ -33,9 +34,6 @@ public:
 
     // Adds a timeline; the reader calls it before any run.
     void addSequence(timeline::Sequence sequence);
-    // Remembers what a node's property shows before any timeline, to restore when a later timeline
-    // leaves that property alone.
-    void recordBaseValue(Node* node, timeline::E_Property property);
     std::vector<std::string> getSequenceNames() const;
     // The timeline marked to play on loading, or "".
     std::string getAutoPlaySequenceName() const;
@@ -69,15 +67,8 @@ protected:
     ~TimelineManager() override;
 
 private:
-    struct BaseValue {
-        WeakPtr<Node> node;
-        timeline::E_Property property;
-        timeline::KeyValue value;
-    };
-
     const timeline::Sequence* find(const std::string& name) const;
     void start(const timeline::Sequence& sequence);
-    void restoreUntouchedProperties(const timeline::Sequence& sequence);
     void applyTracks(float time);
     // False when a callback changed the running timeline.
     bool fireKeysUpTo(float time);
@@ -89,7 +80,6 @@ private:
 
     WeakPtr<Node> root_;
     std::vector<timeline::Sequence> sequences_;
-    std::vector<BaseValue> baseValues_;
     std::vector<std::pair<std::string, Selector>> rootSelectors_;
     const timeline::Sequence* running_ = nullptr;
     float elapsed_ = 0;

@@ -1,25 +1,25 @@
 #include "engine/layout/timeline/TimelineNodes.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/Node.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine::timeline {
 
 void showImage(Node& node, const std::string& image) {
-    // TODO(seam): Sprite::setSpriteFrame(image) (or its file) once sprites exist.
-    (void)node;
-    log::debug("timeline frame {} not shown: no sprites yet", image);
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (!sprite || image.empty()) return;
+    // A frame of that name when one is cached, else a picture file.
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance().findSpriteFrame(image))
+        sprite->setSpriteFrame(frame);
+    else if (Texture2D* texture = TextureCache::getInstance().addImage(image)) {
+        sprite->setTexture(texture);
+        sprite->setTextureRect({{0, 0}, texture->getContentSize()});
+    }
 }
 
-std::string shownImage(const Node& node) {
-    // TODO(seam): the name of the Sprite's current frame.
-    (void)node;
-    return {};
-}
-
-void playSound(const std::string& file) {
-    // TODO(seam): AudioEngine::getInstance().playEffect(file) once the audio engine exists.
-    log::debug("timeline sound {} not played: no audio yet", file);
-}
+void playSound(const std::string& file) { AudioEngine::getInstance().playEffect(file); }
 
 } // namespace engine::timeline

@@ -10,8 +10,6 @@ namespace engine::timeline {
 
 // Shows the frame or picture `image` on a sprite node; other nodes ignore it.
 void showImage(Node& node, const std::string& image);
-// The frame a sprite node shows, as last set by a timeline; "" for other nodes.
-std::string shownImage(const Node& node);
 // Plays a keyed sound (a path without extension).
 void playSound(const std::string& file);
 

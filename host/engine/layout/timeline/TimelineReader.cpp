@@ -12,6 +12,10 @@ namespace {
 constexpr std::string_view EXTENSION = ".ccbi";
 // A file that includes itself, directly or not, stops here.
 constexpr int MAX_NESTING = 8;
+
+std::string withExtension(const std::string& file) {
+    return file.ends_with(EXTENSION) ? file : file + std::string(EXTENSION);
+}
 } // namespace
 
 TimelineReader* TimelineReader::create(const std::string& rootPath) {
@@ -26,13 +30,9 @@ bool TimelineReader::init(const std::string& rootPath) {
 
 TimelineReader::~TimelineReader() = default;
 
-std::string TimelineReader::pathOf(const std::string& file) const {
-    std::string path = rootPath_ + file;
-    if (!path.ends_with(EXTENSION)) path += EXTENSION;
-    return path;
-}
+std::string TimelineReader::pathOf(const std::string& file) const { return rootPath_ + withExtension(file); }
 
-Node* TimelineReader::read(const std::string& file, TimelineOwner* owner) { return readAt(file, owner, 0); }
+Node* TimelineReader::read(const std::string& file, TimelineOwner* owner) { return readAt(pathOf(file), owner, 0); }
 
 Node* TimelineReader::readText(const std::string& json, const std::string& source, TimelineOwner* owner) {
     return readTextAt(json, source, owner, 0);
@@ -43,15 +43,18 @@ Node* TimelineReader::readNested(const std::string& file, TimelineOwner* owner, 
         log::error("timeline {}: nested files go deeper than {}", pathOf(file), MAX_NESTING);
         return nullptr;
     }
+    // Below the root path like the outer file, else from the asset root.
+    std::string path = pathOf(file);
+    if (!FileUtils::getInstance().isFileExist(path) && FileUtils::getInstance().isFileExist(withExtension(file)))
+        path = withExtension(file);
     // The outer file's manager stays the reader's: the nested tree has its own on its root.
     RefPtr<TimelineManager> outer = manager_;
-    Node* nested = readAt(file, owner, nesting);
+    Node* nested = readAt(path, owner, nesting);
     manager_ = outer;
     return nested;
 }
 
-Node* TimelineReader::readAt(const std::string& file, TimelineOwner* owner, int nesting) {
-    const std::string path = pathOf(file);
+Node* TimelineReader::readAt(const std::string& path, TimelineOwner* owner, int nesting) {
     if (!FileUtils::getInstance().isFileExist(path)) {
         log::missing("timeline file", path);
         return nullptr;

@@ -22,7 +22,8 @@ public:
     const std::string& getRootPath() const { return rootPath_; }
 
     // The root of the tree in `file`, members and selectors bound to `owner` when given. Null and one
-    // log line when the file is missing or malformed.
+    // log line when the file is missing or malformed. A nested file (a node of type File) is looked for
+    // below the root path first, then from the asset root.
     Node* read(const std::string& file, TimelineOwner* owner = nullptr);
     // The same from the text of a file; `source` names it in the log.
     Node* readText(const std::string& json, const std::string& source, TimelineOwner* owner = nullptr);
@@ -37,7 +38,8 @@ protected:
 private:
     friend class TimelineBuild;
     Node* readNested(const std::string& file, TimelineOwner* owner, int nesting);
-    Node* readAt(const std::string& file, TimelineOwner* owner, int nesting);
+    // Reads the file at `path` (root path and extension already applied).
+    Node* readAt(const std::string& path, TimelineOwner* owner, int nesting);
     Node* readTextAt(const std::string& json, const std::string& source, TimelineOwner* owner, int nesting);
     std::string pathOf(const std::string& file) const;
 

@@ -64,7 +64,5 @@ struct Sequence {
 KeyValue evaluate(const Track& track, float time);
 // Sets `property` of `node` to `value`.
 void applyValue(Node& node, E_Property property, const KeyValue& value);
-// The present value of `property` on `node`, to restore when another timeline leaves it alone.
-KeyValue currentValue(const Node& node, E_Property property);
 
 } // namespace engine::timeline

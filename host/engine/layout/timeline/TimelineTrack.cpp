@@ -66,17 +66,4 @@ void applyValue(Node& node, E_Property property, const KeyValue& value) {
     }
 }
 
-KeyValue currentValue(const Node& node, E_Property property) {
-    switch (property) {
-    case E_Property::Position: return node.getPosition();
-    case E_Property::Scale: return Vec2(node.getScaleX(), node.getScaleY());
-    case E_Property::Rotation: return node.getRotation();
-    case E_Property::Opacity: return static_cast<float>(node.getOpacity());
-    case E_Property::Color: return node.getColor();
-    case E_Property::Visible: return node.isVisible();
-    case E_Property::Image: return shownImage(node);
-    }
-    return {};
-}
-
 } // namespace engine::timeline
