@@ -1,7 +1,9 @@
 // The main of every test program. Leaks are checked right after the tests, while the GL driver's
 // worker threads are still alive: checked at exit, as the driver winds them down, the leak checker
-// can crash on a thread that is half gone.
+// can crash on a thread that is half gone. What only a library's own shutdown frees is freed first.
 #include <gtest/gtest.h>
+
+#include "engine/text/FontCache.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MQ_LEAK_CHECK 1
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 #ifdef MQ_LEAK_CHECK
+    // Font lookups keep caches that only their library's own shutdown frees.
+    engine::FontCache::reset();
     __lsan_do_leak_check();
 #endif
     return result;
