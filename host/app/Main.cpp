@@ -2,12 +2,14 @@
 #include <iostream>
 #include <memory>
 
+#include "app/FirstError.h"
 #include "app/Options.h"
 #include "app/StartingDelegate.h"
+#include "app/WindowFit.h"
+#include "app/WindowHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -35,12 +37,43 @@ bool prepareFolders(const app::Options& options) {
     return true;
 }
 
-int runHeadless(const app::Options& options) {
-    engine::Application application(makeDelegate(), engine::E_RunMode::Stepped);
+// Runs the game in `mode` until it ends, the window closes or the frames asked for ran.
+int runGame(const app::Options& options, engine::E_RunMode mode, std::unique_ptr<engine::ApplicationHost> host) {
+    engine::Application application(makeDelegate(), mode, std::move(host));
     application.setServerUrl(options.serverUrl);
     if (!application.launch()) return app::EXIT_FAILURE_TO_START;
     application.run(options.frames);
+    if (!options.screenshot.empty() && !application.saveScreenshot(options.screenshot)) {
+        std::cerr << "morvenquil: cannot save the screenshot " << options.screenshot << "\n";
+        return app::EXIT_FAILURE_TO_START;
+    }
     return 0;
+}
+
+int runOffscreen(const app::Options& options) {
+    const app::WindowSize size = options.size.value_or(app::WindowSize{app::DESIGN_WIDTH, app::DESIGN_HEIGHT});
+    std::unique_ptr<engine::DisplayHost> host;
+    std::string problem;
+    {
+        app::FirstError collected;
+        host = engine::DisplayHost::createOffscreen({float(size.width), float(size.height)});
+        problem = collected.text();
+    }
+    if (!host) {
+        std::cerr << "morvenquil: cannot draw off-screen: " << problem << "\n";
+        return app::EXIT_FAILURE_TO_START;
+    }
+    return runGame(options, engine::E_RunMode::Offscreen, std::move(host));
+}
+
+int runWindow(const app::Options& options) {
+    std::string problem;
+    auto host = app::WindowHost::open(options.size, problem);
+    if (!host) {
+        std::cerr << "morvenquil: " << problem << "\n";
+        return app::EXIT_FAILURE_TO_START;
+    }
+    return runGame(options, engine::E_RunMode::Window, std::move(host));
 }
 
 } // namespace
@@ -51,8 +84,7 @@ int main(int argc, char** argv) {
     const app::Options& options = *parsed.options;
     if (options.verbose) engine::log::setLevel(engine::log::E_Level::Debug);
     if (!prepareFolders(options)) return app::EXIT_FAILURE_TO_START;
-    if (options.headless) return runHeadless(options);
-    // TODO(seam): the window and offscreen modes open once the GL context and renderer are in the engine.
-    std::cerr << "morvenquil: drawing is not built yet; run with --headless\n";
-    return app::EXIT_FAILURE_TO_START;
+    if (options.headless) return runGame(options, engine::E_RunMode::Stepped, nullptr);
+    if (options.offscreen) return runOffscreen(options);
+    return runWindow(options);
 }

@@ -244,3 +244,25 @@ TEST_F(GameDriverTest, TypesIntoTheFocusedFieldAndPressesBack) {
 
 } // namespace
 } // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+TEST(GameDriverDrawingTest, AFailureSavesAScreenshotAndNamesIt) {
+    std::vector<std::string> heard;
+    auto game = std::make_unique<SmallGame>();
+    game->heard = &heard;
+    GameDriver driver(std::move(game), GameDriver::E_Drawing::On);
+    ASSERT_TRUE(driver.started());
+    driver.step(2);
+    const std::string message = driver.waitForNode("never", 1).message();
+    const std::string marker = "screenshot: ";
+    const std::size_t at = message.find(marker);
+    ASSERT_NE(at, std::string::npos) << message;
+    const std::string path = message.substr(at + marker.size(), message.find('\n', at) - at - marker.size());
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(path)) << path;
+    engine::FileUtils::removeFile(path);
+}
+
+} // namespace
+} // namespace testing_support

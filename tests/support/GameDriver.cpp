@@ -7,13 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/Label.h"
 #include "support/NodeTree.h"
 
 namespace testing_support {
@@ -50,26 +56,47 @@ std::string artifactFolder() {
     return chosen && *chosen ? chosen : (std::filesystem::current_path() / "test-artifacts").string();
 }
 
+// Every engine service starts anew, so that no test sees what another left behind.
+void resetEngine() {
+    engine::Director::reset();
+    engine::NotificationCenter::reset();
+    engine::AudioEngine::reset();
+    engine::SpriteFrameCache::reset();
+    engine::TextureCache::reset();
+    engine::FontCache::reset();
+    engine::UserDefault::reset();
+    engine::FileUtils::reset();
+}
+
+// Labels show their text to waits and tree printouts.
+const bool gLabelsRead = [] {
+    addTextReader([](const engine::Node& node) -> std::optional<std::string> {
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->getString();
+        return std::nullopt;
+    });
+    return true;
+}();
+
 } // namespace
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver(E_Drawing drawing) {
     if (createApplicationDelegate) {
         if (auto delegate = createApplicationDelegate()) {
-            start(std::move(delegate));
+            start(std::move(delegate), drawing);
             return;
         }
     }
     ADD_FAILURE() << "the game library provides no start-up (createApplicationDelegate)";
-    start(std::make_unique<NoGame>());
+    start(std::make_unique<NoGame>(), drawing);
 }
 
-GameDriver::GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate) { start(std::move(delegate)); }
+GameDriver::GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing) {
+    start(std::move(delegate), drawing);
+}
 
-void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate) {
+void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing) {
     engine::TextInput::instance().finish();
-    engine::Director::reset();
-    engine::UserDefault::reset();
-    engine::FileUtils::reset();
+    resetEngine();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setWritablePath(data_.path());
     files.setSearchPaths({MQ_ASSETS_DIR});
@@ -77,7 +104,13 @@ void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate) {
     director.setFrameSize({DESIGN_WIDTH, DESIGN_HEIGHT});
     director.setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::E_ResolutionPolicy::ShowAll);
     // TODO(seam): start the embedded local server here and hand its URL to the application.
-    application_ = std::make_unique<engine::Application>(std::move(delegate), engine::E_RunMode::Stepped);
+    std::unique_ptr<engine::DisplayHost> display;
+    if (drawing == E_Drawing::On) {
+        display = engine::DisplayHost::createOffscreen({DESIGN_WIDTH, DESIGN_HEIGHT});
+        EXPECT_TRUE(display) << "drawing needs an off-screen GLES2 context (SDL_VIDEODRIVER=offscreen)";
+    }
+    const engine::E_RunMode mode = display ? engine::E_RunMode::Offscreen : engine::E_RunMode::Stepped;
+    application_ = std::make_unique<engine::Application>(std::move(delegate), mode, std::move(display));
     started_ = application_->launch();
 }
 
@@ -85,8 +118,7 @@ GameDriver::~GameDriver() {
     // A focused field belongs to the scenes that are about to go.
     engine::TextInput::instance().finish();
     application_.reset();
-    engine::UserDefault::reset();
-    engine::FileUtils::reset();
+    resetEngine();
 }
 
 void GameDriver::step(int frames) {

@@ -39,11 +39,15 @@ public:
     static constexpr float DESIGN_WIDTH = 640;
     static constexpr float DESIGN_HEIGHT = 960;
 
+    // Without drawing, the stepped mode; with it, an off-screen GL surface of the design's size, still on
+    // the stepped clock, whose frames failures save as screenshots.
+    enum class E_Drawing { Off, On };
+
     // Starts the game's own start-up (the game library's createApplicationDelegate); fails the test when
     // the library brings none.
-    GameDriver();
+    explicit GameDriver(E_Drawing drawing = E_Drawing::Off);
     // Starts `delegate` instead: tests of the engine and of the driver itself.
-    explicit GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate);
+    explicit GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing = E_Drawing::Off);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -90,7 +94,7 @@ public:
     ::testing::AssertionResult failure(const std::string& why) const;
 
 private:
-    void start(std::unique_ptr<engine::ApplicationDelegate> delegate);
+    void start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing);
     std::string refuseTap(const engine::Node& node, engine::Vec2 point) const;
     std::string coverAt(const engine::Node& node, engine::Vec2 point) const;
     ::testing::AssertionResult press(const engine::Node* wanted, engine::Vec2 point);

@@ -5,6 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/UserDefault.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -24,9 +29,14 @@ Application::Application(std::unique_ptr<ApplicationDelegate> delegate, E_RunMod
 
 Application::~Application() {
     if (launched_) UserDefault::getInstance().flush();
-    // The scenes go before the delegate that made them, and both before the host's display.
+    // The scenes go before the delegate that made them, and the textures while the display that holds
+    // their GL copies still lives.
     Director::reset();
     delegate_.reset();
+    if (host_) {
+        SpriteFrameCache::reset();
+        TextureCache::reset();
+    }
     host_.reset();
     gInstance = nullptr;
 }
@@ -63,6 +73,7 @@ bool Application::step() {
         clockStarted_ = false;
         return true;
     }
+    if (host_) host_->prepareFrame();
     director.mainLoop(static_cast<float>(nextDelta()));
     if (host_) host_->present();
     if (director.hasEnded()) {
@@ -120,6 +131,50 @@ void Application::setFrameSize(const Size& pixels) {
 
 void Application::setDpi(float dpi) {
     if (dpi > 0) Director::instance().setDpi(dpi);
+}
+
+std::unique_ptr<DisplayHost> DisplayHost::createOffscreen(Size pixels) {
+    std::unique_ptr<GLContext> context = GLContext::createOffscreen(pixels);
+    if (!context) return nullptr;
+    auto host = std::make_unique<DisplayHost>(std::move(context));
+    if (!host->isValid()) return nullptr;
+    return host;
+}
+
+DisplayHost::DisplayHost(std::unique_ptr<GLContext> context) : context_(std::move(context)) {
+    assert(context_);
+    context_->makeCurrent();
+    renderer_ = std::make_unique<GLRenderer>();
+}
+
+DisplayHost::~DisplayHost() {
+    Director& director = Director::instance();
+    if (director.getRenderer() == renderer_.get()) director.setRenderer(nullptr);
+    renderer_.reset();
+    context_.reset();
+}
+
+bool DisplayHost::isValid() const { return renderer_ && renderer_->isValid(); }
+
+void DisplayHost::prepareFrame() {
+    Director& director = Director::instance();
+    const Size drawable = context_->drawableSize();
+    if (drawable.width > 0 && drawable.height > 0 && !(director.getFrameSize() == drawable))
+        director.setFrameSize(drawable);
+    // The game may change its design resolution at any time; the viewport follows it.
+    renderer_->setViewport(director.getViewport(), director.getDesignResolutionSize());
+    director.setRenderer(renderer_.get());
+}
+
+void DisplayHost::present() { context_->swap(); }
+
+void DisplayHost::waitForEvents(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+bool DisplayHost::saveScreenshot(const std::string& path) {
+    const Size size = context_->drawableSize();
+    const std::vector<uint8_t> pixels = context_->readPixels();
+    return !pixels.empty() &&
+           saveScreenshotPNG(path, pixels.data(), static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 bool Application::saveScreenshot(const std::string& path) const { return host_ && host_->saveScreenshot(path); }

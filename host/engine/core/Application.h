@@ -11,6 +11,8 @@
 namespace engine {
 
 class Application;
+class GLContext;
+class GLRenderer;
 
 // What the game does at the edges of its life.
 class ApplicationDelegate {
@@ -30,6 +32,8 @@ public:
     virtual ~ApplicationHost() = default;
     // Hands pending events to the engine; false once the user asked to quit.
     virtual bool pollEvents(Application& application) = 0;
+    // Just before the director's frame: the display's size and the drawing's viewport.
+    virtual void prepareFrame() {}
     // Shows the frame just drawn.
     virtual void present() = 0;
     // Blocks until an event arrives or `seconds` pass.
@@ -39,6 +43,31 @@ public:
         (void)path;
         return false;
     }
+};
+
+// Draws with GL into a window or an off-screen surface and shows the frames: the whole host of the
+// offscreen mode, and the base of the window's.
+class DisplayHost : public ApplicationHost {
+public:
+    // An off-screen surface of `pixels`; null and one log line without GL.
+    static std::unique_ptr<DisplayHost> createOffscreen(Size pixels);
+    // Draws into `context` (made current) with a renderer of its own; see isValid.
+    explicit DisplayHost(std::unique_ptr<GLContext> context);
+    ~DisplayHost() override;
+
+    // False when the renderer could not be built (logged).
+    bool isValid() const;
+    GLContext& getContext() const { return *context_; }
+
+    bool pollEvents(Application&) override { return true; }
+    void prepareFrame() override;
+    void present() override;
+    void waitForEvents(double seconds) override;
+    bool saveScreenshot(const std::string& path) override;
+
+private:
+    std::unique_ptr<GLContext> context_;
+    std::unique_ptr<GLRenderer> renderer_;
 };
 
 enum class E_RunMode { Window, Offscreen, Stepped };
