@@ -27,7 +27,8 @@ bool StartingDelegate::applicationDidFinishLaunching() {
     scene->setName(SCENE_NAME);
     scene->addChild(engine::LayerColor::create(DEEP_BLUE, float(DESIGN_WIDTH), float(DESIGN_HEIGHT)));
     // Without a font the blue screen alone has to say it.
-    if (engine::Label* words = engine::Label::createWithTTF(STARTING_TEXT, "", CAPTION_SIZE)) {
+    if (engine::Label* words =
+            engine::Label::createWithTTF(STARTING_TEXT, "", CAPTION_SIZE, {}, engine::E_TextHAlignment::Center)) {
         words->setName(CAPTION_NAME);
         words->setAnchorPoint({0.5f, 0.5f});
         words->setPosition(float(DESIGN_WIDTH) / 2, float(DESIGN_HEIGHT) / 2);
