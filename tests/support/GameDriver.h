@@ -87,6 +87,7 @@ public:
                                          int budget = DEFAULT_BUDGET);
 
     // The widgets' notion of "takes touches"; without one, only listeners decide what covers what.
+    // TODO(seam): the widgets' touch-enabled test becomes the default once they are in the engine.
     using TouchTargetTest = std::function<bool(const engine::Node&)>;
     void setTouchTargetTest(TouchTargetTest test) { touchTarget_ = std::move(test); }
 
