@@ -7,11 +7,14 @@
 
 #include "app/InputBridge.h"
 #include "engine/core/Application.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -83,6 +86,10 @@ class InputBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Director::reset();
+        // Going to the background flushes the preferences: keep them in the test's own folder.
+        engine::FileUtils::reset();
+        engine::UserDefault::reset();
+        engine::FileUtils::getInstance().setWritablePath(folder_.path());
         auto owned = std::make_unique<QuietDelegate>();
         delegate_ = owned.get();
         application_ = std::make_unique<engine::Application>(std::move(owned), engine::E_RunMode::Stepped);
@@ -105,10 +112,13 @@ protected:
     void TearDown() override {
         engine::TextInput::instance().finish();
         application_.reset();
+        engine::UserDefault::reset();
+        engine::FileUtils::reset();
     }
     void record(const char* phase, Vec2 at) { touches_.push_back(fmt::format("{} {:g},{:g}", phase, at.x, at.y)); }
     void feed(const SDL_Event& event) { EXPECT_TRUE(bridge_.handle(event, *application_)); }
 
+    testing_support::TempFolder folder_;
     QuietDelegate* delegate_ = nullptr;
     std::unique_ptr<engine::Application> application_;
     engine::Scene* scene_ = nullptr;
