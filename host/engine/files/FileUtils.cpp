@@ -29,6 +29,15 @@ std::string withSlash(std::string path) {
     return path;
 }
 
+// Makes a rename inside the directory of `path` durable; a failure only weakens that guarantee.
+void syncDirectoryOf(const std::string& path) {
+    const std::string directory = fs::path(path).parent_path().string();
+    const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 bool isRegularFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -43,9 +52,21 @@ FileUtils& FileUtils::getInstance() {
 
 void FileUtils::reset() { slot().reset(); }
 
+std::string FileUtils::defaultWritablePath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // The base directory specification ignores relative values.
+    if (dataHome && isAbsolutePath(dataHome)) return withSlash(dataHome) + APPLICATION_FOLDER;
+    const char* home = std::getenv("HOME");
+    const std::string base = home && isAbsolutePath(home) ? withSlash(home) : fs::temp_directory_path().string() + "/";
+    return base + ".local/share/" + APPLICATION_FOLDER;
+}
+
 std::string FileUtils::getWritablePath() const {
-    std::shared_lock lock(mutex_);
-    return writablePath_;
+    {
+        std::shared_lock lock(mutex_);
+        if (!writablePath_.empty()) return writablePath_;
+    }
+    return defaultWritablePath();
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
@@ -125,7 +146,10 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data, bool ownerOnly) {
     const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
+    const mode_t mode = ownerOnly ? 0600 : 0644;
+    // A temporary left by a killed run may carry other permissions: start from a fresh file.
+    ::unlink(temporary.c_str());
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) {
         log::error("cannot write {}: {}", path, std::strerror(errno));
         return false;
@@ -144,6 +168,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::unlink(temporary.c_str());
         return false;
     }
+    syncDirectoryOf(path);
     return true;
 }
 

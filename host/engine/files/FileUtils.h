@@ -17,7 +17,13 @@ public:
     // Forgets every setting; tests call it between cases.
     static void reset();
 
-    // Absolute and ending in "/", so that callers may join names with plain concatenation.
+    // The folder below the user's data directory that holds the game's files.
+    static constexpr const char* APPLICATION_FOLDER = "morvenquil/";
+    // $XDG_DATA_HOME/morvenquil/, else ~/.local/share/morvenquil/.
+    static std::string defaultWritablePath();
+
+    // Absolute and ending in "/", so that callers may join names with plain concatenation. The default
+    // path until one is set.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 

@@ -1,6 +1,8 @@
 #include "engine/files/Value.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <fmt/format.h>
 
 namespace engine {
@@ -9,7 +11,19 @@ namespace {
 const Value gNull;
 const ValueVector gEmptyVector;
 const ValueMap gEmptyMap;
+
+// A real read as an integer: truncated, saturated at the ends of the range, 0 for not-a-number. A plain
+// cast of an out-of-range real is undefined, and files may hold any number.
+long long truncated(double number) {
+    constexpr double LIMIT = 9223372036854775808.0; // 2^63
+    if (std::isnan(number)) return 0;
+    if (number >= LIMIT) return std::numeric_limits<long long>::max();
+    if (number < -LIMIT) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(number);
+}
 } // namespace
+
+Value::Value(double value) : type_(E_Type::Double), integer_(truncated(value)), number_(value) {}
 
 Value::Value(ValueVector value) : type_(E_Type::Vector), vector_(std::make_shared<ValueVector>(std::move(value))) {}
 
@@ -27,7 +41,7 @@ long long Value::asInt64() const {
     case E_Type::String: return std::atoll(text_.c_str());
     case E_Type::Bool: return number_ != 0 ? 1 : 0;
     case E_Type::Integer: return integer_;
-    case E_Type::Double: return static_cast<long long>(number_);
+    case E_Type::Double: return integer_;
     default: return 0;
     }
 }

@@ -21,7 +21,7 @@ public:
     Value(bool value) : type_(E_Type::Bool), number_(value ? 1 : 0) {}
     Value(int value) : type_(E_Type::Integer), integer_(value), number_(value) {}
     Value(long long value) : type_(E_Type::Integer), integer_(value), number_(static_cast<double>(value)) {}
-    Value(double value) : type_(E_Type::Double), integer_(static_cast<long long>(value)), number_(value) {}
+    Value(double value);
     Value(const char* value) : Value(std::string(value)) {}
     Value(std::string value) : type_(E_Type::String), text_(std::move(value)) {}
     Value(ValueVector value);

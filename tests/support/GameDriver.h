@@ -1,0 +1,112 @@
+#pragma once
+// Plays the game the way a player does, on the stepped clock: it starts the game on a temporary data
+// folder, steps frames, taps and drags through the real touch dispatch, types through the text input,
+// presses back, and waits for scenes, nodes and texts within a budget of frames. Every failure explains
+// itself with the node tree and, when something was drawn, a screenshot whose path it names.
+//
+// A tap reaches only what a finger could reach. The node and all its ancestors must be visible and on
+// the stage, and the point must lie inside the node's on-screen box. The touch then goes through the
+// dispatcher; the first listener that claims it and belongs to a node (listeners without one are global
+// hooks and do not count) must belong to the node itself, one of its ancestors (the layer hosting a widget
+// tree, a scene forwarding to its widgets) or one of its descendants. Anything else claiming first covers
+// the node: the touch is cancelled and the tap fails, naming the cover. Within the claimer, a registered
+// touch-target test adds the widgets' view: the topmost touch target drawn at the point must be the node
+// or lie inside it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Types.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+namespace testing_support {
+
+class GameDriver {
+public:
+    // Ten seconds of game time.
+    static constexpr int DEFAULT_BUDGET = 600;
+    // Moves a drag takes from start to end.
+    static constexpr int DRAG_MOVES = 8;
+    // The design size the driver assumes until the game sets its own.
+    static constexpr float DESIGN_WIDTH = 640;
+    static constexpr float DESIGN_HEIGHT = 960;
+
+    // Without drawing, the stepped mode; with it, an off-screen GL surface of the design's size, still on
+    // the stepped clock, whose frames failures save as screenshots.
+    enum class E_Drawing { Off, On };
+
+    // Starts the game's own start-up (the game library's createApplicationDelegate); fails the test when
+    // the library brings none.
+    explicit GameDriver(E_Drawing drawing = E_Drawing::Off);
+    // Starts `delegate` instead: tests of the engine and of the driver itself.
+    explicit GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing = E_Drawing::Off);
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    // Absolute and ending in "/": the game's writable directory for this run.
+    const std::string& dataFolder() const { return data_.path(); }
+    engine::Application& application() { return *application_; }
+    bool started() const { return started_; }
+
+    // Frames on the stepped clock.
+    void step(int frames = 1);
+    // Seconds of game time, rounded up to whole frames.
+    void advance(double seconds);
+
+    // The running scene and nodes in it, by name.
+    engine::Scene* scene() const;
+    engine::Node* find(const std::string& name) const;
+
+    // Touches, in design coordinates. A tap is a press and a release in the same place, a frame apart.
+    ::testing::AssertionResult tap(const std::string& name);
+    ::testing::AssertionResult tap(engine::Node* node);
+    ::testing::AssertionResult tapAt(engine::Vec2 point);
+    // A press at `from`, DRAG_MOVES moves a frame apart, and a release at `to`.
+    ::testing::AssertionResult drag(const std::string& name, engine::Vec2 to);
+    ::testing::AssertionResult dragBetween(engine::Vec2 from, engine::Vec2 to);
+
+    // Text for the focused field; fails when no field has the focus.
+    ::testing::AssertionResult type(const std::string& utf8);
+    ::testing::AssertionResult backspace();
+    void pressBack();
+
+    // Steps until the condition holds, at most `budget` frames; the failure message holds the tree.
+    ::testing::AssertionResult waitForScene(const std::string& nameOrType, int budget = DEFAULT_BUDGET);
+    ::testing::AssertionResult waitForNode(const std::string& name, int budget = DEFAULT_BUDGET);
+    ::testing::AssertionResult waitForText(const std::string& text, int budget = DEFAULT_BUDGET);
+    ::testing::AssertionResult waitUntil(const std::string& what, const std::function<bool()>& condition,
+                                         int budget = DEFAULT_BUDGET);
+
+    // The widgets' notion of "takes touches"; without one, only listeners decide what covers what.
+    // TODO(seam): the widgets' touch-enabled test becomes the default once they are in the engine.
+    using TouchTargetTest = std::function<bool(const engine::Node&)>;
+    void setTouchTargetTest(TouchTargetTest test) { touchTarget_ = std::move(test); }
+
+    // A failure carrying `why`, the node tree and the screenshot's path (or why there is none).
+    ::testing::AssertionResult failure(const std::string& why) const;
+
+private:
+    void start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing);
+    std::string refuseTap(const engine::Node& node, engine::Vec2 point) const;
+    std::string coverAt(const engine::Node& node, engine::Vec2 point) const;
+    ::testing::AssertionResult press(const engine::Node* wanted, engine::Vec2 point);
+    // The moves and the release of a drag whose press went through.
+    void slide(engine::Vec2 from, engine::Vec2 to);
+    std::string saveScreenshot() const;
+
+    TempFolder data_;
+    std::unique_ptr<engine::Application> application_;
+    TouchTargetTest touchTarget_;
+    bool started_ = false;
+};
+
+} // namespace testing_support
