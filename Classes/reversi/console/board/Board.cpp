@@ -95,11 +95,6 @@ void Board::RecountFromCells() {
     }
 }
 
-bool Board::InArea(const Point& point) const {
-    return point.x >= 1 && point.y >= 1 && point.x <= static_cast<int32_t>(size) &&
-           point.y <= static_cast<int32_t>(size);
-}
-
 Board::Cell* Board::GetCell(unsigned x, unsigned y) const {
     assert(x < grid.size() && y < grid[x].size());
     return grid[x][y].get();

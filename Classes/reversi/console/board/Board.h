@@ -114,7 +114,10 @@ public:
     // The direction mask of the probe's square for the probe's side, from the squares as they stand now.
     unsigned CheckMobility(const Cell& probe) const;
     // Executes the move if it is legal now; otherwise false and nothing changes.
-    bool Movable(const Point& point);
+    bool Movable(const Point& point) {
+        if (!InArea(point) || !(moves[moveIndex].legal & bits::BitOf(point.x, point.y))) return false;
+        return FlipCell(point);
+    }
     // Executes a move known to be legal, by the plans of the current move index. The side to move and the move
     // index do not change.
     bool FlipCell(const Point& point);
@@ -123,7 +126,7 @@ public:
     // The side to move passes; refused when it has a legal move or the game is over.
     bool Pass();
     // True when neither side has a legal move.
-    bool HasGameOver() const;
+    bool HasGameOver() const { return !HasMovable() && LegalFor(GetReverseCurrentState()) == 0; }
     // Takes back the last move or pass; false at move index 0.
     bool Undo();
     void SetIgnoreFlipPointList(const std::vector<Point>& points);
@@ -186,6 +189,7 @@ private:
         int32_t square = kPassSquare;
         E_State side = Cell::Empty;
         bits::Mask flips = 0;
+        unsigned flipCount = 0;
     };
     struct PlanOverride {
         unsigned square;
@@ -196,10 +200,16 @@ private:
 
     static unsigned SideSlot(E_State side) { return side == Cell::First ? 0 : 1; }
     static unsigned CountSlot(E_State state) { return static_cast<unsigned>(state + 1); }
-    bool InArea(const Point& point) const;
+    bool InArea(const Point& point) const {
+        const auto n = static_cast<int32_t>(size);
+        return point.x >= 1 && point.y >= 1 && point.x <= n && point.y <= n;
+    }
     bits::Mask EmptyMask() const { return area & ~(discs[0] | discs[1]); }
+    bits::Mask LegalFor(E_State side) const {
+        const bits::Mask mobile = discs[SideSlot(GetReverseState(side))] & ~blocked;
+        return bits::LegalMoves(discs[SideSlot(side)], mobile, EmptyMask() & ~blocked);
+    }
     // The hot steps of a move, inline in BoardMoves.cpp.
-    bits::Mask LegalFor(E_State side) const;
     bits::Mask PlannedFlips(unsigned square) const;
     bits::Mask PlannedFlipsInDirection(unsigned square, unsigned d) const;
     void Paint(bits::Mask squares, E_State state);

@@ -7,11 +7,6 @@ namespace reversi::console::board {
 
 using bits::Mask;
 
-inline Mask Board::LegalFor(E_State side) const {
-    const Mask mobile = discs[SideSlot(GetReverseState(side))] & ~blocked;
-    return bits::LegalMoves(discs[SideSlot(side)], mobile, EmptyMask() & ~blocked);
-}
-
 unsigned Board::CheckMobility(const Cell& probe) const {
     if (probe.state != Cell::First && probe.state != Cell::Second) return 0;
     if (!HasPut(probe)) return 0;
@@ -95,12 +90,6 @@ void Board::RewriteCells() {
     flaggedMovable = legal;
 }
 
-bool Board::Movable(const Point& point) {
-    if (!InArea(point)) return false;
-    if (!(moves[moveIndex].legal & bits::BitOf(point.x, point.y))) return false;
-    return FlipCell(point);
-}
-
 bool Board::FlipCell(const Point& point) {
     assert(InArea(point));
     const E_State side = currentState;
@@ -108,13 +97,12 @@ bool Board::FlipCell(const Point& point) {
     const Mask flips = PlannedFlips(square) & ~ignoreFlips;
     const unsigned flipped = bits::Count(flips);
 
-    Paint(Mask{1} << square, side);
-    Paint(flips, side);
+    Paint(flips | (Mask{1} << square), side);
     ShiftLiberty(flips, -1); // after placing: the placed square is no longer empty
     counts[CountSlot(side)] += flipped + 1;
     counts[CountSlot(GetReverseState(side))] -= flipped;
     counts[CountSlot(Cell::Empty)] -= 1;
-    log.push_back({static_cast<int32_t>(square), side, flips});
+    log.push_back({static_cast<int32_t>(square), side, flips, flipped});
     return true;
 }
 
@@ -135,11 +123,6 @@ bool Board::Pass() {
 
 void Board::PushEmptyLog() { log.push_back(LogEntry{}); }
 
-bool Board::HasGameOver() const {
-    if (HasMovable()) return false;
-    return LegalFor(GetReverseCurrentState()) == 0;
-}
-
 bool Board::Undo() {
     if (moveIndex == 0) return false;
     assert(!log.empty());
@@ -150,7 +133,7 @@ bool Board::Undo() {
     } else {
         --moveIndex;
         const E_State side = currentState;
-        const unsigned flipped = bits::Count(entry.flips);
+        const unsigned flipped = entry.flipCount;
         // Liberties first, while the placed square is still taken, so that the table returns to what it was.
         ShiftLiberty(entry.flips, +1);
         Paint(entry.flips, GetReverseState(side));
