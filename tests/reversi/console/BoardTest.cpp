@@ -256,3 +256,60 @@ TEST(Board, LibertyCountsEmptyNeighboursAndFollowsFlips) {
 
 } // namespace
 } // namespace reversi::console
+
+namespace reversi::console {
+namespace {
+
+using namespace testing;
+
+class BrokenLayoutBoard : public Board {
+public:
+    bool OnCreate() override { return false; }
+};
+
+TEST(Board, AFailedLayoutFailsInit) {
+    BrokenLayoutBoard broken;
+    EXPECT_FALSE(broken.Init());
+}
+
+TEST(Board, ACopyPlaysOnAloneAndLikeItsSource) {
+    ObstacleBoard source;
+    ASSERT_TRUE(source.Init());
+    source.AddIgnoreFilipPoint(Point(5, 5));
+    std::mt19937 random(3);
+    for (int ply = 0; ply < 20 && !source.HasGameOver(); ++ply) {
+        const auto legal = source.GetMovableList();
+        if (legal.empty()) {
+            source.Pass();
+            continue;
+        }
+        source.Movable(legal[random() % legal.size()]);
+        source.TurnChange();
+    }
+    const Snapshot before = Take(source);
+    Board copy;
+    copy.CopyRulesFrom(source);
+    ASSERT_EQ(Take(copy), before);
+    EXPECT_EQ(copy.GetMaxTurns(), source.GetMaxTurns());
+    EXPECT_EQ(copy.GetBlockedMask(), source.GetBlockedMask());
+    EXPECT_EQ(Texts(copy.GetHistory()), Texts(source.GetHistory()));
+
+    // Played on alone, the copy leaves its source untouched and walks back to the copied state.
+    int played = 0;
+    while (!copy.HasGameOver()) {
+        const auto legal = copy.GetMovableList();
+        if (legal.empty()) {
+            ASSERT_TRUE(copy.Pass());
+        } else {
+            ASSERT_TRUE(copy.Movable(legal.back()));
+            copy.TurnChange();
+        }
+        ++played;
+    }
+    EXPECT_EQ(Take(source), before);
+    for (; played > 0; --played) ASSERT_TRUE(copy.Undo());
+    EXPECT_EQ(Take(copy), before);
+}
+
+} // namespace
+} // namespace reversi::console

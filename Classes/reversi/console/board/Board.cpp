@@ -18,15 +18,7 @@ bool Board::Init() {
     moves.assign(maxTurns + 1, MoveCache{});
     log.reserve(2 * kMoveCacheSize); // a pass needs a move before it, so moves and passes stay below this
     area = bits::AreaMask(size);
-    const unsigned columns = size + 3;
-    grid.resize(columns);
-    for (unsigned x = 0; x < columns; ++x) {
-        for (unsigned y = 0; y < columns; ++y) {
-            Cell* created = CreateCell(x, y, Cell::Wall);
-            if (created) grid[x].emplace_back(created);
-        }
-    }
-    RebuildCellIndex();
+    CreateCells();
     for (Cell* square : areaCells) {
         if (square) square->state = Cell::Empty;
     }
@@ -38,6 +30,41 @@ bool Board::Init() {
     RewriteCells();
     maxTurns = counts[CountSlot(Cell::Empty)];
     return true;
+}
+
+void Board::CreateCells() {
+    const unsigned columns = size + 3;
+    grid.resize(columns);
+    for (unsigned x = 0; x < columns; ++x) {
+        for (unsigned y = 0; y < columns; ++y) {
+            Cell* created = CreateCell(x, y, Cell::Wall);
+            if (created) grid[x].emplace_back(created);
+        }
+    }
+    RebuildCellIndex();
+}
+
+void Board::CopyRulesFrom(const Board& source) {
+    assert(source.searchScopes == 0 && &source != this);
+    Destroy();
+    size = source.size;
+    area = source.area;
+    CreateCells();
+    reserved = source.reserved;
+    discs = source.discs;
+    blocked = source.blocked;
+    ignoreFlips = source.ignoreFlips;
+    ignoreFlipPoints = source.ignoreFlipPoints;
+    moves = source.moves;
+    planOverrides = source.planOverrides;
+    counts = source.counts;
+    log = source.log;
+    log.reserve(2 * kMoveCacheSize);
+    moveIndex = source.moveIndex;
+    maxTurns = source.maxTurns;
+    currentState = source.currentState;
+    liberty = source.liberty;
+    RewriteCells();
 }
 
 void Board::Destroy() {

@@ -140,6 +140,11 @@ public:
     void UpdateLiberty(unsigned x, unsigned y, int delta);
     void PushEmptyLog();
 
+    // Makes this board a copy of the rules state of `source` (squares, blocked squares, ignore-flip points, side,
+    // move index, per-move caches, logs, counts and liberties) with squares of its own from CreateCell, so that a
+    // search can run on the copy while the source stays in use.
+    void CopyRulesFrom(const Board& source);
+
     // Changes one square of the playing area, masks and cell together; the counts follow only on a recount.
     void SetState(const Point& point, E_State state);
     // Marks a square that can neither be played nor flipped and ends every line; recompute the legal moves after.
@@ -220,6 +225,7 @@ private:
     bits::Mask PlanInDirection(unsigned square, unsigned d) const;
     void RewriteCells();
     void RebuildCellIndex();
+    void CreateCells();
     void RecountFromCells();
     std::list<Cell> EntryCells(const LogEntry& entry) const;
     DirectionFlips EntryDirections(const LogEntry& entry) const;
