@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace reversi::console {
 namespace {
 
@@ -49,20 +47,6 @@ private:
     std::string book;
     bool flatScores;
 };
-
-// Plays `plies` random moves (passing when forced) from the start.
-void RandomOpening(Board& game, int plies, unsigned seed) {
-    std::mt19937 random(seed);
-    for (int ply = 0; ply < plies && !game.HasGameOver(); ++ply) {
-        const auto legal = game.GetMovableList();
-        if (legal.empty()) {
-            game.Pass();
-            continue;
-        }
-        game.Movable(legal[random() % legal.size()]);
-        game.TurnChange();
-    }
-}
 
 // The exact negamax value without pruning.
 int32_t Negamax(Board& game, PerfectEvaluator& exact) {

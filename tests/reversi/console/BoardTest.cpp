@@ -276,16 +276,7 @@ TEST(Board, ACopyPlaysOnAloneAndLikeItsSource) {
     ObstacleBoard source;
     ASSERT_TRUE(source.Init());
     source.AddIgnoreFilipPoint(Point(5, 5));
-    std::mt19937 random(3);
-    for (int ply = 0; ply < 20 && !source.HasGameOver(); ++ply) {
-        const auto legal = source.GetMovableList();
-        if (legal.empty()) {
-            source.Pass();
-            continue;
-        }
-        source.Movable(legal[random() % legal.size()]);
-        source.TurnChange();
-    }
+    RandomOpening(source, 20, 3);
     const Snapshot before = Take(source);
     Board copy;
     copy.CopyRulesFrom(source);
