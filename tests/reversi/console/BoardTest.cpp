@@ -137,6 +137,10 @@ TEST(Board, RandomGamesWithPassesUndoToTheStart) {
             unsigned recounted[3] = {};
             for (int state : now.states) ++recounted[state + 1];
             ASSERT_EQ(now.counts, (std::vector<unsigned>{recounted[0], recounted[1], recounted[2]}));
+            int32_t libertySums[3] = {};
+            for (size_t i = 0; i < now.states.size(); ++i) libertySums[now.states[i] + 1] += now.liberties[i];
+            ASSERT_EQ(board.GetLibertySum(Cell::First), libertySums[0]);
+            ASSERT_EQ(board.GetLibertySum(Cell::Second), libertySums[2]);
             const auto legal = board.GetMovableList();
             for (const Point& move : legal)
                 ASSERT_FALSE(board.GetBlockedMask() & (1ULL << ((move.x - 1) * 8 + move.y - 1)));

@@ -64,6 +64,7 @@ void Board::CopyRulesFrom(const Board& source) {
     maxTurns = source.maxTurns;
     currentState = source.currentState;
     liberty = source.liberty;
+    libertySums = source.libertySums;
     RewriteCells();
 }
 
@@ -78,6 +79,7 @@ void Board::Destroy() {
     counts = {};
     log.clear();
     liberty.fill(0);
+    libertySums = {};
 }
 
 Board::Cell* Board::CreateCell(unsigned x, unsigned y, const E_State& state) {
@@ -120,7 +122,10 @@ void Board::RecountFromCells() {
         ++counts[CountSlot(state)];
         if (state != Cell::Empty) discs[SideSlot(state)] |= Mask{1} << square;
     }
+    RecountLibertySums();
 }
+
+void Board::RecountLibertySums() { libertySums = {LibertyOf(discs[0]), LibertyOf(discs[1])}; }
 
 Board::Cell* Board::GetCell(unsigned x, unsigned y) const {
     assert(x < grid.size() && y < grid[x].size());
@@ -152,6 +157,7 @@ void Board::SetState(const Point& point, E_State state) {
     discs[0] &= ~bit;
     discs[1] &= ~bit;
     if (state != Cell::Empty) discs[SideSlot(state)] |= bit;
+    RecountLibertySums();
 }
 
 void Board::SetBlocked(const Point& point, bool isBlocked) {
@@ -207,6 +213,7 @@ void Board::InitLiberty() {
         const unsigned square = bits::LowestSquare(rest);
         liberty[square] = static_cast<int32_t>(bits::Count(bits::Neighbours(square) & empty));
     }
+    RecountLibertySums();
 }
 
 void Board::UpdateLiberty(unsigned x, unsigned y, int delta) {

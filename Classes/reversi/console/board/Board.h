@@ -98,6 +98,9 @@ public:
     std::vector<Cell> GetSimulation(const Point& point, unsigned direction) const;
     // The liberty table entry of a square of the playing area (0 elsewhere).
     int32_t GetLiberty(unsigned x, unsigned y) const;
+    // The sum of the liberty table over the squares holding discs of `side`. Kept as discs change hands: an
+    // entry changes only while its square is empty.
+    int32_t GetLibertySum(E_State side) const { return libertySums[SideSlot(side)]; }
     // The liberty table by mask square (BitBoard.h), for the evaluators.
     const std::array<int32_t, bits::kSquares>& GetLibertyTable() const { return liberty; }
     const std::vector<Point>& GetIgnoreFlipPointList() const { return ignoreFlipPoints; }
@@ -218,14 +221,24 @@ private:
     bits::Mask PlannedFlips(unsigned square) const;
     bits::Mask PlannedFlipsInDirection(unsigned square, unsigned d) const;
     void Paint(bits::Mask squares, E_State state);
+    // The liberty table and sums after a move (delta -1) or its undo (delta +1) by `side`.
+    void MoveLiberty(unsigned placed, bits::Mask flipped, E_State side, int delta);
     void ShiftLiberty(bits::Mask flipped, int delta);
     void SyncMovableFlags();
     void WorkOutMovable();
+    // The same with the legal moves already known.
+    void WorkOutMovable(bits::Mask legal);
     // PlannedFlipsInDirection for the other files of the board.
     bits::Mask PlanInDirection(unsigned square, unsigned d) const;
     void RewriteCells();
     void RebuildCellIndex();
     void CreateCells();
+    void RecountLibertySums();
+    int32_t LibertyOf(bits::Mask squares) const {
+        int32_t sum = 0;
+        for (; squares; squares &= squares - 1) sum += liberty[bits::LowestSquare(squares)];
+        return sum;
+    }
     void RecountFromCells();
     std::list<Cell> EntryCells(const LogEntry& entry) const;
     DirectionFlips EntryDirections(const LogEntry& entry) const;
@@ -247,6 +260,7 @@ private:
     unsigned maxTurns = 0;
     E_State currentState = Cell::First;
     std::array<int32_t, bits::kSquares> liberty{};
+    std::array<int32_t, 2> libertySums{}; // slot 0 First, slot 1 Second
     std::vector<Point> ignoreFlipPoints;
     int searchScopes = 0;
     int libertyPauses = 0;

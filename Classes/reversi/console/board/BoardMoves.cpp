@@ -22,12 +22,14 @@ unsigned Board::CheckMobility(const Cell& probe) const {
 
 void Board::InitMovable() { WorkOutMovable(); }
 
-inline void Board::WorkOutMovable() {
+inline void Board::WorkOutMovable() { WorkOutMovable(LegalFor(currentState)); }
+
+inline void Board::WorkOutMovable(Mask legal) {
     planOverrides.clear();
     MoveCache& cache = moves[moveIndex];
     cache.own = discs[SideSlot(currentState)];
     cache.mobile = discs[SideSlot(GetReverseCurrentState())] & ~blocked;
-    cache.legal = bits::LegalMoves(cache.own, cache.mobile, EmptyMask() & ~blocked);
+    cache.legal = legal;
     SyncMovableFlags();
 }
 
@@ -68,8 +70,16 @@ inline void Board::Paint(Mask squares, E_State state) {
     for (; squares; squares &= squares - 1) areaCells[bits::LowestSquare(squares)]->state = state;
 }
 
-inline void Board::ShiftLiberty(Mask flipped, int delta) {
+inline void Board::MoveLiberty(unsigned placed, Mask flipped, E_State side, int delta) {
     if (libertyPauses) return;
+    ShiftLiberty(flipped, delta);
+    // The placed and flipped squares are taken while this runs, so their entries are the ones the sums hold.
+    const int32_t flippedLiberty = LibertyOf(flipped);
+    libertySums[SideSlot(side)] -= delta * (liberty[placed] + flippedLiberty);
+    libertySums[SideSlot(GetReverseState(side))] += delta * flippedLiberty;
+}
+
+inline void Board::ShiftLiberty(Mask flipped, int delta) {
     const Mask empty = EmptyMask();
     for (; flipped; flipped &= flipped - 1) {
         for (Mask around = bits::Neighbours(bits::LowestSquare(flipped)) & empty; around; around &= around - 1) {
@@ -98,7 +108,7 @@ bool Board::FlipCell(const Point& point) {
     const unsigned flipped = bits::Count(flips);
 
     Paint(flips | (Mask{1} << square), side);
-    ShiftLiberty(flips, -1); // after placing: the placed square is no longer empty
+    MoveLiberty(square, flips, side, -1); // after placing: the placed square is no longer empty
     counts[CountSlot(side)] += flipped + 1;
     counts[CountSlot(GetReverseState(side))] -= flipped;
     counts[CountSlot(Cell::Empty)] -= 1;
@@ -114,9 +124,11 @@ void Board::TurnChange() {
 }
 
 bool Board::Pass() {
-    if (HasMovable() || HasGameOver()) return false;
+    if (HasMovable()) return false;
+    const Mask opponentMoves = LegalFor(GetReverseCurrentState());
+    if (!opponentMoves) return false; // the game is over
     currentState = GetReverseCurrentState();
-    WorkOutMovable();
+    WorkOutMovable(opponentMoves);
     PushEmptyLog();
     return true;
 }
@@ -135,7 +147,7 @@ bool Board::Undo() {
         const E_State side = currentState;
         const unsigned flipped = entry.flipCount;
         // Liberties first, while the placed square is still taken, so that the table returns to what it was.
-        ShiftLiberty(entry.flips, +1);
+        MoveLiberty(static_cast<unsigned>(entry.square), entry.flips, side, +1);
         Paint(entry.flips, GetReverseState(side));
         const Mask placed = Mask{1} << entry.square;
         discs[SideSlot(side)] &= ~placed;
