@@ -37,25 +37,24 @@ public:
     Board() = default;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
-    virtual ~Board();
 
-    // Set-up.
-    // Builds a fresh game; false when OnCreate fails (the board must not be used then).
-    virtual bool Init();
-    // Empties every cache and log and deletes the squares; the ignore-flip points remain.
-    virtual void Destroy();
+    // Virtual operations, in the order derived boards know them.
+    // Rule hooks for single squares, consistent with the masks.
+    // True when a disc may be placed on the square: it is empty and not blocked.
+    virtual bool HasPut(const Point& point) const;
+    // False when the cell is empty, a wall or holds the side to move, or a coordinate is negative.
+    virtual bool HasFlipCell(const Point& point, const Cell& cell, unsigned direction) const;
+    // True when `other` carries a disc of the mover's opponent and neither square is blocked.
+    virtual bool HasMobility(const Cell& mover, const Cell& other) const;
     // Makes one square; a null result leaves that position out of its column.
     virtual Cell* CreateCell(unsigned x, unsigned y, const E_State& state);
     // Places the initial discs.
     virtual bool OnCreate();
-
-    // Rule hooks for single squares, consistent with the masks.
-    // True when a disc may be placed on the square: it is empty and not blocked.
-    virtual bool HasPut(const Point& point) const;
-    // True when `other` carries a disc of the mover's opponent and neither square is blocked.
-    virtual bool HasMobility(const Cell& mover, const Cell& other) const;
-    // False when the cell is empty, a wall or holds the side to move, or a coordinate is negative.
-    virtual bool HasFlipCell(const Point& point, const Cell& cell, unsigned direction) const;
+    virtual ~Board();
+    // Builds a fresh game; false when OnCreate fails (the board must not be used then).
+    virtual bool Init();
+    // Empties every cache and log and deletes the squares; the ignore-flip points remain.
+    virtual void Destroy();
 
     // Queries.
     unsigned GetSize() const { return size; }
