@@ -1,5 +1,6 @@
 // The game's search on the bit-mask board against the same search on the plain array board, on the same
 // positions. Before timing, each position is checked to give both the same move and the same node count.
+#include "AllocationCount.h"
 #include "ArraySearch.h"
 #include "Positions.h"
 
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace reversi::bench {
@@ -16,6 +18,17 @@ namespace {
 class BooklessAI : public console::com::AlphaBetaAI {
 public:
     std::string OnBookFileToPath(const console::board::Board&) override { return ""; }
+
+    // The allocations of one main search below the board as it stands, scored as the game would score it.
+    uint64_t AllocationsOfOneSearch(console::board::Board& game) {
+        evaluator = OnJudgementEvaluator(game);
+        const console::board::Board::SearchScope searching(game);
+        const uint64_t before = AllocationCount();
+        AlphaBeta(&game, depth, -kInfinity, kInfinity);
+        const uint64_t allocated = AllocationCount() - before;
+        evaluator.reset();
+        return allocated;
+    }
 };
 
 bool SameAnswer(const Line& line) {
@@ -40,7 +53,19 @@ void BM_BitBoardSearch(benchmark::State& state) {
     console::board::Board game;
     Replay(game, line);
     BooklessAI ai;
+    const uint64_t probeStart = AllocationCount();
+    benchmark::DoNotOptimize(std::make_unique<int>(0));
+    if (AllocationCount() == probeStart) {
+        state.SkipWithError("allocations are not counted");
+        return;
+    }
+    const uint64_t allocations = ai.AllocationsOfOneSearch(game);
+    if (allocations) {
+        state.SkipWithError("the search allocated");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(ai.GetMovablePoint(&game));
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["nodes"] = static_cast<double>(ai.GetNodes());
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(ai.GetNodes()), benchmark::Counter::kIsIterationInvariantRate);

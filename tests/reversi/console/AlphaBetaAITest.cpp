@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <algorithm>
 
 namespace reversi::console {
 namespace {
@@ -49,20 +49,6 @@ private:
     std::string book;
     bool flatScores;
 };
-
-// Plays `plies` random moves (passing when forced) from the start.
-void RandomOpening(Board& game, int plies, unsigned seed) {
-    std::mt19937 random(seed);
-    for (int ply = 0; ply < plies && !game.HasGameOver(); ++ply) {
-        const auto legal = game.GetMovableList();
-        if (legal.empty()) {
-            game.Pass();
-            continue;
-        }
-        game.Movable(legal[random() % legal.size()]);
-        game.TurnChange();
-    }
-}
 
 // The exact negamax value without pruning.
 int32_t Negamax(Board& game, PerfectEvaluator& exact) {
@@ -176,6 +162,79 @@ TEST(AlphaBetaAI, TheBoardIsLeftAsItWas) {
         EXPECT_EQ(Take(game), before) << plies;
         EXPECT_TRUE(game.Movable(chosen)) << plies;
     }
+}
+
+} // namespace
+} // namespace reversi::console
+
+namespace reversi::console {
+namespace {
+
+using namespace testing;
+
+// A shallower search, so that whole games run quickly under the sanitizers; the book is the damaged one.
+class QuickAI : public AlphaBetaAI {
+public:
+    QuickAI() : AlphaBetaAI(random) {
+        presearchDepth = 1;
+        normalDepth = 2;
+        wldDepth = 9;
+        perfectDepth = 7;
+    }
+    std::string OnBookFileToPath(const Board&) override { return BookFixture("damaged.book"); }
+    ScriptedRandom random;
+};
+
+// The 8 x 8 board closed down to its inner 6 x 6 by blocked squares, as a battle layout closes it.
+class RingBoard : public Board {
+public:
+    bool OnCreate() override {
+        Board::OnCreate();
+        for (int i = 1; i <= 8; ++i) {
+            for (const Point& point : {Point(i, 1), Point(i, 8), Point(1, i), Point(8, i)}) SetBlocked(point, true);
+        }
+        return true;
+    }
+};
+
+class SixBoard : public Board {
+public:
+    SixBoard() { SetSize(6); }
+};
+
+void PlayOut(Board& game) {
+    QuickAI first;
+    QuickAI second;
+    int plies = 0;
+    while (!game.HasGameOver()) {
+        QuickAI& mover = game.GetCurrentState() == Cell::First ? first : second;
+        const auto legal = game.GetMovableList();
+        const Point chosen = mover.GetMovablePoint(&game);
+        if (legal.empty()) {
+            ASSERT_TRUE(chosen.HasEmpty());
+            ASSERT_TRUE(game.Pass());
+            continue;
+        }
+        ASSERT_NE(std::find(legal.begin(), legal.end(), chosen), legal.end()) << static_cast<std::string>(chosen);
+        ASSERT_TRUE(game.Movable(chosen));
+        game.TurnChange();
+        ++plies;
+    }
+    EXPECT_GT(plies, 20);
+    EXPECT_EQ(game.GetCountCell(Cell::First) + game.GetCountCell(Cell::Second) + game.GetCountCell(Cell::Empty),
+              game.GetSize() * game.GetSize());
+}
+
+TEST(AlphaBetaAI, FinishesGamesOnSmallerLayoutsWithADamagedBook) {
+    RingBoard ring;
+    ASSERT_TRUE(ring.Init());
+    PlayOut(ring);
+    EXPECT_EQ(ring.GetBlockedMask() & (ring.GetDiscMask(Cell::First) | ring.GetDiscMask(Cell::Second)), 0u);
+
+    SixBoard six;
+    ASSERT_TRUE(six.Init());
+    EXPECT_EQ(Texts(six.GetMovableList()), (std::vector<std::string>{"b3", "c2", "d5", "e4"}));
+    PlayOut(six);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,20 @@ public:
 private:
     std::vector<std::pair<Point, Cell::E_State>> layout;
 };
+
+// Plays `plies` random moves (passing when forced) from the start.
+inline void RandomOpening(Board& game, int plies, unsigned seed) {
+    std::mt19937 random(seed);
+    for (int ply = 0; ply < plies && !game.HasGameOver(); ++ply) {
+        const auto legal = game.GetMovableList();
+        if (legal.empty()) {
+            game.Pass();
+            continue;
+        }
+        game.Movable(legal[random() % legal.size()]);
+        game.TurnChange();
+    }
+}
 
 // Plays moves given in text form, each followed by a turn change; fails the test on an illegal one.
 inline void Play(Board& game, const std::vector<std::string>& moves) {

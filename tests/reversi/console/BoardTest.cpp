@@ -137,6 +137,10 @@ TEST(Board, RandomGamesWithPassesUndoToTheStart) {
             unsigned recounted[3] = {};
             for (int state : now.states) ++recounted[state + 1];
             ASSERT_EQ(now.counts, (std::vector<unsigned>{recounted[0], recounted[1], recounted[2]}));
+            int32_t libertySums[3] = {};
+            for (size_t i = 0; i < now.states.size(); ++i) libertySums[now.states[i] + 1] += now.liberties[i];
+            ASSERT_EQ(board.GetLibertySum(Cell::First), libertySums[0]);
+            ASSERT_EQ(board.GetLibertySum(Cell::Second), libertySums[2]);
             const auto legal = board.GetMovableList();
             for (const Point& move : legal)
                 ASSERT_FALSE(board.GetBlockedMask() & (1ULL << ((move.x - 1) * 8 + move.y - 1)));
@@ -252,6 +256,54 @@ TEST(Board, LibertyCountsEmptyNeighboursAndFollowsFlips) {
     Play(game, {"f5"});
     // Flipping e5 takes one from each empty neighbour of e5; f4 is one of them.
     EXPECT_EQ(game.GetLiberty(6, 4), 5);
+}
+
+} // namespace
+} // namespace reversi::console
+
+namespace reversi::console {
+namespace {
+
+using namespace testing;
+
+class BrokenLayoutBoard : public Board {
+public:
+    bool OnCreate() override { return false; }
+};
+
+TEST(Board, AFailedLayoutFailsInit) {
+    BrokenLayoutBoard broken;
+    EXPECT_FALSE(broken.Init());
+}
+
+TEST(Board, ACopyPlaysOnAloneAndLikeItsSource) {
+    ObstacleBoard source;
+    ASSERT_TRUE(source.Init());
+    source.AddIgnoreFilipPoint(Point(5, 5));
+    RandomOpening(source, 20, 3);
+    const Snapshot before = Take(source);
+    Board copy;
+    copy.CopyRulesFrom(source);
+    ASSERT_EQ(Take(copy), before);
+    EXPECT_EQ(copy.GetMaxTurns(), source.GetMaxTurns());
+    EXPECT_EQ(copy.GetBlockedMask(), source.GetBlockedMask());
+    EXPECT_EQ(Texts(copy.GetHistory()), Texts(source.GetHistory()));
+
+    // Played on alone, the copy leaves its source untouched and walks back to the copied state.
+    int played = 0;
+    while (!copy.HasGameOver()) {
+        const auto legal = copy.GetMovableList();
+        if (legal.empty()) {
+            ASSERT_TRUE(copy.Pass());
+        } else {
+            ASSERT_TRUE(copy.Movable(legal.back()));
+            copy.TurnChange();
+        }
+        ++played;
+    }
+    EXPECT_EQ(Take(source), before);
+    for (; played > 0; --played) ASSERT_TRUE(copy.Undo());
+    EXPECT_EQ(Take(copy), before);
 }
 
 } // namespace

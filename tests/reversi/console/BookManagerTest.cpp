@@ -3,6 +3,7 @@
 #include "reversi/console/com/BookManager.h"
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,10 @@ TEST(BookManager, AnAnswerThatIsNotLegalGivesAllMovesAndKeepsItsDraw) {
     Play(game, {"f5"});
     ScriptedRandom random;
     const BookManager book(BookFixture("damaged.book"), random);
+    testing_support::LogCapture log;
     EXPECT_EQ(Texts(book.Find(game)), Texts(game.GetMovableList()));
+    EXPECT_EQ(log.problems(), 1u);
+    EXPECT_TRUE(log.contains("a1"));
     EXPECT_EQ(game.GetMovableList().size(), 3u);
     EXPECT_EQ(random.pops, 1u);
 }

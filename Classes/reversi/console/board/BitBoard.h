@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace reversi::console::board::bits {
 
@@ -142,29 +143,49 @@ inline Mask LegalMoves(Mask own, Mask mobile, Mask placeable) {
     return reach & placeable;
 }
 
-// The discs of `mobile` that a disc placed on `square` brackets in direction `d` against `own`, or 0: the line
-// runs up to the nearest square that is not `mobile`, which must hold `own`.
-inline Mask FlipsInDirection(unsigned square, unsigned d, Mask own, Mask mobile) {
-    const Mask ray = detail::kRays[square][d];
+namespace detail {
+// The discs of `mobile` that a disc placed on `square` brackets in direction D against `own`, or 0: the line runs
+// up to the nearest square of the ray that is not `mobile`, which must hold `own`. Branch-free: a ray without
+// such a square finds none (towards higher bits) or bit 0, which then lies outside the ray or is not `own`.
+template <unsigned D>
+inline Mask FlipsTowards(unsigned square, Mask own, Mask mobile) {
+    const Mask ray = kRays[square][D];
     const Mask blockers = ray & ~mobile;
-    if (!blockers) return 0;
     Mask nearest;
     Mask between;
-    if (detail::kShifts.left[d]) { // the line runs towards higher bits
+    if constexpr (kShifts.left[D] != 0) {
         nearest = blockers & (~blockers + 1);
         between = ray & (nearest - 1);
     } else {
-        nearest = Mask{1} << (kSquares - 1 - static_cast<unsigned>(std::countl_zero(blockers)));
+        nearest = Mask{1} << (kSquares - 1 - static_cast<unsigned>(std::countl_zero(blockers | 1)));
         between = ray & ~((nearest << 1) - 1);
     }
-    return (nearest & own) ? between : 0;
+    const Mask bracketed = static_cast<Mask>((nearest & own & ray) != 0);
+    return between & (Mask{0} - bracketed);
+}
+
+template <size_t... D>
+inline Mask AllFlips(unsigned square, Mask own, Mask mobile, std::index_sequence<D...>) {
+    return (FlipsTowards<D>(square, own, mobile) | ...);
+}
+
+template <size_t... D>
+inline Mask FlipsBy(unsigned d, unsigned square, Mask own, Mask mobile, std::index_sequence<D...>) {
+    Mask flips = 0;
+    ((flips = d == D ? FlipsTowards<D>(square, own, mobile) : flips), ...);
+    return flips;
+}
+} // namespace detail
+
+// The discs of `mobile` that a disc placed on `square` brackets in direction `d` (an index into kSteps) against
+// `own`, or 0.
+inline Mask FlipsInDirection(unsigned square, unsigned d, Mask own, Mask mobile) {
+    return detail::FlipsBy(d, square, own, mobile, std::make_index_sequence<kDirections>{});
 }
 
 // Every disc that a disc placed on `square` brackets, all directions together.
 inline Mask Flips(unsigned square, Mask own, Mask mobile) {
-    Mask flips = 0;
-    for (unsigned d = 0; d < kDirections; ++d) flips |= FlipsInDirection(square, d, own, mobile);
-    return flips;
+    return detail::AllFlips(square, own, mobile, std::make_index_sequence<kDirections>{});
 }
 
 } // namespace reversi::console::board::bits

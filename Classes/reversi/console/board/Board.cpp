@@ -18,15 +18,7 @@ bool Board::Init() {
     moves.assign(maxTurns + 1, MoveCache{});
     log.reserve(2 * kMoveCacheSize); // a pass needs a move before it, so moves and passes stay below this
     area = bits::AreaMask(size);
-    const unsigned columns = size + 3;
-    grid.resize(columns);
-    for (unsigned x = 0; x < columns; ++x) {
-        for (unsigned y = 0; y < columns; ++y) {
-            Cell* created = CreateCell(x, y, Cell::Wall);
-            if (created) grid[x].emplace_back(created);
-        }
-    }
-    RebuildCellIndex();
+    CreateCells();
     for (Cell* square : areaCells) {
         if (square) square->state = Cell::Empty;
     }
@@ -40,6 +32,42 @@ bool Board::Init() {
     return true;
 }
 
+void Board::CreateCells() {
+    const unsigned columns = size + 3;
+    grid.resize(columns);
+    for (unsigned x = 0; x < columns; ++x) {
+        for (unsigned y = 0; y < columns; ++y) {
+            Cell* created = CreateCell(x, y, Cell::Wall);
+            if (created) grid[x].emplace_back(created);
+        }
+    }
+    RebuildCellIndex();
+}
+
+void Board::CopyRulesFrom(const Board& source) {
+    assert(source.searchScopes == 0 && &source != this);
+    Destroy();
+    size = source.size;
+    area = source.area;
+    CreateCells();
+    reserved = source.reserved;
+    discs = source.discs;
+    blocked = source.blocked;
+    ignoreFlips = source.ignoreFlips;
+    ignoreFlipPoints = source.ignoreFlipPoints;
+    moves = source.moves;
+    planOverrides = source.planOverrides;
+    counts = source.counts;
+    log = source.log;
+    log.reserve(2 * kMoveCacheSize);
+    moveIndex = source.moveIndex;
+    maxTurns = source.maxTurns;
+    currentState = source.currentState;
+    liberty = source.liberty;
+    libertySums = source.libertySums;
+    RewriteCells();
+}
+
 void Board::Destroy() {
     grid.clear();
     areaCells.fill(nullptr);
@@ -51,6 +79,7 @@ void Board::Destroy() {
     counts = {};
     log.clear();
     liberty.fill(0);
+    libertySums = {};
 }
 
 Board::Cell* Board::CreateCell(unsigned x, unsigned y, const E_State& state) {
@@ -93,12 +122,10 @@ void Board::RecountFromCells() {
         ++counts[CountSlot(state)];
         if (state != Cell::Empty) discs[SideSlot(state)] |= Mask{1} << square;
     }
+    RecountLibertySums();
 }
 
-bool Board::InArea(const Point& point) const {
-    return point.x >= 1 && point.y >= 1 && point.x <= static_cast<int32_t>(size) &&
-           point.y <= static_cast<int32_t>(size);
-}
+void Board::RecountLibertySums() { libertySums = {LibertyOf(discs[0]), LibertyOf(discs[1])}; }
 
 Board::Cell* Board::GetCell(unsigned x, unsigned y) const {
     assert(x < grid.size() && y < grid[x].size());
@@ -130,6 +157,7 @@ void Board::SetState(const Point& point, E_State state) {
     discs[0] &= ~bit;
     discs[1] &= ~bit;
     if (state != Cell::Empty) discs[SideSlot(state)] |= bit;
+    RecountLibertySums();
 }
 
 void Board::SetBlocked(const Point& point, bool isBlocked) {
@@ -185,6 +213,7 @@ void Board::InitLiberty() {
         const unsigned square = bits::LowestSquare(rest);
         liberty[square] = static_cast<int32_t>(bits::Count(bits::Neighbours(square) & empty));
     }
+    RecountLibertySums();
 }
 
 void Board::UpdateLiberty(unsigned x, unsigned y, int delta) {

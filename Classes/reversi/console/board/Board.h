@@ -37,25 +37,24 @@ public:
     Board() = default;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
-    virtual ~Board();
 
-    // Set-up.
-    // Builds a fresh game; false when OnCreate fails (the board must not be used then).
-    virtual bool Init();
-    // Empties every cache and log and deletes the squares; the ignore-flip points remain.
-    virtual void Destroy();
+    // Virtual operations, in the order derived boards know them.
+    // Rule hooks for single squares, consistent with the masks.
+    // True when a disc may be placed on the square: it is empty and not blocked.
+    virtual bool HasPut(const Point& point) const;
+    // False when the cell is empty, a wall or holds the side to move, or a coordinate is negative.
+    virtual bool HasFlipCell(const Point& point, const Cell& cell, unsigned direction) const;
+    // True when `other` carries a disc of the mover's opponent and neither square is blocked.
+    virtual bool HasMobility(const Cell& mover, const Cell& other) const;
     // Makes one square; a null result leaves that position out of its column.
     virtual Cell* CreateCell(unsigned x, unsigned y, const E_State& state);
     // Places the initial discs.
     virtual bool OnCreate();
-
-    // Rule hooks for single squares, consistent with the masks.
-    // True when a disc may be placed on the square: it is empty and not blocked.
-    virtual bool HasPut(const Point& point) const;
-    // True when `other` carries a disc of the mover's opponent and neither square is blocked.
-    virtual bool HasMobility(const Cell& mover, const Cell& other) const;
-    // False when the cell is empty, a wall or holds the side to move, or a coordinate is negative.
-    virtual bool HasFlipCell(const Point& point, const Cell& cell, unsigned direction) const;
+    virtual ~Board();
+    // Builds a fresh game; false when OnCreate fails (the board must not be used then).
+    virtual bool Init();
+    // Empties every cache and log and deletes the squares; the ignore-flip points remain.
+    virtual void Destroy();
 
     // Queries.
     unsigned GetSize() const { return size; }
@@ -98,6 +97,9 @@ public:
     std::vector<Cell> GetSimulation(const Point& point, unsigned direction) const;
     // The liberty table entry of a square of the playing area (0 elsewhere).
     int32_t GetLiberty(unsigned x, unsigned y) const;
+    // The sum of the liberty table over the squares holding discs of `side`. Kept as discs change hands: an
+    // entry changes only while its square is empty.
+    int32_t GetLibertySum(E_State side) const { return libertySums[SideSlot(side)]; }
     // The liberty table by mask square (BitBoard.h), for the evaluators.
     const std::array<int32_t, bits::kSquares>& GetLibertyTable() const { return liberty; }
     const std::vector<Point>& GetIgnoreFlipPointList() const { return ignoreFlipPoints; }
@@ -114,7 +116,10 @@ public:
     // The direction mask of the probe's square for the probe's side, from the squares as they stand now.
     unsigned CheckMobility(const Cell& probe) const;
     // Executes the move if it is legal now; otherwise false and nothing changes.
-    bool Movable(const Point& point);
+    bool Movable(const Point& point) {
+        if (!InArea(point) || !(moves[moveIndex].legal & bits::BitOf(point.x, point.y))) return false;
+        return FlipCell(point);
+    }
     // Executes a move known to be legal, by the plans of the current move index. The side to move and the move
     // index do not change.
     bool FlipCell(const Point& point);
@@ -123,7 +128,7 @@ public:
     // The side to move passes; refused when it has a legal move or the game is over.
     bool Pass();
     // True when neither side has a legal move.
-    bool HasGameOver() const;
+    bool HasGameOver() const { return !HasMovable() && LegalFor(GetReverseCurrentState()) == 0; }
     // Takes back the last move or pass; false at move index 0.
     bool Undo();
     void SetIgnoreFlipPointList(const std::vector<Point>& points);
@@ -136,6 +141,11 @@ public:
     void InitLiberty();
     void UpdateLiberty(unsigned x, unsigned y, int delta);
     void PushEmptyLog();
+
+    // Makes this board a copy of the rules state of `source` (squares, blocked squares, ignore-flip points, side,
+    // move index, per-move caches, logs, counts and liberties) with squares of its own from CreateCell, so that a
+    // search can run on the copy while the source stays in use.
+    void CopyRulesFrom(const Board& source);
 
     // Changes one square of the playing area, masks and cell together; the counts follow only on a recount.
     void SetState(const Point& point, E_State state);
@@ -186,6 +196,7 @@ private:
         int32_t square = kPassSquare;
         E_State side = Cell::Empty;
         bits::Mask flips = 0;
+        unsigned flipCount = 0;
     };
     struct PlanOverride {
         unsigned square;
@@ -196,20 +207,37 @@ private:
 
     static unsigned SideSlot(E_State side) { return side == Cell::First ? 0 : 1; }
     static unsigned CountSlot(E_State state) { return static_cast<unsigned>(state + 1); }
-    bool InArea(const Point& point) const;
+    bool InArea(const Point& point) const {
+        const auto n = static_cast<int32_t>(size);
+        return point.x >= 1 && point.y >= 1 && point.x <= n && point.y <= n;
+    }
     bits::Mask EmptyMask() const { return area & ~(discs[0] | discs[1]); }
+    bits::Mask LegalFor(E_State side) const {
+        const bits::Mask mobile = discs[SideSlot(GetReverseState(side))] & ~blocked;
+        return bits::LegalMoves(discs[SideSlot(side)], mobile, EmptyMask() & ~blocked);
+    }
     // The hot steps of a move, inline in BoardMoves.cpp.
-    bits::Mask LegalFor(E_State side) const;
     bits::Mask PlannedFlips(unsigned square) const;
     bits::Mask PlannedFlipsInDirection(unsigned square, unsigned d) const;
     void Paint(bits::Mask squares, E_State state);
+    // The liberty table and sums after a move (delta -1) or its undo (delta +1) by `side`.
+    void MoveLiberty(unsigned placed, bits::Mask flipped, E_State side, int delta);
     void ShiftLiberty(bits::Mask flipped, int delta);
     void SyncMovableFlags();
     void WorkOutMovable();
+    // The same with the legal moves already known.
+    void WorkOutMovable(bits::Mask legal);
     // PlannedFlipsInDirection for the other files of the board.
     bits::Mask PlanInDirection(unsigned square, unsigned d) const;
     void RewriteCells();
     void RebuildCellIndex();
+    void CreateCells();
+    void RecountLibertySums();
+    int32_t LibertyOf(bits::Mask squares) const {
+        int32_t sum = 0;
+        for (; squares; squares &= squares - 1) sum += liberty[bits::LowestSquare(squares)];
+        return sum;
+    }
     void RecountFromCells();
     std::list<Cell> EntryCells(const LogEntry& entry) const;
     DirectionFlips EntryDirections(const LogEntry& entry) const;
@@ -231,6 +259,7 @@ private:
     unsigned maxTurns = 0;
     E_State currentState = Cell::First;
     std::array<int32_t, bits::kSquares> liberty{};
+    std::array<int32_t, 2> libertySums{}; // slot 0 First, slot 1 Second
     std::vector<Point> ignoreFlipPoints;
     int searchScopes = 0;
     int libertyPauses = 0;

@@ -7,11 +7,6 @@ namespace reversi::console::board {
 
 using bits::Mask;
 
-inline Mask Board::LegalFor(E_State side) const {
-    const Mask mobile = discs[SideSlot(GetReverseState(side))] & ~blocked;
-    return bits::LegalMoves(discs[SideSlot(side)], mobile, EmptyMask() & ~blocked);
-}
-
 unsigned Board::CheckMobility(const Cell& probe) const {
     if (probe.state != Cell::First && probe.state != Cell::Second) return 0;
     if (!HasPut(probe)) return 0;
@@ -27,12 +22,14 @@ unsigned Board::CheckMobility(const Cell& probe) const {
 
 void Board::InitMovable() { WorkOutMovable(); }
 
-inline void Board::WorkOutMovable() {
+inline void Board::WorkOutMovable() { WorkOutMovable(LegalFor(currentState)); }
+
+inline void Board::WorkOutMovable(Mask legal) {
     planOverrides.clear();
     MoveCache& cache = moves[moveIndex];
     cache.own = discs[SideSlot(currentState)];
     cache.mobile = discs[SideSlot(GetReverseCurrentState())] & ~blocked;
-    cache.legal = bits::LegalMoves(cache.own, cache.mobile, EmptyMask() & ~blocked);
+    cache.legal = legal;
     SyncMovableFlags();
 }
 
@@ -73,8 +70,16 @@ inline void Board::Paint(Mask squares, E_State state) {
     for (; squares; squares &= squares - 1) areaCells[bits::LowestSquare(squares)]->state = state;
 }
 
-inline void Board::ShiftLiberty(Mask flipped, int delta) {
+inline void Board::MoveLiberty(unsigned placed, Mask flipped, E_State side, int delta) {
     if (libertyPauses) return;
+    ShiftLiberty(flipped, delta);
+    // The placed and flipped squares are taken while this runs, so their entries are the ones the sums hold.
+    const int32_t flippedLiberty = LibertyOf(flipped);
+    libertySums[SideSlot(side)] -= delta * (liberty[placed] + flippedLiberty);
+    libertySums[SideSlot(GetReverseState(side))] += delta * flippedLiberty;
+}
+
+inline void Board::ShiftLiberty(Mask flipped, int delta) {
     const Mask empty = EmptyMask();
     for (; flipped; flipped &= flipped - 1) {
         for (Mask around = bits::Neighbours(bits::LowestSquare(flipped)) & empty; around; around &= around - 1) {
@@ -95,12 +100,6 @@ void Board::RewriteCells() {
     flaggedMovable = legal;
 }
 
-bool Board::Movable(const Point& point) {
-    if (!InArea(point)) return false;
-    if (!(moves[moveIndex].legal & bits::BitOf(point.x, point.y))) return false;
-    return FlipCell(point);
-}
-
 bool Board::FlipCell(const Point& point) {
     assert(InArea(point));
     const E_State side = currentState;
@@ -108,13 +107,12 @@ bool Board::FlipCell(const Point& point) {
     const Mask flips = PlannedFlips(square) & ~ignoreFlips;
     const unsigned flipped = bits::Count(flips);
 
-    Paint(Mask{1} << square, side);
-    Paint(flips, side);
-    ShiftLiberty(flips, -1); // after placing: the placed square is no longer empty
+    Paint(flips | (Mask{1} << square), side);
+    MoveLiberty(square, flips, side, -1); // after placing: the placed square is no longer empty
     counts[CountSlot(side)] += flipped + 1;
     counts[CountSlot(GetReverseState(side))] -= flipped;
     counts[CountSlot(Cell::Empty)] -= 1;
-    log.push_back({static_cast<int32_t>(square), side, flips});
+    log.push_back({static_cast<int32_t>(square), side, flips, flipped});
     return true;
 }
 
@@ -126,19 +124,16 @@ void Board::TurnChange() {
 }
 
 bool Board::Pass() {
-    if (HasMovable() || HasGameOver()) return false;
+    if (HasMovable()) return false;
+    const Mask opponentMoves = LegalFor(GetReverseCurrentState());
+    if (!opponentMoves) return false; // the game is over
     currentState = GetReverseCurrentState();
-    WorkOutMovable();
+    WorkOutMovable(opponentMoves);
     PushEmptyLog();
     return true;
 }
 
 void Board::PushEmptyLog() { log.push_back(LogEntry{}); }
-
-bool Board::HasGameOver() const {
-    if (HasMovable()) return false;
-    return LegalFor(GetReverseCurrentState()) == 0;
-}
 
 bool Board::Undo() {
     if (moveIndex == 0) return false;
@@ -150,9 +145,9 @@ bool Board::Undo() {
     } else {
         --moveIndex;
         const E_State side = currentState;
-        const unsigned flipped = bits::Count(entry.flips);
+        const unsigned flipped = entry.flipCount;
         // Liberties first, while the placed square is still taken, so that the table returns to what it was.
-        ShiftLiberty(entry.flips, +1);
+        MoveLiberty(static_cast<unsigned>(entry.square), entry.flips, side, +1);
         Paint(entry.flips, GetReverseState(side));
         const Mask placed = Mask{1} << entry.square;
         discs[SideSlot(side)] &= ~placed;

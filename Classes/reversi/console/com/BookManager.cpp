@@ -99,7 +99,10 @@ std::vector<Point> BookManager::Find(const board::Board& board) const {
 
     // The draw is spent even when the answer is thrown away, so that every peer keeps drawing in step.
     const Point answer = symmetry.FromBook(GetNextMove(*node), board);
-    if (std::find(legal.begin(), legal.end(), answer) == legal.end()) return legal; // a damaged book
+    if (std::find(legal.begin(), legal.end(), answer) == legal.end()) {
+        engine::log::warning("book: {} is not a legal move here; the search decides", std::string(answer));
+        return legal;
+    }
     return {answer};
 }
 

@@ -77,7 +77,8 @@ private:
         const int32_t allEmpty = (tables.powersOfThree[size] - 1) / 2;
         const int32_t index = allEmpty + kTernary[secondBits] - kTernary[firstBits];
         const MidEvaluator::EdgeStat& line = tables.edges[static_cast<size_t>(index)];
-        for (size_t slot = 0; slot < sum.size(); ++slot) sum[slot] += line[slot];
+        sum[Cell::First + 1] += line[Cell::First + 1]; // the middle slot stays zero
+        sum[Cell::Second + 1] += line[Cell::Second + 1];
     }
 
     Mask first;
@@ -85,13 +86,6 @@ private:
     const MidEvaluator::Tables& tables;
     unsigned size;
 };
-
-int32_t LibertySum(const Board& board, Mask discs) {
-    const auto& liberty = board.GetLibertyTable();
-    int32_t sum = 0;
-    for (; discs; discs &= discs - 1) sum += liberty[board::bits::LowestSquare(discs)];
-    return sum;
-}
 
 } // namespace
 
@@ -122,8 +116,8 @@ int32_t MidEvaluator::Evaluate(const Board& board) {
     }
     // Each corner disc lies on two edges and was counted stable by both.
     for (size_t slot = 0; slot < sides.size(); ++slot) sides[slot].stable -= cornerCount[slot];
-    sides[Cell::First + 1].liberty = LibertySum(board, board.GetDiscMask(Cell::First));
-    sides[Cell::Second + 1].liberty = LibertySum(board, board.GetDiscMask(Cell::Second));
+    sides[Cell::First + 1].liberty = board.GetLibertySum(Cell::First);
+    sides[Cell::Second + 1].liberty = board.GetLibertySum(Cell::Second);
 
     const Side& mine = sides[board.GetCurrentState() + 1];
     const Side& theirs = sides[board.GetReverseCurrentState() + 1];
