@@ -1,6 +1,6 @@
 // The game's search on the bit-mask board against the same search on the plain array board, on the same
 // positions. Before timing, each position is checked to give both the same move and the same node count.
-#include "AllocationCount.h"
+#include "support/AllocationCounter.h"
 #include "ArraySearch.h"
 #include "Positions.h"
 
@@ -23,9 +23,9 @@ public:
     uint64_t AllocationsOfOneSearch(console::board::Board& game) {
         evaluator = OnJudgementEvaluator(game);
         const console::board::Board::SearchScope searching(game);
-        const uint64_t before = AllocationCount();
+        const uint64_t before = bench_support::allocationCount();
         AlphaBeta(&game, depth, -kInfinity, kInfinity);
-        const uint64_t allocated = AllocationCount() - before;
+        const uint64_t allocated = bench_support::allocationCount() - before;
         evaluator.reset();
         return allocated;
     }
@@ -53,9 +53,9 @@ void BM_BitBoardSearch(benchmark::State& state) {
     console::board::Board game;
     Replay(game, line);
     BooklessAI ai;
-    const uint64_t probeStart = AllocationCount();
+    const uint64_t probeStart = bench_support::allocationCount();
     benchmark::DoNotOptimize(std::make_unique<int>(0));
-    if (AllocationCount() == probeStart) {
+    if (bench_support::allocationCount() == probeStart) {
         state.SkipWithError("allocations are not counted");
         return;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Sprite.h"
@@ -119,9 +119,9 @@ void SteadyFrameAllocations(benchmark::State& state) {
     uint64_t allocations = 0;
     uint64_t frames = 0;
     for (auto _ : state) {
-        const uint64_t before = allocationCount();
+        const uint64_t before = bench_support::allocationCount();
         stage.frame();
-        allocations += allocationCount() - before;
+        allocations += bench_support::allocationCount() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

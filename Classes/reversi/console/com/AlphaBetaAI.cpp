@@ -1,5 +1,7 @@
 #include "reversi/console/com/AlphaBetaAI.h"
 
+#include "engine/files/FileUtils.h"
+
 #include "reversi/console/board/BitBoard.h"
 #include "reversi/console/com/BookManager.h"
 #include "reversi/console/com/evaluator/MidEvaluator.h"
@@ -16,9 +18,11 @@ using board::cell::Point;
 
 constexpr const char* kBookFile = "reversi.book";
 
-// TODO(seam): resolve the name through engine::FileUtils::getInstance().fullPathForFilename once the engine's
-// files service exists; until then the bare name is opened, relative to the working folder.
-std::string ResolveBookPath(const std::string& name) { return name; }
+// The book through the search paths; a name found nowhere stays as it is, for the book's own miss report.
+std::string ResolveBookPath(const std::string& name) {
+    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(name);
+    return path.empty() ? name : path;
+}
 
 } // namespace
 

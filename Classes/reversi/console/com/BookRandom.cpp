@@ -1,20 +1,20 @@
 #include "reversi/console/com/BookRandom.h"
 
-#include <cstdlib>
+#include "lib/RandomSingleton.h"
 
 namespace reversi::console::com {
 
 namespace {
 
-class SystemBookRandom : public BookRandom {
+class SharedBookRandom : public BookRandom {
 public:
-    int32_t Pop() override { return static_cast<int32_t>(lrand48()); }
+    int32_t Pop() override { return lib::RandomSingleton::GetInstance()->Pop(); }
 };
 
 } // namespace
 
 BookRandom& DefaultBookRandom() {
-    static SystemBookRandom random;
+    static SharedBookRandom random;
     return random;
 }
 

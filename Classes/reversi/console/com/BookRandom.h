@@ -12,9 +12,7 @@ public:
     virtual int32_t Pop() = 0;
 };
 
-// The draw used when the search is given none.
-// TODO(seam): draw from lib::RandomSingleton::GetInstance()->Pop() once the shared random source exists; until
-// then this draws from the system's 48-bit generator, as the shared source does in a solo battle.
+// The draw used when the search is given none: the battle's shared random source.
 BookRandom& DefaultBookRandom();
 
 } // namespace reversi::console::com

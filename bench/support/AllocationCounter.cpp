@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -14,7 +14,7 @@ void* allocate(std::size_t size) {
 }
 } // namespace
 
-uint64_t engine::bench::allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+uint64_t bench_support::allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }

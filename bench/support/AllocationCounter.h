@@ -3,8 +3,8 @@
 // show that a steady frame allocates nothing.
 #include <cstdint>
 
-namespace engine::bench {
+namespace bench_support {
 
 uint64_t allocationCount();
 
-} // namespace engine::bench
+} // namespace bench_support
