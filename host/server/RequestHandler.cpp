@@ -111,6 +111,7 @@ Poco::Net::HTTPRequestHandler* RequestHandlerFactory::createRequestHandler(const
     if (request.getMethod() == HTTPRequest::HTTP_GET && path.starts_with(CONTENT_PREFIX))
         return new ContentHandler(content_);
     if (request.getMethod() == HTTPRequest::HTTP_POST && path.size() > 1) return new ApiHandler(api_, control_);
+    // TODO(seam): the web pages ("webview/...") and the battle socket ("/ws") join this port.
     return new NotFoundHandler;
 }
 

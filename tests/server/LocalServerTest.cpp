@@ -1,4 +1,6 @@
 #include <Poco/Net/NetException.h>
+#include <Poco/Net/SocketAddress.h>
+#include <Poco/Net/StreamSocket.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -29,6 +31,20 @@ constexpr std::size_t SETTING_MAINTENANCE = 2;
 constexpr std::size_t SETTING_RUNNING_VERSION = 7;
 constexpr std::size_t SETTING_CDN_VERSION = 8;
 
+// The answer as bytes on the wire, for what a header parser would smooth over.
+std::string rawExchange(int port, const std::string& category, const std::string& body, const std::string& crypt) {
+    Poco::Net::StreamSocket socket(Poco::Net::SocketAddress("127.0.0.1", static_cast<Poco::UInt16>(port)));
+    const std::string request = "POST /" + category + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                                "crypt:" + crypt + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                body;
+    socket.sendBytes(request.data(), static_cast<int>(request.size()));
+    std::string answer;
+    char buffer[4096];
+    for (int got; (got = socket.receiveBytes(buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    return answer;
+}
+
 class LocalServerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(harness.start(API_KEY)); }
@@ -45,6 +61,14 @@ TEST_F(LocalServerTest, InitializeStartAndASessionCallSwitchKeysBothWays) {
     who.uiid = player->text("v_player_main", MAIN_IDENTIFIER);
     EXPECT_GE(who.uiid.size(), 16u);
     EXPECT_TRUE(player->has("v_player_token"));
+
+    // The header exactly as the client parses it: "signature", one blank, 32 lowercase hex characters.
+    const std::string startBody = harness.form(who);
+    const std::string wire =
+        rawExchange(harness.server.port(), "service/start", startBody, server::signBytes(startBody, API_KEY));
+    const std::string answerBody = wire.substr(wire.find("\r\n\r\n") + 4);
+    EXPECT_NE(wire.find("\r\nsignature: " + server::signBytes(answerBody, API_KEY) + "\r\n"), std::string::npos)
+        << wire.substr(0, wire.find("\r\n\r\n"));
 
     harness.startSession(who);
     EXPECT_GE(who.today.size(), 16u);

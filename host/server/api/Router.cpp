@@ -6,6 +6,7 @@ namespace server::api {
 
 void Router::add(const std::string& category, Call call) {
     assert(call.run && "a call does something");
+    assert((call.kind == E_CallKind::PreSession || call.needsPlayer) && "session keys belong to a player");
     const bool added = calls_.emplace(category, std::move(call)).second;
     assert(added && "each category is registered once");
     (void)added;
