@@ -1,0 +1,58 @@
+#include "server/Control.h"
+
+#include <utility>
+
+namespace server {
+
+void Control::dropNextAnswer() {
+    std::lock_guard lock(mutex_);
+    nextFault_.drop = true;
+}
+
+void Control::corruptNextAnswer() {
+    std::lock_guard lock(mutex_);
+    nextFault_.corrupt = true;
+}
+
+void Control::delayNextAnswer(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    nextFault_.delay = delay;
+}
+
+void Control::setMaintenance(bool on, const std::string& description) {
+    std::lock_guard lock(mutex_);
+    service_.maintenance = on;
+    service_.maintenanceDescription = description;
+}
+
+void Control::setRunningVersion(const std::string& version) {
+    std::lock_guard lock(mutex_);
+    service_.runningVersion = version;
+}
+
+void Control::setCdnVersion(std::uint32_t version) {
+    std::lock_guard lock(mutex_);
+    service_.cdnVersion = version;
+}
+
+ServiceState Control::service() const {
+    std::lock_guard lock(mutex_);
+    return service_;
+}
+
+AnswerFault Control::takeAnswerFault() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(nextFault_, AnswerFault{});
+}
+
+int Control::callsCarriedOut() const {
+    std::lock_guard lock(mutex_);
+    return carriedOut_;
+}
+
+void Control::noteCarriedOut() {
+    std::lock_guard lock(mutex_);
+    ++carriedOut_;
+}
+
+} // namespace server

@@ -1,0 +1,51 @@
+#pragma once
+// What tests (and later the desktop program's debug options) can do to a running server: spoil the next
+// answer, switch maintenance, raise the versions the service announces. Safe from any thread.
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace server {
+
+// The service state that every answer announces in "m_service_setting".
+struct ServiceState {
+    bool maintenance = false;
+    std::string maintenanceDescription;
+    // Never above the desktop client's own version unless a test raises it.
+    std::string runningVersion = "0.0.0";
+    std::uint32_t cdnVersion = 1;
+};
+
+// What happens to one answer after its call has been carried out.
+struct AnswerFault {
+    bool drop = false;    // the connection closes with no answer
+    bool corrupt = false; // one body byte is flipped after signing
+    std::chrono::milliseconds delay{0};
+};
+
+class Control {
+public:
+    void dropNextAnswer();
+    void corruptNextAnswer();
+    void delayNextAnswer(std::chrono::milliseconds delay);
+    void setMaintenance(bool on, const std::string& description = "");
+    void setRunningVersion(const std::string& version);
+    void setCdnVersion(std::uint32_t version);
+
+    ServiceState service() const;
+    // The faults asked for the next answer, cleared by taking them.
+    AnswerFault takeAnswerFault();
+
+    // Calls carried out (resends and refusals excluded), for tests that must see a call run only once.
+    int callsCarriedOut() const;
+    void noteCarriedOut();
+
+private:
+    mutable std::mutex mutex_;
+    ServiceState service_;
+    AnswerFault nextFault_;
+    int carriedOut_ = 0;
+};
+
+} // namespace server

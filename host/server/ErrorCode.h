@@ -1,0 +1,23 @@
+#pragma once
+// The error codes of refused calls, sent in "v_exception_info" of a status-200 answer. Each is the row id of
+// the error's text in the client's local `m_exception_text` table.
+#include <cstdint>
+
+namespace server {
+
+enum class E_ErrorCode : std::uint32_t {
+    None = 0,
+    BadSignature = 9001,
+    UnknownPlayer = 9002,
+    NoSession = 9003,
+    MalformedBody = 9004,
+    BodyTooLarge = 9005,
+    UnknownCall = 9006,
+    BadParameter = 9007,
+    ServerFault = 9008,
+};
+
+// The developer's text for a code, sent as the row's message.
+const char* describe(E_ErrorCode code);
+
+} // namespace server

@@ -1,0 +1,100 @@
+#include "server/LocalServer.h"
+
+#include <Poco/Net/HTTPServer.h>
+#include <Poco/Net/HTTPServerParams.h>
+#include <Poco/Net/ServerSocket.h>
+#include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "server/ApiEndpoint.h"
+#include "server/ApiKeyFile.h"
+#include "server/RequestHandler.h"
+#include "server/store/Database.h"
+
+namespace server {
+
+namespace {
+
+// Enough for a game, its downloads and a test poking at it at once.
+constexpr int MAX_THREADS = 8;
+constexpr std::filesystem::perms DATA_DIR_PERMS = std::filesystem::perms::owner_all;
+
+bool makeDataDir(const std::filesystem::path& dataDir) {
+    std::error_code error;
+    if (std::filesystem::create_directories(dataDir, error))
+        std::filesystem::permissions(dataDir, DATA_DIR_PERMS, error);
+    if (error || !std::filesystem::is_directory(dataDir)) {
+        engine::log::error("server: cannot use the data folder {}", dataDir.string());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Members in the order they are needed; destroyed the other way round, the HTTP server first.
+struct LocalServer::Running {
+    std::string apiKey;
+    std::string listen;
+    std::unique_ptr<SQLite::Database> database;
+    std::unique_ptr<content::ContentFolder> content;
+    std::unique_ptr<ApiEndpoint> api;
+    std::unique_ptr<Poco::Net::HTTPServer> http;
+
+    ~Running() {
+        if (http) http->stopAll(true);
+    }
+};
+
+LocalServer::LocalServer() = default;
+
+LocalServer::~LocalServer() { stop(); }
+
+bool LocalServer::start(const Settings& settings) {
+    stop();
+    if (!makeDataDir(settings.dataDir)) return false;
+    auto running = std::make_unique<Running>();
+    running->listen = settings.listen;
+    if (!settings.apiKey.empty()) {
+        running->apiKey = settings.apiKey;
+    } else if (auto stored = loadOrMakeApiKey(settings.dataDir)) {
+        running->apiKey = std::move(*stored);
+    } else {
+        return false;
+    }
+    try {
+        running->database = store::openDatabase(settings.dataDir);
+        running->content = std::make_unique<content::ContentFolder>(settings.contentDir);
+        running->api = std::make_unique<ApiEndpoint>(*running->database, *running->content, control_, running->apiKey);
+        Poco::Net::ServerSocket socket(
+            Poco::Net::SocketAddress(settings.listen, static_cast<Poco::UInt16>(settings.port)));
+        auto* params = new Poco::Net::HTTPServerParams; // the HTTP server takes ownership
+        params->setMaxThreads(MAX_THREADS);
+        running->http = std::make_unique<Poco::Net::HTTPServer>(
+            new RequestHandlerFactory(*running->api, *running->content, control_), socket, params);
+        running->http->start();
+    } catch (const std::exception& error) {
+        engine::log::error("server: cannot start on {}:{}: {}", settings.listen, settings.port, error.what());
+        return false;
+    }
+    running_ = std::move(running);
+    return true;
+}
+
+void LocalServer::stop() { running_.reset(); }
+
+int LocalServer::port() const { return running_ ? running_->http->port() : 0; }
+
+const std::string& LocalServer::apiKey() const {
+    static const std::string none;
+    return running_ ? running_->apiKey : none;
+}
+
+std::string LocalServer::address() const {
+    return running_ ? fmt::format("http://{}:{}", running_->listen, port()) : std::string();
+}
+
+} // namespace server

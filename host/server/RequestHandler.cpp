@@ -1,0 +1,118 @@
+#include "server/RequestHandler.h"
+
+#include <Poco/Net/HTTPRequestHandler.h>
+#include <Poco/Net/HTTPServerRequest.h>
+#include <Poco/Net/HTTPServerRequestImpl.h>
+#include <Poco/Net/HTTPServerResponse.h>
+#include <Poco/Net/StreamSocket.h>
+#include <Poco/URI.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace server {
+
+namespace {
+
+using Poco::Net::HTTPRequest;
+using Poco::Net::HTTPResponse;
+using Poco::Net::HTTPServerRequest;
+using Poco::Net::HTTPServerResponse;
+
+constexpr std::string_view CONTENT_PREFIX = "/contents/";
+// Far above any form the client sends; a larger body is refused unread.
+constexpr std::streamsize MAX_BODY_BYTES = 64 * 1024;
+constexpr const char* SIGNATURE_HEADER = "signature";
+constexpr const char* CRYPT_HEADER = "crypt";
+constexpr const char* MESSAGEPACK_TYPE = "application/x-msgpack";
+
+void sendText(HTTPServerResponse& response, HTTPResponse::HTTPStatus status, const std::string& text) {
+    response.setStatusAndReason(status);
+    response.setContentType("text/plain");
+    response.sendBuffer(text.data(), text.size());
+}
+
+// Reads at most one byte more than allowed, so that an oversized body is seen without reading it all.
+std::optional<std::string> readBody(HTTPServerRequest& request) {
+    if (request.hasContentLength() && request.getContentLength64() > MAX_BODY_BYTES) return std::nullopt;
+    std::string body(static_cast<std::size_t>(MAX_BODY_BYTES + 1), '\0');
+    request.stream().read(body.data(), MAX_BODY_BYTES + 1);
+    body.resize(static_cast<std::size_t>(request.stream().gcount()));
+    if (static_cast<std::streamsize>(body.size()) > MAX_BODY_BYTES) return std::nullopt;
+    return body;
+}
+
+class ApiHandler : public Poco::Net::HTTPRequestHandler {
+public:
+    ApiHandler(ApiEndpoint& api, Control& control) : api_(api), control_(control) {}
+
+    void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
+        const std::string category = Poco::URI(request.getURI()).getPath().substr(1);
+        const std::optional<std::string> body = readBody(request);
+        ApiReply reply =
+            body ? api_.handle(category, *body, request.get(CRYPT_HEADER, "")) : api_.refuse(E_ErrorCode::BodyTooLarge);
+        const AnswerFault fault = control_.takeAnswerFault();
+        if (fault.delay.count() > 0) std::this_thread::sleep_for(fault.delay);
+        if (fault.drop) {
+            // The call has been carried out; its answer is lost on the way, as on a broken connection.
+            response.setKeepAlive(false);
+            static_cast<Poco::Net::HTTPServerRequestImpl&>(request).socket().shutdown();
+            return;
+        }
+        if (fault.corrupt && !reply.body.empty()) reply.body.back() = static_cast<char>(~reply.body.back());
+        response.setStatusAndReason(HTTPResponse::HTTP_OK);
+        response.setContentType(MESSAGEPACK_TYPE);
+        response.set(SIGNATURE_HEADER, reply.signature);
+        if (!body) response.setKeepAlive(false); // the unread rest of the body would be taken for a request
+        response.sendBuffer(reply.body.data(), reply.body.size());
+    }
+
+private:
+    ApiEndpoint& api_;
+    Control& control_;
+};
+
+class ContentHandler : public Poco::Net::HTTPRequestHandler {
+public:
+    explicit ContentHandler(const content::ContentFolder& content) : content_(content) {}
+
+    void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
+        const std::string path = Poco::URI(request.getURI()).getPath();
+        const auto file = content_.resolve(std::string_view(path).substr(CONTENT_PREFIX.size()));
+        if (!file) return sendText(response, HTTPResponse::HTTP_NOT_FOUND, "no such content file\n");
+        std::ifstream stream(*file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        response.setStatusAndReason(HTTPResponse::HTTP_OK);
+        response.setContentType("application/octet-stream");
+        response.sendBuffer(bytes.data(), bytes.size());
+    }
+
+private:
+    const content::ContentFolder& content_;
+};
+
+class NotFoundHandler : public Poco::Net::HTTPRequestHandler {
+public:
+    void handleRequest(HTTPServerRequest&, HTTPServerResponse& response) override {
+        sendText(response, HTTPResponse::HTTP_NOT_FOUND, "nothing is served here\n");
+    }
+};
+
+} // namespace
+
+Poco::Net::HTTPRequestHandler* RequestHandlerFactory::createRequestHandler(const HTTPServerRequest& request) {
+    std::string path;
+    try {
+        path = Poco::URI(request.getURI()).getPath();
+    } catch (const Poco::SyntaxException&) {
+        return new NotFoundHandler;
+    }
+    if (request.getMethod() == HTTPRequest::HTTP_GET && path.starts_with(CONTENT_PREFIX))
+        return new ContentHandler(content_);
+    if (request.getMethod() == HTTPRequest::HTTP_POST && path.size() > 1) return new ApiHandler(api_, control_);
+    // TODO(seam): the web pages ("webview/...") and the battle socket ("/ws") join this port.
+    return new NotFoundHandler;
+}
+
+} // namespace server

@@ -1,0 +1,22 @@
+#include "server/api/Router.h"
+
+#include <cassert>
+
+namespace server::api {
+
+void Router::add(const std::string& category, Call call) {
+    assert(call.run && "a call does something");
+    assert((call.kind == E_CallKind::PreSession || call.needsPlayer) && "session keys belong to a player");
+    const bool added = calls_.emplace(category, std::move(call)).second;
+    assert(added && "each category is registered once");
+    (void)added;
+}
+
+const Call* Router::find(const std::string& category) const {
+    const auto found = calls_.find(category);
+    return found == calls_.end() ? nullptr : &found->second;
+}
+
+void registerAllCalls(Router& router) { registerServiceCalls(router); }
+
+} // namespace server::api

@@ -1,0 +1,28 @@
+#include "server/store/Database.h"
+
+#include "server/store/LastCallStore.h"
+#include "server/store/PlayerStore.h"
+#include "server/store/SessionStore.h"
+
+namespace server::store {
+
+namespace {
+constexpr const char* DATABASE_FILE = "server.sqlite3";
+constexpr int BUSY_TIMEOUT_MS = 5000;
+} // namespace
+
+std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& dataDir) {
+    auto database = std::make_unique<SQLite::Database>((dataDir / DATABASE_FILE).string(),
+                                                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Session keys are kept here: readable by the owner only, like the folder.
+    std::filesystem::permissions(dataDir / DATABASE_FILE,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    database->setBusyTimeout(BUSY_TIMEOUT_MS);
+    database->exec("PRAGMA foreign_keys = ON");
+    createPlayerTables(*database);
+    createSessionTables(*database);
+    createLastCallTables(*database);
+    return database;
+}
+
+} // namespace server::store

@@ -1,0 +1,331 @@
+#include <Poco/Net/NetException.h>
+#include <Poco/Net/SocketAddress.h>
+#include <Poco/Net/StreamSocket.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+#include "ServerHarness.h"
+#include "lib/extension/MD5.h"
+#include "server/Signature.h"
+
+namespace {
+
+using server_test::decodeAnswer;
+using server_test::Identity;
+using server_test::Reply;
+using server_test::ServerHarness;
+using server_test::Tables;
+
+constexpr const char* API_KEY = "0123456789ABCDEF";
+// v_player_main columns.
+constexpr std::size_t MAIN_PLAYER_ID = 0;
+constexpr std::size_t MAIN_IDENTIFIER = 3;
+constexpr std::size_t MAIN_CREATED_AT = 27;
+// m_service_setting columns.
+constexpr std::size_t SETTING_MAINTENANCE = 2;
+constexpr std::size_t SETTING_RUNNING_VERSION = 7;
+constexpr std::size_t SETTING_CDN_VERSION = 8;
+
+// The answer as bytes on the wire, for what a header parser would smooth over.
+std::string rawExchange(int port, const std::string& category, const std::string& body, const std::string& crypt) {
+    Poco::Net::StreamSocket socket(Poco::Net::SocketAddress("127.0.0.1", static_cast<Poco::UInt16>(port)));
+    const std::string request = "POST /" + category + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                                "crypt:" + crypt + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                body;
+    socket.sendBytes(request.data(), static_cast<int>(request.size()));
+    std::string answer;
+    char buffer[4096];
+    for (int got; (got = socket.receiveBytes(buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    return answer;
+}
+
+class LocalServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(harness.start(API_KEY)); }
+    ServerHarness harness;
+};
+
+TEST_F(LocalServerTest, InitializeStartAndASessionCallSwitchKeysBothWays) {
+    const Reply registered = harness.postRaw("service/initialize", harness.form(Identity{}), API_KEY);
+    EXPECT_EQ(registered.status, 200);
+    EXPECT_EQ(registered.signature, server::signBytes(registered.body, API_KEY));
+    const auto player = decodeAnswer(registered.body);
+    ASSERT_TRUE(player);
+    Identity who;
+    who.uiid = player->text("v_player_main", MAIN_IDENTIFIER);
+    EXPECT_GE(who.uiid.size(), 16u);
+    EXPECT_TRUE(player->has("v_player_token"));
+
+    // The header exactly as the client parses it: "signature", one blank, 32 lowercase hex characters.
+    const std::string startBody = harness.form(who);
+    const std::string wire =
+        rawExchange(harness.server.port(), "service/start", startBody, server::signBytes(startBody, API_KEY));
+    const std::string answerBody = wire.substr(wire.find("\r\n\r\n") + 4);
+    EXPECT_NE(wire.find("\r\nsignature: " + server::signBytes(answerBody, API_KEY) + "\r\n"), std::string::npos)
+        << wire.substr(0, wire.find("\r\n\r\n"));
+
+    harness.startSession(who);
+    EXPECT_GE(who.today.size(), 16u);
+    EXPECT_GE(who.tomorrow.size(), 16u);
+    EXPECT_NE(who.today, who.tomorrow);
+
+    const auto contents = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", "-1"}});
+    ASSERT_TRUE(contents) << "signed with tomorrow";
+    EXPECT_EQ(contents->errorCode(), 0);
+    EXPECT_TRUE(contents->has("v_contents_download"));
+
+    // After the session exists the fixed key no longer signs the player's calls.
+    const Reply withFixedKey =
+        harness.postRaw("service/contents", harness.form(who, {{"cdn", "0"}, {"situation_type", "-1"}}), API_KEY);
+    ASSERT_TRUE(decodeAnswer(withFixedKey.body));
+    EXPECT_NE(decodeAnswer(withFixedKey.body)->errorCode(), 0);
+
+    // Every start makes fresh keys; the old ones stop working.
+    Identity before = who;
+    harness.startSession(who);
+    EXPECT_NE(who.today, before.today);
+    EXPECT_NE(who.tomorrow, before.tomorrow);
+    EXPECT_FALSE(harness.call(before, "service/token", {{"token", "abc"}}));
+    EXPECT_TRUE(harness.call(who, "service/token", {{"token", "abc"}}));
+}
+
+// Every cell is an integer or text; nothing is nil, no flag is a boolean, no number is a float.
+void expectOnlyIntegersAndText(const Tables& tables) {
+    for (const auto& [name, rows] : tables.rows)
+        for (const auto& row : rows)
+            for (const msgpack::object& cell : row)
+                EXPECT_TRUE(cell.type == msgpack::type::POSITIVE_INTEGER ||
+                            cell.type == msgpack::type::NEGATIVE_INTEGER || cell.type == msgpack::type::STR)
+                    << name << " holds a cell of type " << static_cast<int>(cell.type);
+}
+
+TEST_F(LocalServerTest, AnswersAreMapsOfRowArraysWithTheOutcomeAndServiceStateAlways) {
+    const Identity who = harness.newPlayer();
+    harness.server.control().setCdnVersion(0x80000001u);
+    const Reply answers[] = {
+        harness.postRaw("service/start", harness.form(who), API_KEY),
+        harness.postRaw("service/contents", harness.form(who), who.today),
+        harness.postRaw("service/start", harness.form(Identity{"nobody", "", ""}), API_KEY),
+        harness.postRaw("no/such/call", harness.form(who), who.today),
+    };
+    for (const Reply& reply : answers) {
+        const auto tables = decodeAnswer(reply.body);
+        ASSERT_TRUE(tables) << "a map of table name to an array of row arrays";
+        expectOnlyIntegersAndText(*tables);
+        ASSERT_TRUE(tables->has("v_exception_info"));
+        ASSERT_TRUE(tables->has("m_service_setting"));
+        EXPECT_EQ(tables->rows.at("m_service_setting").at(0).size(), 16u);
+        EXPECT_EQ(tables->number("m_service_setting", SETTING_CDN_VERSION), -2147483647) << "2^31 + 1 sent negative";
+    }
+    const auto started = decodeAnswer(answers[0].body);
+    ASSERT_EQ(started->rows.at("v_exception_info").size(), 1u);
+    EXPECT_EQ(started->rows.at("v_exception_info")[0].size(), 4u);
+    EXPECT_EQ(started->errorCode(), 0);
+    EXPECT_EQ(started->number("v_exception_info", 1), 0);
+    EXPECT_EQ(started->text("v_exception_info", 2), "");
+    EXPECT_EQ(started->text("v_exception_info", 3), "");
+    EXPECT_EQ(started->rows.at("v_player_main").at(0).size(), 28u);
+    EXPECT_EQ(started->rows.at("t_player_session").at(0).size(), 6u);
+
+    // Times are Japan-time text: nine hours ahead of UTC.
+    const std::string created = started->text("v_player_main", MAIN_CREATED_AT);
+    std::tm parts{};
+    ASSERT_NE(strptime(created.c_str(), "%Y-%m-%d %H:%M:%S", &parts), nullptr) << created;
+    const std::time_t asUtc = timegm(&parts) - 9 * 3600;
+    EXPECT_LE(std::abs(asUtc - std::time(nullptr)), 60) << created;
+
+    EXPECT_NE(decodeAnswer(answers[2].body)->errorCode(), 0);
+    EXPECT_NE(decodeAnswer(answers[3].body)->errorCode(), 0);
+}
+
+TEST_F(LocalServerTest, RefusalsGiveAClearErrorAndChangeNothing) {
+    Identity who = harness.newPlayer();
+    const Identity other = harness.newPlayer();
+    Identity stranger = who;
+    stranger.uiid = "no-such-player-identifier";
+    Identity posingAsOther = who; // my keys, the other player's identifier
+    posingAsOther.uiid = other.uiid;
+    const std::string registered = harness.postRaw("service/initialize", harness.form(Identity{}), API_KEY).body;
+    Identity withoutSession;
+    withoutSession.uiid = decodeAnswer(registered)->text("v_player_main", MAIN_IDENTIFIER);
+
+    struct Case {
+        const char* what;
+        std::string category;
+        std::string body;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"wrong signature", "service/start", harness.form(who), "fedcba9876543210"},
+        {"wrong signature of a session call", "service/token", harness.form(who, {{"token", "t"}}), who.tomorrow},
+        {"unknown player", "service/start", harness.form(stranger), API_KEY},
+        {"unknown player in a session", "service/token", harness.form(stranger, {{"token", "t"}}), who.today},
+        {"another player's id", "service/token", harness.form(posingAsOther, {{"token", "t"}}), who.today},
+        {"no session yet", "service/token", harness.form(withoutSession, {{"token", "t"}}), API_KEY},
+        {"no uiid first", "service/start", "thankyou=1&uiid=" + who.uiid + "&", API_KEY},
+        {"not a form", "service/start", "uiid=" + who.uiid, API_KEY},
+        {"an escape the client never writes", "service/start", "uiid=" + who.uiid + "&a=%41&", API_KEY},
+        {"oversized", "service/start", harness.form(who, {{"pad", std::string(70 * 1024, 'x')}}), API_KEY},
+        {"unknown call", "service/destroy", harness.form(who), API_KEY},
+        {"bad parameter", "service/contents", harness.form(who, {{"cdn", "one"}}), who.today},
+    };
+    const std::string before = harness.snapshot();
+    const int carriedOut = harness.server.control().callsCarriedOut();
+    for (const Case& test : cases) {
+        const Reply reply = harness.postRaw(test.category, test.body, test.key);
+        EXPECT_EQ(reply.status, 200) << test.what;
+        EXPECT_TRUE(reply.hasSignature) << test.what;
+        const auto tables = decodeAnswer(reply.body);
+        ASSERT_TRUE(tables) << test.what;
+        EXPECT_NE(tables->errorCode(), 0) << test.what;
+        EXPECT_FALSE(tables->text("v_exception_info", 2).empty()) << test.what;
+        EXPECT_FALSE(tables->has("t_player_session")) << test.what;
+    }
+    EXPECT_EQ(harness.snapshot(), before);
+    EXPECT_EQ(harness.server.control().callsCarriedOut(), carriedOut);
+    EXPECT_TRUE(harness.call(who, "service/token", {{"token", "t"}})) << "the keys still work";
+}
+
+TEST_F(LocalServerTest, AResendGetsTheStoredAnswerAndIsNotCarriedOutAgain) {
+    Identity who = harness.newPlayer();
+    const std::string body = harness.form(who);
+    harness.server.control().dropNextAnswer();
+    EXPECT_THROW(harness.postRaw("service/start", body, API_KEY), Poco::Exception) << "the answer is lost";
+    const int carriedOut = harness.server.control().callsCarriedOut();
+
+    // The client's retry sends the same bytes: the session made by the lost answer comes back, twice alike.
+    const Reply first = harness.postRaw("service/start", body, API_KEY);
+    const Reply second = harness.postRaw("service/start", body, API_KEY);
+    EXPECT_EQ(harness.server.control().callsCarriedOut(), carriedOut);
+    EXPECT_EQ(first.body, second.body);
+    EXPECT_EQ(first.signature, server::signBytes(first.body, API_KEY));
+    const auto tables = decodeAnswer(first.body);
+    ASSERT_TRUE(tables);
+    who.today = tables->text("t_player_session", 1);
+    who.tomorrow = tables->text("t_player_session", 2);
+    EXPECT_TRUE(harness.call(who, "service/token", {{"token", "t"}})) << "the resent keys are the live ones";
+
+    // Other bytes (a later "thankyou") are a new call.
+    const int afterToken = harness.server.control().callsCarriedOut();
+    harness.postRaw("service/start", body + "again=1&", API_KEY);
+    EXPECT_EQ(harness.server.control().callsCarriedOut(), afterToken + 1);
+}
+
+TEST_F(LocalServerTest, InitializeIsNeverTakenForAResend) {
+    const std::string body = harness.form(Identity{});
+    const auto first = decodeAnswer(harness.postRaw("service/initialize", body, API_KEY).body);
+    const auto second = decodeAnswer(harness.postRaw("service/initialize", body, API_KEY).body);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->text("v_player_main", MAIN_IDENTIFIER), second->text("v_player_main", MAIN_IDENTIFIER));
+    EXPECT_NE(first->number("v_player_main", MAIN_PLAYER_ID), second->number("v_player_main", MAIN_PLAYER_ID));
+}
+
+TEST_F(LocalServerTest, ARestartOnTheSameDataFolderKeepsPlayersAndTheKey) {
+    harness.stop();
+    ASSERT_TRUE(harness.start()); // the local key this time
+    const std::string localKey = harness.server.apiKey();
+    Identity who = harness.newPlayer();
+    const auto before = decodeAnswer(harness.postRaw("service/start", harness.form(who), localKey).body);
+    ASSERT_TRUE(before && before->has("v_player_main"));
+    who.today = before->text("t_player_session", 1);
+    who.tomorrow = before->text("t_player_session", 2);
+
+    harness.stop();
+    ASSERT_TRUE(harness.start());
+    EXPECT_EQ(harness.server.apiKey(), localKey);
+    EXPECT_TRUE(harness.call(who, "service/token", {{"token", "t"}})) << "the session survives";
+    const auto after = decodeAnswer(harness.postRaw("service/start", harness.form(who), localKey).body);
+    ASSERT_TRUE(after && after->has("v_player_main"));
+    EXPECT_EQ(after->number("v_player_main", MAIN_PLAYER_ID), before->number("v_player_main", MAIN_PLAYER_ID));
+    EXPECT_EQ(after->text("v_player_main", MAIN_IDENTIFIER), who.uiid);
+}
+
+TEST(LocalServerKey, TheLocalKeyIsMadeOnceAndReadableByTheOwnerOnly) {
+    ServerHarness harness;
+    ASSERT_TRUE(harness.start());
+    const std::string key = harness.server.apiKey();
+    EXPECT_EQ(key.size(), 16u);
+    struct stat info {};
+    ASSERT_EQ(::stat((harness.dataDir / "api.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((harness.dataDir / "server.sqlite3").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u) << "the session keys are no one else's to read";
+    harness.stop();
+
+    ServerHarness another;
+    ASSERT_TRUE(another.start());
+    EXPECT_NE(another.server.apiKey(), key) << "each data folder has its own key";
+
+    ServerHarness given;
+    ASSERT_TRUE(given.start(API_KEY));
+    EXPECT_EQ(given.server.apiKey(), API_KEY);
+    EXPECT_FALSE(std::filesystem::exists(given.dataDir / "api.key")) << "a given key is not stored";
+}
+
+TEST_F(LocalServerTest, TheContentListNamesEachPackageWithItsDigestAndSize) {
+    const Identity who = harness.newPlayer();
+    const auto list = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", "-1"}});
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.at("v_contents_download").size(), 1u);
+    std::ifstream file(harness.contentDir / "download/quest_1.zip", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(list->number("v_contents_download", 0), 1);
+    EXPECT_EQ(list->text("v_contents_download", 1), "tilemap/quest/");
+    EXPECT_EQ(list->text("v_contents_download", 2), "download/quest_1.zip");
+    EXPECT_EQ(list->number("v_contents_download", 3), static_cast<std::int64_t>(bytes.size()));
+    EXPECT_EQ(list->text("v_contents_download", 4), lib::extension::md5(bytes));
+    EXPECT_EQ(list->number("v_contents_download", 5), 1) << "a zip to unpack";
+
+    const Reply download = harness.get("/contents/download/quest_1.zip");
+    EXPECT_EQ(download.status, 200);
+    EXPECT_EQ(download.body, bytes);
+}
+
+TEST_F(LocalServerTest, ContentPathsOutsideTheContentFolderAreRefused) {
+    std::filesystem::create_symlink(harness.root / "secret.txt", harness.contentDir / "link.txt");
+    for (const char* path :
+         {"/contents/../secret.txt", "/contents/%2e%2e/secret.txt", "/contents/download/../../secret.txt",
+          "/contents//etc/passwd", "/contents/link.txt", "/contents/download", "/contents/"}) {
+        const Reply reply = harness.get(path);
+        EXPECT_EQ(reply.status, 404) << path;
+        EXPECT_EQ(reply.body.find("outside"), std::string::npos) << path;
+    }
+}
+
+TEST_F(LocalServerTest, TestsCanSpoilAnswersAndSwitchTheService) {
+    Identity who = harness.newPlayer();
+
+    harness.server.control().corruptNextAnswer();
+    const Reply corrupted = harness.postRaw("service/token", harness.form(who, {{"token", "t"}}), who.today);
+    EXPECT_NE(corrupted.signature, server::signBytes(corrupted.body, who.tomorrow));
+
+    harness.server.control().delayNextAnswer(std::chrono::milliseconds(300));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(harness.call(who, "service/token", {{"token", "u"}}));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+
+    harness.server.control().setRunningVersion("9.0.0");
+    harness.server.control().setMaintenance(true, "closed for a while");
+    const Identity before = who;
+    const int carriedOut = harness.server.control().callsCarriedOut();
+    const auto closed = decodeAnswer(harness.postRaw("service/start", harness.form(who), API_KEY).body);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->number("m_service_setting", SETTING_MAINTENANCE), 1);
+    EXPECT_EQ(closed->text("m_service_setting", 3), "closed for a while");
+    EXPECT_EQ(closed->text("m_service_setting", SETTING_RUNNING_VERSION), "9.0.0");
+    EXPECT_FALSE(closed->has("t_player_session")) << "nothing is carried out during maintenance";
+    EXPECT_EQ(harness.server.control().callsCarriedOut(), carriedOut);
+
+    harness.server.control().setMaintenance(false);
+    const auto open = harness.call(before, "service/token", {{"token", "v"}});
+    ASSERT_TRUE(open) << "the session made before maintenance still holds";
+    EXPECT_EQ(open->number("m_service_setting", SETTING_MAINTENANCE), 0);
+}
+
+} // namespace
