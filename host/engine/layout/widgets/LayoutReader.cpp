@@ -1,0 +1,83 @@
+#include "engine/layout/widgets/LayoutReader.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/widgets/WidgetBuilder.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine::ui {
+
+namespace {
+
+LayoutReader::SheetLoader& sheetLoader() {
+    static LayoutReader::SheetLoader loader;
+    return loader;
+}
+
+void loadSheet(const std::string& path) {
+    if (sheetLoader()) {
+        sheetLoader()(path);
+        return;
+    }
+    // TODO(seam): SpriteFrameCache::getInstance().addSpriteFramesWithFile(path) once render's caches land.
+    log::debug("layout sheet {} not loaded: no sprite-frame cache yet", path);
+}
+
+// The sheet paths of "texturesPng", or false when the member is not a list of texts.
+bool readSheets(const rapidjson::Value& document, std::vector<std::string>& sheets, std::string& error) {
+    auto found = document.FindMember("texturesPng");
+    if (found == document.MemberEnd()) return true;
+    if (!found->value.IsArray()) {
+        error = "\"texturesPng\" is not a list";
+        return false;
+    }
+    for (const auto& entry : found->value.GetArray()) {
+        if (!entry.IsString()) {
+            error = "\"texturesPng\" holds a value that is not a text";
+            return false;
+        }
+        sheets.push_back(std::string(LayoutReader::TEXTURE_ROOT) + entry.GetString());
+    }
+    return true;
+}
+
+} // namespace
+
+void LayoutReader::setSheetLoader(SheetLoader loader) { sheetLoader() = std::move(loader); }
+
+Widget* LayoutReader::createWidgetFromFile(const std::string& path) {
+    FileUtils& files = FileUtils::getInstance();
+    if (!files.isFileExist(path)) {
+        log::missing("layout", path);
+        return nullptr;
+    }
+    return createWidgetFromString(files.getStringFromFile(path), path);
+}
+
+Widget* LayoutReader::createWidgetFromString(std::string_view json, const std::string& source) {
+    rapidjson::Document document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError()) {
+        log::error("layout {}: malformed JSON at byte {}: {}", source, document.GetErrorOffset(),
+                   rapidjson::GetParseError_En(document.GetParseError()));
+        return nullptr;
+    }
+    std::string error;
+    std::vector<std::string> sheets;
+    if (!document.IsObject()) error = "the document is not an object";
+    auto root = document.IsObject() ? document.FindMember("root") : document.MemberEnd();
+    if (error.empty() && (root == document.MemberEnd() || !root->value.IsObject())) error = "no \"root\" widget";
+    if (error.empty()) readSheets(document, sheets, error);
+    if (!error.empty()) {
+        log::error("layout {}: {}", source, error);
+        return nullptr;
+    }
+    for (const std::string& sheet : sheets) loadSheet(sheet);
+    WidgetBuilder builder(source);
+    return builder.build(root->value);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,59 @@
+#pragma once
+// A TrueType text widget. Game code tells it from other widgets by its exact type.
+#include <string>
+
+#include "engine/widgets/Widget.h"
+
+namespace engine::ui {
+
+enum class E_TextHAlignment { Left, Center, Right };
+enum class E_TextVAlignment { Top, Center, Bottom };
+
+class Text : public Widget {
+public:
+    static constexpr float DEFAULT_FONT_SIZE = 10;
+
+    static Text* create();
+    static Text* create(const std::string& text, const std::string& font, float size);
+    bool init() override;
+    bool init(const std::string& text, const std::string& font, float size);
+
+    void setText(const std::string& text);
+    const std::string& getStringValue() const { return text_; }
+    // Characters, not bytes, of the text.
+    std::size_t getStringLength() const;
+    void setFontName(const std::string& font);
+    const std::string& getFontName() const { return font_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+    void setTextHorizontalAlignment(E_TextHAlignment alignment) { hAlign_ = alignment; }
+    E_TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
+    void setTextVerticalAlignment(E_TextVAlignment alignment) { vAlign_ = alignment; }
+    E_TextVAlignment getTextVerticalAlignment() const { return vAlign_; }
+    // A width of 0 does not wrap.
+    void setTextAreaSize(const Size& size);
+    const Size& getTextAreaSize() const { return areaSize_; }
+    void enableOutline(const Color4B& color, int size);
+    bool hasOutline() const { return outlineSize_ > 0; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
+    int getOutlineSize() const { return outlineSize_; }
+
+    const char* typeName() const override { return "Text"; }
+
+protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
+
+private:
+    // TODO(seam): drawn and measured by a Label once text's labels land.
+    std::string text_;
+    std::string font_;
+    float fontSize_ = DEFAULT_FONT_SIZE;
+    E_TextHAlignment hAlign_ = E_TextHAlignment::Left;
+    E_TextVAlignment vAlign_ = E_TextVAlignment::Top;
+    Size areaSize_;
+    Color4B outlineColor_;
+    int outlineSize_ = 0;
+};
+
+} // namespace engine::ui

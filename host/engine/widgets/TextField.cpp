@@ -1,0 +1,97 @@
+#include "engine/widgets/TextField.h"
+
+#include "engine/widgets/Utf8.h"
+
+namespace engine::ui {
+
+namespace {
+constexpr const char* PASSWORD_MASK = "*";
+}
+
+TextField* TextField::create() { return makeAutoreleased<TextField>(); }
+
+TextField::~TextField() {
+    // No event from here on: nothing may take a reference to a dying field.
+    destroying_ = true;
+    if (TextInput::instance().attached() == this) TextInput::instance().detach(this);
+}
+
+bool TextField::init() {
+    if (!Widget::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void TextField::setText(const std::string& text) {
+    text_.clear();
+    utf8::appendLimited(text_, text, maxLength_);
+}
+
+std::string TextField::getDisplayedText() const {
+    if (text_.empty()) return placeholder_;
+    if (!password_) return text_;
+    std::string mask;
+    for (std::size_t i = 0, n = utf8::length(text_); i < n; ++i) mask += PASSWORD_MASK;
+    return mask;
+}
+
+void TextField::setMaxLength(std::size_t length) {
+    maxLength_ = length;
+    if (length > 0) text_ = std::string(utf8::prefix(text_, length));
+}
+
+void TextField::attachWithIME() {
+    const Vec2 origin = convertToWorldSpace({0, 0});
+    TextInput::instance().attach(this, Rect{origin, contentSize_});
+    if (isAttached()) sendFieldEvent(E_TextFieldEventType::AttachWithIME);
+}
+
+void TextField::detachWithIME() { TextInput::instance().detach(this); }
+
+void TextField::insertText(const std::string& utf8) {
+    if (utf8::appendLimited(text_, utf8, maxLength_)) sendFieldEvent(E_TextFieldEventType::InsertText);
+}
+
+void TextField::deleteBackward() {
+    if (text_.empty()) return;
+    text_ = utf8::dropLast(text_);
+    sendFieldEvent(E_TextFieldEventType::DeleteBackward);
+}
+
+void TextField::didDetach() {
+    if (!destroying_) sendFieldEvent(E_TextFieldEventType::DetachWithIME);
+}
+
+void TextField::onExit() {
+    detachWithIME();
+    Widget::onExit();
+}
+
+void TextField::onTouchEnded(Touch& touch) {
+    RefPtr<TextField> keep(this);
+    const bool tapped = isHighlighted() && hitTest(touch.getLocation());
+    Widget::onTouchEnded(touch);
+    if (tapped) attachWithIME();
+}
+
+void TextField::sendFieldEvent(E_TextFieldEventType type) {
+    RefPtr<TextField> keep(this);
+    TextFieldEventListener listener = fieldListener_;
+    listener(this, type);
+}
+
+Widget* TextField::createCloneInstance() const { return TextField::create(); }
+
+void TextField::copySpecialProperties(const Widget* model) {
+    const auto* field = dynamic_cast<const TextField*>(model);
+    if (!field) return;
+    maxLength_ = field->maxLength_;
+    setText(field->text_);
+    placeholder_ = field->placeholder_;
+    font_ = field->font_;
+    fontSize_ = field->fontSize_;
+    password_ = field->password_;
+    fieldListener_ = field->fieldListener_;
+}
+
+} // namespace engine::ui
