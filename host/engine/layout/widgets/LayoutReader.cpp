@@ -67,17 +67,22 @@ Widget* LayoutReader::createWidgetFromString(std::string_view json, const std::s
     }
     std::string error;
     std::vector<std::string> sheets;
-    if (!document.IsObject()) error = "the document is not an object";
-    auto root = document.IsObject() ? document.FindMember("root") : document.MemberEnd();
-    if (error.empty() && (root == document.MemberEnd() || !root->value.IsObject())) error = "no \"root\" widget";
-    if (error.empty()) readSheets(document, sheets, error);
+    const rapidjson::Value* root = nullptr;
+    if (!document.IsObject()) {
+        error = "the document is not an object";
+    } else if (auto found = document.FindMember("root"); found == document.MemberEnd() || !found->value.IsObject()) {
+        error = "no \"root\" widget";
+    } else {
+        root = &found->value;
+        readSheets(document, sheets, error);
+    }
     if (!error.empty()) {
         log::error("layout {}: {}", source, error);
         return nullptr;
     }
     for (const std::string& sheet : sheets) loadSheet(sheet);
     WidgetBuilder builder(source);
-    return builder.build(root->value);
+    return builder.build(*root);
 }
 
 } // namespace engine::ui

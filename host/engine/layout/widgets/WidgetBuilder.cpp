@@ -30,7 +30,11 @@ constexpr int CHANNEL_MAX = 255;
 Widget* WidgetBuilder::build(const Json& object) {
     Widget* root = buildTree(object);
     if (!failed()) return root;
-    log::error("layout {}: {}", source_, problem_);
+    // An unknown type is a miss that journey tests count; everything else is plain bad input.
+    if (!missingType_.empty())
+        log::missing("widget type", fmt::format("{} (layout {}: {})", missingType_, source_, problem_));
+    else
+        log::error("layout {}: {}", source_, problem_);
     return nullptr;
 }
 
@@ -62,7 +66,7 @@ Widget* WidgetBuilder::buildTree(const Json& object) {
 Widget* WidgetBuilder::createOfType(const std::string& type, const Json& object) {
     for (const TypeEntry& entry : WIDGET_TYPES)
         if (type == entry.name) return entry.build(*this, object);
-    log::missing("widget type", type);
+    if (!failed()) missingType_ = type;
     fail("unknown widget type \"" + type + "\"");
     return nullptr;
 }

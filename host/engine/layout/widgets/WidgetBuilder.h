@@ -46,6 +46,7 @@ private:
 
     std::string source_;
     std::string problem_;
+    std::string missingType_;
     std::string path_;
 };
 
