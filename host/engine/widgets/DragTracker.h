@@ -6,6 +6,9 @@
 
 namespace engine::ui {
 
+// How far a touch must travel from where it began before it counts as moved: jitter stays a tap.
+inline constexpr float DRAG_THRESHOLD = 10.0f;
+
 class DragTracker {
 public:
     explicit DragTracker(float threshold) : threshold_(threshold) {}

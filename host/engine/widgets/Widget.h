@@ -7,6 +7,7 @@
 #include "engine/core/Callback.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/DragTracker.h"
 
 namespace engine::ui {
 
@@ -20,7 +21,7 @@ public:
     using TouchEventListener = Callback<void(Ref*, E_TouchEventType)>;
 
     // A touch must travel this far from where it began before it counts as moved.
-    static constexpr float MOVE_THRESHOLD = 10.0f;
+    static constexpr float MOVE_THRESHOLD = DRAG_THRESHOLD;
 
     static Widget* create();
     bool init() override;
