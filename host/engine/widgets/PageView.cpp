@@ -65,18 +65,13 @@ void PageView::scrollToPage(std::size_t index) {
     const float offset =
         currentOffset() + (static_cast<float>(index) - static_cast<float>(current_)) * contentSize_.width;
     current_ = index;
-    scrollFrom_ = offset;
-    scrollElapsed_ = 0;
-    scrolling_ = true;
+    glide_.start({offset, 0}, {0, 0}, PAGE_SCROLL_DURATION);
 }
 
 void PageView::update(float dt) {
-    if (!scrolling_) return;
-    scrollElapsed_ += dt;
-    const float t = std::min(1.0f, scrollElapsed_ / PAGE_SCROLL_DURATION);
-    placePages(scrollFrom_ * (1 - t));
-    if (t < 1) return;
-    scrolling_ = false;
+    if (!glide_.isActive()) return;
+    placePages(glide_.step(dt).x);
+    if (glide_.isActive()) return;
     RefPtr<PageView> keep(this);
     PageViewEventListener listener = pageListener_;
     listener(this, E_PageViewEventType::Turning);
@@ -85,7 +80,7 @@ void PageView::update(float dt) {
 // ---- touches ----
 
 void PageView::handleDrag(const Vec2& delta) {
-    scrolling_ = false;
+    glide_.stop();
     placePages(currentOffset() + delta.x);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/DragLayout.h"
+#include "engine/widgets/Glide.h"
 
 namespace engine::ui {
 
@@ -35,7 +36,7 @@ public:
     // The distance a release must have dragged the page to turn it; 0 restores half a page.
     void setCustomScrollThreshold(float threshold) { threshold_ = threshold; }
     float getCustomScrollThreshold() const { return threshold_; }
-    bool isScrolling() const { return scrolling_; }
+    bool isScrolling() const { return glide_.isActive(); }
     void addEventListenerPageView(PageViewEventListener listener) { pageListener_ = std::move(listener); }
 
     void update(float dt) override;
@@ -58,9 +59,7 @@ private:
     PageViewEventListener pageListener_;
     std::size_t current_ = 0;
     float threshold_ = 0;
-    bool scrolling_ = false;
-    float scrollFrom_ = 0;
-    float scrollElapsed_ = 0;
+    Glide glide_;
 };
 
 } // namespace engine::ui

@@ -102,24 +102,15 @@ void ScrollView::startAutoScroll(const Vec2& target, float time, bool attenuated
         jumpToPosition(target);
         return;
     }
-    autoFrom_ = inner_->getPosition();
-    autoTo_ = target;
-    autoTime_ = time;
-    autoElapsed_ = 0;
-    attenuated_ = attenuated;
-    autoScrolling_ = true;
+    glide_.start(inner_->getPosition(), target, time, attenuated);
 }
 
-void ScrollView::stopAutoScroll() { autoScrolling_ = false; }
+void ScrollView::stopAutoScroll() { glide_.stop(); }
 
 void ScrollView::update(float dt) {
-    if (!autoScrolling_) return;
-    autoElapsed_ += dt;
-    const float t = std::min(1.0f, autoElapsed_ / autoTime_);
-    const float eased = attenuated_ ? 1 - (1 - t) * (1 - t) : t;
+    if (!glide_.isActive()) return;
     const Vec2 before = inner_->getPosition();
-    inner_->setPosition(autoFrom_ + (autoTo_ - autoFrom_) * eased);
-    if (t >= 1) stopAutoScroll();
+    inner_->setPosition(glide_.step(dt));
     if (inner_->getPosition() == before) return;
     sendScrollEvent(E_ScrollviewEventType::Scrolling);
     reportLimits(before);

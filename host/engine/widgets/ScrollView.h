@@ -4,6 +4,7 @@
 // and springs back on release. Scrolls started by code animate over the frames that follow, reporting
 // scroll events as they go. A drag that starts on a child widget cancels that child's press.
 #include "engine/widgets/DragLayout.h"
+#include "engine/widgets/Glide.h"
 
 namespace engine::ui {
 
@@ -47,7 +48,7 @@ public:
     Vec2 getMaxContainerPosition() const;
     // How far a bounce may pull the container past a limit.
     Vec2 getBounceLimit() const;
-    bool isAutoScrolling() const { return autoScrolling_; }
+    bool isAutoScrolling() const { return glide_.isActive(); }
 
     // Animated scrolls; `attenuated` slows down towards the end.
     void scrollToTop(float time, bool attenuated);
@@ -105,12 +106,7 @@ private:
     E_ScrollDirection direction_ = E_ScrollDirection::Vertical;
     ScrollViewEventListener scrollListener_;
     bool bounce_ = false;
-    bool autoScrolling_ = false;
-    bool attenuated_ = false;
-    Vec2 autoFrom_{0, 0};
-    Vec2 autoTo_{0, 0};
-    float autoTime_ = 0;
-    float autoElapsed_ = 0;
+    Glide glide_;
 };
 
 } // namespace engine::ui

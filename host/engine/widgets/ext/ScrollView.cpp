@@ -101,16 +101,8 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     decelerating_ = false;
-    if (duration <= 0) {
-        animating_ = false;
-        moveContainer(offset);
-        return;
-    }
-    animateFrom_ = container_->getPosition();
-    animateTo_ = offset;
-    animateTime_ = duration;
-    animateElapsed_ = 0;
-    animating_ = true;
+    glide_.start(container_->getPosition(), offset, duration);
+    if (duration <= 0) moveContainer(offset);
 }
 
 void ScrollView::moveContainer(const Vec2& position) {
@@ -129,15 +121,8 @@ void ScrollView::relocateContainer(bool animated) {
 }
 
 void ScrollView::update(float dt) {
-    if (animating_) animateStep(dt);
+    if (glide_.isActive()) moveContainer(glide_.step(dt));
     if (decelerating_) deaccelerateStep();
-}
-
-void ScrollView::animateStep(float dt) {
-    animateElapsed_ += dt;
-    const float t = std::min(1.0f, animateElapsed_ / animateTime_);
-    if (t >= 1) animating_ = false;
-    moveContainer(animateFrom_ + (animateTo_ - animateFrom_) * t);
 }
 
 void ScrollView::deaccelerateStep() {
@@ -234,7 +219,7 @@ bool ScrollView::onTouchBegan(Touch& touch) {
         touchMoved_ = false;
         dragging_ = true;
         decelerating_ = false;
-        animating_ = false;
+        glide_.stop();
         scrollDistance_ = {0, 0};
         touchLength_ = 0;
     } else {

@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/DragTracker.h"
+#include "engine/widgets/Glide.h"
 
 namespace engine::ext {
 
@@ -106,7 +107,6 @@ protected:
 private:
     void moveContainer(const Vec2& position);
     void deaccelerateStep();
-    void animateStep(float dt);
     Vec2 clamped(const Vec2& offset) const;
 
     RefPtr<TouchListener> listener_;
@@ -123,9 +123,7 @@ private:
     bool touchMoved_ = false;
     bool touchEnabled_ = true;
     bool decelerating_ = false;
-    bool animating_ = false;
-    Vec2 animateFrom_{0, 0}, animateTo_{0, 0};
-    float animateTime_ = 0, animateElapsed_ = 0;
+    ui::Glide glide_;
 };
 
 } // namespace engine::ext
