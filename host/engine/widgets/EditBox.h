@@ -1,0 +1,107 @@
+#pragma once
+// A text entry box with a touch priority of its own. A tap inside opens typing; typed and pasted text is
+// filtered by the input mode and cut at the maximum length, counted in characters, so that no path lets a
+// longer or foreign text in.
+#include <string>
+
+#include "engine/input/TextInput.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class EditBox;
+
+// Told of the box's editing. Not retained.
+class EditBoxDelegate {
+public:
+    virtual ~EditBoxDelegate() = default;
+    virtual void editBoxEditingDidBegin(EditBox*) {}
+    virtual void editBoxEditingDidEnd(EditBox*) {}
+    virtual void editBoxTextChanged(EditBox*, const std::string&) {}
+    virtual void editBoxReturn(EditBox*) {}
+};
+
+enum class E_EditBoxInputMode {
+    Any,          // every character, new lines too
+    SingleLine,   // every character but new lines
+    Numeric,      // the digits 0-9
+    Alphanumeric, // the letters A-Z, a-z and the digits
+};
+
+enum class E_EditBoxInputFlag { None, Password };
+
+class EditBox : public Node, public TextInputDelegate {
+public:
+    static constexpr int DEFAULT_TOUCH_PRIORITY = 0;
+
+    static EditBox* create(const Size& size, const std::string& background = "");
+    bool init() override;
+    bool init(const Size& size, const std::string& background);
+
+    // Text set by code is held to the mode and the length as typing is.
+    void setText(const std::string& text);
+    const std::string& getText() const { return text_; }
+    void setPlaceHolder(const std::string& text) { placeholder_ = text; }
+    const std::string& getPlaceHolder() const { return placeholder_; }
+    // What the box shows: the text, its mask, or the placeholder when empty.
+    std::string getDisplayedText() const;
+    // 0 (or less) is no limit.
+    void setMaxLength(int length);
+    int getMaxLength() const { return maxLength_; }
+    void setInputMode(E_EditBoxInputMode mode) { mode_ = mode; }
+    E_EditBoxInputMode getInputMode() const { return mode_; }
+    void setInputFlag(E_EditBoxInputFlag flag) { flag_ = flag; }
+    void setFontName(const std::string& font) { font_ = font; }
+    void setFontSize(float size) { fontSize_ = size; }
+    void setFontColor(const Color3B& color) { fontColor_ = color; }
+    const std::string& getBackground() const { return background_; }
+    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+
+    void setTouchPriority(int priority);
+    int getTouchPriority() const { return priority_; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    // Opens and closes typing, as a tap inside and Enter do.
+    void openKeyboard();
+    void closeKeyboard();
+    bool isEditing() const { return TextInput::instance().attached() == this; }
+
+    void insertText(const std::string& utf8) override;
+    void deleteBackward() override;
+    void didDetach() override;
+
+    void onEnter() override;
+    void onExit() override;
+    const char* typeName() const override { return "EditBox"; }
+
+protected:
+    ~EditBox() override;
+
+private:
+    bool onTouchBegan(Touch& touch);
+    void onTouchEnded(Touch& touch);
+    bool contains(const Vec2& world) const;
+    // `utf8` without what the input mode refuses.
+    std::string filtered(const std::string& utf8) const;
+    bool append(const std::string& utf8);
+
+    RefPtr<TouchListener> listener_;
+    EditBoxDelegate* delegate_ = nullptr;
+    // TODO(seam): the background a Scale9Sprite and the text a Label, once render and text land.
+    std::string background_;
+    std::string text_;
+    std::string placeholder_;
+    std::string font_;
+    float fontSize_ = 0;
+    Color3B fontColor_ = colors::White;
+    E_EditBoxInputMode mode_ = E_EditBoxInputMode::SingleLine;
+    E_EditBoxInputFlag flag_ = E_EditBoxInputFlag::None;
+    int maxLength_ = 0;
+    int priority_ = DEFAULT_TOUCH_PRIORITY;
+    bool enabled_ = true;
+    bool destroying_ = false;
+};
+
+} // namespace engine
