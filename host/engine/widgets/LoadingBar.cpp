@@ -60,12 +60,7 @@ Rect LoadingBar::getFilledRect() const {
 }
 
 void LoadingBar::layoutBar() {
-    Node* node = bar_.node();
-    if (!node) return;
-    // TODO(seam): crop the sprite's texture rectangle instead of squeezing it, once sprites land.
-    const Rect filled = getFilledRect();
-    bar_.fitTo(filled.size);
-    node->setPosition(filled.origin.x + filled.size.width / 2, filled.size.height / 2);
+    bar_.showPart(percent_ / FULL_PERCENT, direction_ == E_LoadingBarDirection::Right, contentSize_);
 }
 
 Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }

@@ -70,10 +70,7 @@ void Slider::layoutFaces() {
     bar_.fitTo(contentSize_);
     bar_.centreIn(contentSize_);
     const Vec2 ball = getBallPosition();
-    if (Node* node = progress_.node()) {
-        progress_.fitTo({ball.x, contentSize_.height});
-        node->setPosition(ball.x / 2, contentSize_.height / 2);
-    }
+    progress_.showPart(static_cast<float>(percent_) / FULL_PERCENT, false, contentSize_);
     for (const ImageFace* face : {&ballNormal_, &ballPressed_, &ballDisabled_})
         if (Node* node = face->node()) node->setPosition(ball);
 }

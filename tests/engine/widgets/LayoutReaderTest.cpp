@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/widgets/LayoutReader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Helper.h"
@@ -26,9 +29,17 @@ protected:
         FileUtils::reset();
         FileUtils::getInstance().addSearchPath(std::string(MQ_TEST_DATA_DIR) + "/engine/widgets/");
         LayoutReader::setSheetLoader([this](const std::string& sheet) { sheets.push_back(sheet); });
+        // The frames that the shop's sheets would hold: 8 x 4 pictures of one small texture.
+        const std::vector<uint8_t> pixels(PICTURE_WIDTH * PICTURE_HEIGHT * 4, 255);
+        Texture2D* texture = Texture2D::createWithPixels(pixels.data(), PICTURE_WIDTH, PICTURE_HEIGHT);
+        for (const char* name : {"btn_gold.png", "btn_gold_on.png", "btn_gray.png", "badge_new"})
+            SpriteFrameCache::getInstance().addSpriteFrame(
+                SpriteFrame::createWithTexture(texture, Rect{{0, 0}, {PICTURE_WIDTH, PICTURE_HEIGHT}}), name);
     }
+    static constexpr int PICTURE_WIDTH = 8, PICTURE_HEIGHT = 4;
     void TearDown() override {
         LayoutReader::setSheetLoader(nullptr);
+        SpriteFrameCache::reset();
         FileUtils::reset();
         Director::reset();
     }
@@ -62,6 +73,8 @@ TEST_F(LayoutReading, ReadsTheSheetsThenEveryWidgetAndItsKeys) {
     EXPECT_TRUE(buy->isScale9Enabled());
     EXPECT_EQ(buy->getTitleText(), "Buy");
     EXPECT_EQ(buy->getTitleOutlineSize(), 2);
+    EXPECT_EQ(std::string(buy->getNormalRenderer()->typeName()), "Scale9Sprite");
+    EXPECT_EQ(buy->getNormalRenderer()->getContentSize(), (Size{200, 80})) << "nine-slices stretch to the button";
 
     auto* title = find<Text>(root, "title");
     ASSERT_NE(title, nullptr);
@@ -95,6 +108,10 @@ TEST_F(LayoutReading, ReadsTheSheetsThenEveryWidgetAndItsKeys) {
     auto* badge = find<ImageView>(root, "badge");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getTextureFile(), "badge_new");
+    auto* sprite = dynamic_cast<Sprite*>(badge->getVirtualRenderer());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (Size{8, 4}));
+    EXPECT_EQ(sprite->getScaleX(), 5) << "a plain picture is scaled to the widget";
     EXPECT_EQ(badge->getAnchorPoint(), Vec2(0, 1));
     EXPECT_EQ(badge->getLocalZOrder(), 5);
     EXPECT_EQ(badge->getOpacity(), 128);
@@ -140,6 +157,8 @@ TEST_F(LayoutReading, BadInputGivesNullAndOneLogLine) {
          R"({"root": {"type": "Layout", "name": "root", "children": [{"type": "Button", "name": "ok", "visible": 1}]}})",
          "root > ok"},
     };
+    Director::instance().mainLoop(0);
+    const int liveBefore = Ref::liveCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sheets.clear();
@@ -151,7 +170,7 @@ TEST_F(LayoutReading, BadInputGivesNullAndOneLogLine) {
         EXPECT_TRUE(sheets.empty()) << "sheets loaded for a bad layout";
     }
     Director::instance().mainLoop(0);
-    EXPECT_EQ(Ref::liveCount(), 0) << "a failed build leaks what it made";
+    EXPECT_EQ(Ref::liveCount(), liveBefore) << "a failed build leaks what it made";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/layout/widgets/WidgetBuilder.h"
 #include "engine/widgets/Widget.h"
 
@@ -22,8 +23,8 @@ void loadSheet(const std::string& path) {
         sheetLoader()(path);
         return;
     }
-    // TODO(seam): SpriteFrameCache::getInstance().addSpriteFramesWithFile(path) once render's caches land.
-    log::debug("layout sheet {} not loaded: no sprite-frame cache yet", path);
+    // A sheet that fails is logged by the cache; its widgets then fall back to file paths.
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(path);
 }
 
 // The sheet paths of "texturesPng", or false when the member is not a list of texts.

@@ -21,7 +21,8 @@ public:
     // The same for layout text already in memory; `source` names it in log lines.
     static Widget* createWidgetFromString(std::string_view json, const std::string& source);
 
-    // Loads one sprite sheet (a path below TEXTURE_ROOT) before the widgets are built.
+    // Loads one sprite sheet (a path below TEXTURE_ROOT) before the widgets are built; by default into the
+    // sprite-frame cache.
     using SheetLoader = Callback<void(const std::string& sheetPath)>;
     // Replaces the sheet loader (null restores the default); tests watch the sheets loaded.
     static void setSheetLoader(SheetLoader loader);

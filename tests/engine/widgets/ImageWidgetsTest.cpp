@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/Slider.h"
+
+namespace engine::ui {
+namespace {
+
+class ImageWidgets : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 40, HEIGHT = 10;
+    void SetUp() override {
+        Director::reset();
+        const std::vector<uint8_t> pixels(WIDTH * HEIGHT * 4, 255);
+        Texture2D* texture = Texture2D::createWithPixels(pixels.data(), WIDTH, HEIGHT);
+        SpriteFrameCache::getInstance().addSpriteFrame(
+            SpriteFrame::createWithTexture(texture, Rect{{0, 0}, {WIDTH, HEIGHT}}), "bar");
+        SpriteFrameCache::getInstance().addSpriteFrame(
+            SpriteFrame::createWithTexture(texture, Rect{{0, 0}, {WIDTH / 2, HEIGHT}}), "half");
+    }
+    void TearDown() override {
+        SpriteFrameCache::reset();
+        Director::reset();
+    }
+};
+
+TEST_F(ImageWidgets, ImageViewSwapsPicturesAndTheNineSliceSwitch) {
+    ImageView* image = ImageView::create("bar");
+    EXPECT_EQ(image->getContentSize(), (Size{40, 10})) << "takes the picture's size";
+    Node* first = image->getVirtualRenderer();
+    ASSERT_NE(dynamic_cast<Sprite*>(first), nullptr);
+    image->loadTexture("half");
+    EXPECT_EQ(image->getContentSize(), (Size{40, 10})) << "keeps its size";
+    EXPECT_EQ(image->getVirtualRenderer()->getScaleX(), 2);
+    image->setScale9Enabled(true);
+    auto* slices = dynamic_cast<Scale9Sprite*>(image->getVirtualRenderer());
+    ASSERT_NE(slices, nullptr);
+    EXPECT_EQ(slices->getContentSize(), (Size{40, 10}));
+    EXPECT_EQ(slices->getParent(), image);
+    EXPECT_EQ(image->getChildrenCount(), 1u) << "the old face left";
+
+    testing_support::LogCapture logs;
+    image->setScale9Enabled(false);
+    image->loadTexture("nowhere.png");
+    EXPECT_EQ(logs.problems(), 1u) << "a missing picture is logged once";
+    EXPECT_EQ(image->getVirtualRenderer()->typeName(), std::string("Node")) << "and draws nothing";
+}
+
+TEST_F(ImageWidgets, LoadingBarCropsItsPictureFromEitherSide) {
+    LoadingBar* bar = LoadingBar::create("bar", 25);
+    auto* sprite = dynamic_cast<Sprite*>(bar->getVirtualRenderer());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTextureRect(), (Rect{{0, 0}, {10, 10}}));
+    EXPECT_EQ(sprite->getPosition(), Vec2(0, 5));
+    bar->setDirection(E_LoadingBarDirection::Right);
+    EXPECT_EQ(sprite->getTextureRect(), (Rect{{30, 0}, {10, 10}}));
+    EXPECT_EQ(sprite->getPosition(), Vec2(40, 5));
+    bar->setPercent(-5);
+    EXPECT_EQ(bar->getPercent(), 0);
+    EXPECT_EQ(sprite->getTextureRect().size.width, 0);
+    EXPECT_EQ(bar->getFilledRect(), (Rect{{40, 0}, {0, 10}}));
+}
+
+TEST_F(ImageWidgets, NineSliceSliderStretchesItsBars) {
+    Slider* slider = Slider::create();
+    slider->setScale9Enabled(true);
+    slider->loadBarTexture("bar");
+    slider->loadProgressBarTexture("bar");
+    slider->setContentSize({200, 20});
+    slider->setPercent(30);
+    auto* bar = dynamic_cast<Scale9Sprite*>(slider->getVirtualRenderer());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getContentSize(), (Size{200, 20}));
+    EXPECT_EQ(slider->getBallPosition(), Vec2(60, 10));
+}
+
+} // namespace
+} // namespace engine::ui
