@@ -30,8 +30,10 @@ bool EditBox::init() { return init({}, ""); }
 bool EditBox::init(const Size& size, const std::string& background) {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
+    background_.setScale9Enabled(true);
+    background_.load(background);
+    background_.attach(this, BACKGROUND_Z);
     setContentSize(size);
-    background_ = background;
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(true);
     listener_->onBegan = [this](Touch& touch) { return onTouchBegan(touch); };
@@ -48,6 +50,12 @@ void EditBox::onExit() {
     dispatcher().removeListener(listener_);
     closeKeyboard();
     Node::onExit();
+}
+
+void EditBox::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+    background_.fitTo(size);
+    background_.centreIn(size);
 }
 
 void EditBox::setTouchPriority(int priority) {

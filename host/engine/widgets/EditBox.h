@@ -7,6 +7,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ImageFace.h"
 
 namespace engine {
 
@@ -55,7 +56,9 @@ public:
     void setFontName(const std::string& font) { font_ = font; }
     void setFontSize(float size) { fontSize_ = size; }
     void setFontColor(const Color3B& color) { fontColor_ = color; }
-    const std::string& getBackground() const { return background_; }
+    const std::string& getBackground() const { return background_.reference(); }
+    // The nine-slice picture behind the text.
+    Node* getBackgroundRenderer() const { return background_.node(); }
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
 
     void setTouchPriority(int priority);
@@ -72,6 +75,8 @@ public:
     void deleteBackward() override;
     void didDetach() override;
 
+    // The background stretches with the box.
+    void setContentSize(const Size& size) override;
     void onEnter() override;
     void onExit() override;
     const char* typeName() const override { return "EditBox"; }
@@ -89,8 +94,9 @@ private:
 
     RefPtr<TouchListener> listener_;
     EditBoxDelegate* delegate_ = nullptr;
-    // TODO(seam): the background a Scale9Sprite and the text a Label, once render and text land.
-    std::string background_;
+    static constexpr int BACKGROUND_Z = -1;
+    ui::ImageFace background_;
+    // TODO(seam): the text drawn by a Label once text's labels land.
     std::string text_;
     std::string placeholder_;
     std::string font_;

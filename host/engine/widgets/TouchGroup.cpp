@@ -13,13 +13,14 @@ namespace {
 TouchDispatcher& dispatcher() { return Director::instance().getTouchDispatcher(); }
 
 bool takesTouch(const Widget& widget, const Vec2& world) {
-    return widget.isEnabled() && widget.isTouchEnabled() && widget.hitTest(world) &&
-           widget.isClippingParentContainsPoint(world);
+    return widget.isTouchEnabled() && widget.hitTest(world) && widget.isClippingParentContainsPoint(world);
 }
 
 // Front to back: children drawn over the node (z >= 0, later first), the node, then those under it.
+// Hidden nodes and disabled widgets take no touch, nor does anything inside them.
 Widget* frontMost(const Node& node, const Vec2& world) {
     if (!node.isVisible()) return nullptr;
+    if (auto* widget = dynamic_cast<const Widget*>(&node); widget && !widget->isEnabled()) return nullptr;
     node.sortAllChildren();
     const auto& children = node.getChildren();
     auto it = children.rbegin();

@@ -16,11 +16,7 @@ bool Widget::init() {
 
 void Widget::setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
-void Widget::setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    setBright(enabled);
-}
+void Widget::setEnabled(bool enabled) { enabled_ = enabled; }
 
 void Widget::setBright(bool bright) {
     bright_ = bright;

@@ -29,7 +29,8 @@ public:
     void addTouchEventListener(TouchEventListener listener) { touchListener_ = std::move(listener); }
     const TouchEventListener& getTouchEventListener() const { return touchListener_; }
 
-    // Only visible, enabled, touch-enabled widgets under visible ancestors take touches.
+    // Only visible, enabled, touch-enabled widgets under visible, enabled ancestors take touches.
+    // Brightness is apart: a disabled widget keeps its face until told otherwise.
     virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     virtual void setEnabled(bool enabled);

@@ -80,6 +80,7 @@ TEST_F(TextEntry, EditBoxTellsItsDelegateAndDeletesWholeCharacters) {
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "changed 日本語", "changed 日本", "end", "return"}));
     box->setInputFlag(E_EditBoxInputFlag::Password);
     EXPECT_EQ(box->getDisplayedText(), "**");
+    EXPECT_EQ(box->getBackgroundRenderer()->getContentSize(), (Size{200, 40}));
 }
 
 TEST_F(TextEntry, EditBoxTakesTapsAtItsOwnPriority) {

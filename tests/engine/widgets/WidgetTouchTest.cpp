@@ -86,11 +86,15 @@ TEST_F(WidgetTouch, OnlyTheFrontMostTouchableWidgetGetsTheTouch) {
         EXPECT_EQ(underPhases, (Phases{BEGAN, ENDED}));
     }
 
-    // A hidden ancestor hides its whole tree.
+    // A hidden or disabled ancestor silences its whole tree.
     underPhases.clear();
     root->setVisible(false);
     tap({25, 25});
+    root->setVisible(true);
+    root->setEnabled(false);
+    tap({25, 25});
     EXPECT_TRUE(underPhases.empty());
+    EXPECT_TRUE(under->isBright()) << "disabling leaves the face alone";
 }
 
 TEST_F(WidgetTouch, ATouchableChildWinsOverItsItem) {
