@@ -66,6 +66,7 @@ void Button::fitFaces() {
     pressedScale_ = pressed_.fitTo(contentSize_);
     disabledScale_ = disabled_.fitTo(contentSize_);
     for (ImageFace* face : {&normal_, &pressed_, &disabled_}) face->centreIn(contentSize_);
+    if (Node* title = titleFace_.label()) title->setPosition(contentSize_.width / 2, contentSize_.height / 2);
 }
 
 Node* Button::getVirtualRenderer() {
@@ -73,7 +74,47 @@ Node* Button::getVirtualRenderer() {
     return highlighted_ ? pressed_.node() : normal_.node();
 }
 
-void Button::setTitleText(const std::string& text) { title_ = text; }
+void Button::setTitleText(const std::string& text) {
+    if (text == title_) return;
+    title_ = text;
+    applyTitle();
+}
+
+void Button::setTitleFontName(const std::string& font) {
+    if (font == titleFont_) return;
+    titleFont_ = font;
+    applyTitle();
+}
+
+void Button::setTitleFontSize(float size) {
+    if (size == titleFontSize_) return;
+    titleFontSize_ = size;
+    applyTitle();
+}
+
+void Button::setTitleColor(const Color3B& color) {
+    if (color == titleColor_) return;
+    titleColor_ = color;
+    applyTitle();
+}
+
+void Button::enableTitleOutline(const Color4B& color, int size) {
+    titleOutlineColor_ = color;
+    titleOutlineSize_ = size;
+    applyTitle();
+}
+
+// Pushes the title's settings to its label, making the label for the first title.
+void Button::applyTitle() {
+    titleFace_.setFont(titleFont_, titleFontSize_);
+    titleFace_.setText(title_);
+    if (title_.empty() && !titleFace_.label()) return;
+    Label* label = titleFace_.ensure(this, TITLE_Z);
+    if (!label) return;
+    titleFace_.setTextColor(titleColor_);
+    titleFace_.enableOutline(titleOutlineColor_, titleOutlineSize_);
+    label->setPosition(contentSize_.width / 2, contentSize_.height / 2);
+}
 
 void Button::show(const ImageFace& face) {
     normal_.setVisible(&face == &normal_);

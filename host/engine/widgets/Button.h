@@ -1,6 +1,7 @@
 #pragma once
 // A button with three faces (normal, pressed, disabled), shown by the press-state hooks, and a title.
 #include "engine/widgets/ImageFace.h"
+#include "engine/widgets/TextFace.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine::ui {
@@ -34,18 +35,17 @@ public:
     static constexpr float PRESSED_ZOOM = 1.1f;
     void setPressedActionEnabled(bool enabled) { pressedAction_ = enabled; }
 
+    // The title is drawn by a label, centred over the faces, made once there is a title.
     void setTitleText(const std::string& text);
     const std::string& getTitleText() const { return title_; }
-    void setTitleFontName(const std::string& font) { titleFont_ = font; }
+    void setTitleFontName(const std::string& font);
     const std::string& getTitleFontName() const { return titleFont_; }
-    void setTitleFontSize(float size) { titleFontSize_ = size; }
+    void setTitleFontSize(float size);
     float getTitleFontSize() const { return titleFontSize_; }
-    void setTitleColor(const Color3B& color) { titleColor_ = color; }
+    void setTitleColor(const Color3B& color);
     const Color3B& getTitleColor() const { return titleColor_; }
-    void enableTitleOutline(const Color4B& color, int size) {
-        titleOutlineColor_ = color;
-        titleOutlineSize_ = size;
-    }
+    void enableTitleOutline(const Color4B& color, int size);
+    Node* getTitleRenderer() const { return titleFace_.label(); }
     int getTitleOutlineSize() const { return titleOutlineSize_; }
     const Color4B& getTitleOutlineColor() const { return titleOutlineColor_; }
 
@@ -60,10 +60,12 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
-    static constexpr int FACE_Z = -1;
+    static constexpr int FACE_Z = -2;
+    static constexpr int TITLE_Z = -1;
     static constexpr float DEFAULT_TITLE_FONT_SIZE = 14;
     void show(const ImageFace& face);
     void fitFaces();
+    void applyTitle();
 
     ImageFace normal_;
     ImageFace pressed_;
@@ -74,7 +76,7 @@ private:
     bool scale9_ = false;
     bool pressedAction_ = false;
     Rect capInsets_;
-    // TODO(seam): drawn by a Label once text's labels land.
+    TextFace titleFace_;
     std::string title_;
     std::string titleFont_;
     float titleFontSize_ = DEFAULT_TITLE_FONT_SIZE;

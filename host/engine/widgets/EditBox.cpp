@@ -33,6 +33,8 @@ bool EditBox::init(const Size& size, const std::string& background) {
     background_.setScale9Enabled(true);
     background_.load(background);
     background_.attach(this, BACKGROUND_Z);
+    face_.setFont(font_, fontSize_);
+    if (Label* label = face_.ensure(this, LABEL_Z)) label->setAnchorPoint({0, 0.5f});
     setContentSize(size);
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(true);
@@ -56,6 +58,33 @@ void EditBox::setContentSize(const Size& size) {
     Node::setContentSize(size);
     background_.fitTo(size);
     background_.centreIn(size);
+    refreshLabel();
+}
+
+void EditBox::refreshLabel() {
+    face_.setText(getDisplayedText());
+    if (Label* label = face_.label()) label->setPosition(TEXT_INSET, contentSize_.height / 2);
+}
+
+void EditBox::setPlaceHolder(const std::string& text) {
+    placeholder_ = text;
+    refreshLabel();
+}
+
+void EditBox::setInputFlag(E_EditBoxInputFlag flag) {
+    flag_ = flag;
+    refreshLabel();
+}
+
+void EditBox::setFont(const std::string& font, float size) {
+    font_ = font;
+    fontSize_ = size;
+    face_.setFont(font, size);
+}
+
+void EditBox::setFontColor(const Color3B& color) {
+    fontColor_ = color;
+    face_.setTextColor(color);
 }
 
 void EditBox::setTouchPriority(int priority) {
@@ -95,12 +124,15 @@ std::string EditBox::filtered(const std::string& utf8) const {
 
 bool EditBox::append(const std::string& utf8) {
     const std::size_t limit = maxLength_ > 0 ? static_cast<std::size_t>(maxLength_) : 0;
-    return utf8::appendLimited(text_, filtered(utf8), limit);
+    if (!utf8::appendLimited(text_, filtered(utf8), limit)) return false;
+    refreshLabel();
+    return true;
 }
 
 void EditBox::setText(const std::string& text) {
     text_.clear();
     append(text);
+    refreshLabel();
 }
 
 std::string EditBox::getDisplayedText() const {
@@ -114,6 +146,7 @@ std::string EditBox::getDisplayedText() const {
 void EditBox::setMaxLength(int length) {
     maxLength_ = length;
     if (length > 0) text_ = std::string(utf8::prefix(text_, static_cast<std::size_t>(length)));
+    refreshLabel();
 }
 
 void EditBox::insertText(const std::string& utf8) {
@@ -130,6 +163,7 @@ void EditBox::deleteBackward() {
     if (text_.empty()) return;
     RefPtr<EditBox> keep(this);
     text_ = utf8::dropLast(text_);
+    refreshLabel();
     if (delegate_) delegate_->editBoxTextChanged(this, text_);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/ImageFace.h"
+#include "engine/widgets/TextFace.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ enum class E_EditBoxInputFlag { None, Password };
 class EditBox : public Node, public TextInputDelegate {
 public:
     static constexpr int DEFAULT_TOUCH_PRIORITY = 0;
+    static constexpr float DEFAULT_FONT_SIZE = 20;
 
     static EditBox* create(const Size& size, const std::string& background = "");
     bool init() override;
@@ -43,7 +45,7 @@ public:
     // Text set by code is held to the mode and the length as typing is.
     void setText(const std::string& text);
     const std::string& getText() const { return text_; }
-    void setPlaceHolder(const std::string& text) { placeholder_ = text; }
+    void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return placeholder_; }
     // What the box shows: the text, its mask, or the placeholder when empty.
     std::string getDisplayedText() const;
@@ -52,10 +54,11 @@ public:
     int getMaxLength() const { return maxLength_; }
     void setInputMode(E_EditBoxInputMode mode) { mode_ = mode; }
     E_EditBoxInputMode getInputMode() const { return mode_; }
-    void setInputFlag(E_EditBoxInputFlag flag) { flag_ = flag; }
-    void setFontName(const std::string& font) { font_ = font; }
-    void setFontSize(float size) { fontSize_ = size; }
-    void setFontColor(const Color3B& color) { fontColor_ = color; }
+    void setInputFlag(E_EditBoxInputFlag flag);
+    void setFont(const std::string& font, float size);
+    void setFontColor(const Color3B& color);
+    // The label showing the text, for tests and tint.
+    Node* getTextRenderer() const { return face_.label(); }
     const std::string& getBackground() const { return background_.reference(); }
     // The nine-slice picture behind the text.
     Node* getBackgroundRenderer() const { return background_.node(); }
@@ -96,11 +99,15 @@ private:
     EditBoxDelegate* delegate_ = nullptr;
     static constexpr int BACKGROUND_Z = -1;
     ui::ImageFace background_;
-    // TODO(seam): the text drawn by a Label once text's labels land.
+    static constexpr int LABEL_Z = 0;
+    // The text starts this far in from the box's left edge.
+    static constexpr float TEXT_INSET = 8;
+    void refreshLabel();
+    ui::TextFace face_;
     std::string text_;
     std::string placeholder_;
     std::string font_;
-    float fontSize_ = 0;
+    float fontSize_ = DEFAULT_FONT_SIZE;
     Color3B fontColor_ = colors::White;
     E_EditBoxInputMode mode_ = E_EditBoxInputMode::SingleLine;
     E_EditBoxInputFlag flag_ = E_EditBoxInputFlag::None;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Text.h"
 
 #include "engine/widgets/Utf8.h"
+#include "engine/text/Label.h"
 
 namespace engine::ui {
 
@@ -10,7 +11,21 @@ Text* Text::create(const std::string& text, const std::string& font, float size)
     return makeAutoreleased<Text>(text, font, size);
 }
 
-bool Text::init() { return Widget::init(); }
+bool Text::init() {
+    if (!Widget::init()) return false;
+    face_.setFont(font_, fontSize_);
+    face_.ensure(this, LABEL_Z);
+    layoutLabel();
+    return true;
+}
+
+void Text::layoutLabel() {
+    Label* label = face_.label();
+    if (!label) return;
+    const bool boxed = areaSize_.width > 0 && areaSize_.height > 0;
+    setContentSize(boxed ? areaSize_ : label->getContentSize());
+    label->setPosition(contentSize_.width / 2, contentSize_.height / 2);
+}
 
 bool Text::init(const std::string& text, const std::string& font, float size) {
     if (!init()) return false;
@@ -20,23 +35,51 @@ bool Text::init(const std::string& text, const std::string& font, float size) {
     return true;
 }
 
-void Text::setText(const std::string& text) { text_ = text; }
+void Text::setText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    face_.setText(text);
+    layoutLabel();
+}
 
 std::size_t Text::getStringLength() const { return utf8::length(text_); }
 
-void Text::setFontName(const std::string& font) { font_ = font; }
+void Text::setFontName(const std::string& font) {
+    if (font == font_) return;
+    font_ = font;
+    face_.setFont(font_, fontSize_);
+    layoutLabel();
+}
 
-void Text::setFontSize(float size) { fontSize_ = size; }
+void Text::setFontSize(float size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    face_.setFont(font_, fontSize_);
+    layoutLabel();
+}
+
+void Text::setTextHorizontalAlignment(E_TextHAlignment alignment) {
+    hAlign_ = alignment;
+    if (Label* label = face_.label()) label->setHorizontalAlignment(alignment);
+}
+
+void Text::setTextVerticalAlignment(E_TextVAlignment alignment) {
+    vAlign_ = alignment;
+    if (Label* label = face_.label()) label->setVerticalAlignment(alignment);
+}
 
 void Text::setTextAreaSize(const Size& size) {
     if (size == areaSize_) return;
     areaSize_ = size;
-    if (size.width > 0 && size.height > 0) setContentSize(size);
+    if (Label* label = face_.label()) label->setDimensions(size);
+    layoutLabel();
 }
 
 void Text::enableOutline(const Color4B& color, int size) {
     outlineColor_ = color;
     outlineSize_ = size;
+    face_.enableOutline(color, size);
+    layoutLabel();
 }
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
@@ -47,11 +90,10 @@ void Text::copySpecialProperties(const Widget* model) {
     setFontName(text->font_);
     setFontSize(text->fontSize_);
     setText(text->text_);
-    hAlign_ = text->hAlign_;
-    vAlign_ = text->vAlign_;
+    setTextHorizontalAlignment(text->hAlign_);
+    setTextVerticalAlignment(text->vAlign_);
     setTextAreaSize(text->areaSize_);
-    outlineColor_ = text->outlineColor_;
-    outlineSize_ = text->outlineSize_;
+    enableOutline(text->outlineColor_, text->outlineSize_);
 }
 
 } // namespace engine::ui

@@ -2,12 +2,11 @@
 // A TrueType text widget. Game code tells it from other widgets by its exact type.
 #include <string>
 
+#include "engine/text/TextAlignment.h"
+#include "engine/widgets/TextFace.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine::ui {
-
-enum class E_TextHAlignment { Left, Center, Right };
-enum class E_TextVAlignment { Top, Center, Bottom };
 
 class Text : public Widget {
 public:
@@ -26,11 +25,11 @@ public:
     const std::string& getFontName() const { return font_; }
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
-    void setTextHorizontalAlignment(E_TextHAlignment alignment) { hAlign_ = alignment; }
+    void setTextHorizontalAlignment(E_TextHAlignment alignment);
     E_TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
-    void setTextVerticalAlignment(E_TextVAlignment alignment) { vAlign_ = alignment; }
+    void setTextVerticalAlignment(E_TextVAlignment alignment);
     E_TextVAlignment getTextVerticalAlignment() const { return vAlign_; }
-    // A width of 0 does not wrap.
+    // A width of 0 does not wrap; without an area the widget is as large as its measured text.
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return areaSize_; }
     void enableOutline(const Color4B& color, int size);
@@ -38,6 +37,8 @@ public:
     const Color4B& getOutlineColor() const { return outlineColor_; }
     int getOutlineSize() const { return outlineSize_; }
 
+    // The label that draws the text, for tint and blend; null only when no font at all opened.
+    Node* getVirtualRenderer() override { return face_.label(); }
     const char* typeName() const override { return "Text"; }
 
 protected:
@@ -45,7 +46,10 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
-    // TODO(seam): drawn and measured by a Label once text's labels land.
+    static constexpr int LABEL_Z = -1;
+    void layoutLabel();
+
+    TextFace face_;
     std::string text_;
     std::string font_;
     float fontSize_ = DEFAULT_FONT_SIZE;

@@ -2,6 +2,7 @@
 // A text widget drawn with a bitmap font.
 #include <string>
 
+#include "engine/text/Label.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine::ui {
@@ -18,6 +19,8 @@ public:
     void setText(const std::string& text);
     const std::string& getStringValue() const { return text_; }
 
+    // The bitmap-font label, null until a font file was read.
+    Node* getVirtualRenderer() override { return label_.get(); }
     const char* typeName() const override { return "TextBMFont"; }
 
 protected:
@@ -25,7 +28,10 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
-    // TODO(seam): drawn by a BMFont label once text's labels land.
+    static constexpr int LABEL_Z = -1;
+    void layoutLabel();
+
+    RefPtr<Label> label_;
     std::string fntFile_;
     std::string text_;
 };

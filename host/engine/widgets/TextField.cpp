@@ -19,12 +19,45 @@ TextField::~TextField() {
 bool TextField::init() {
     if (!Widget::init()) return false;
     setTouchEnabled(true);
+    face_.setFont(font_, fontSize_);
+    face_.ensure(this, LABEL_Z);
     return true;
+}
+
+void TextField::refreshLabel() {
+    face_.setText(getDisplayedText());
+    if (Label* label = face_.label()) label->setPosition(contentSize_.width / 2, contentSize_.height / 2);
+}
+
+void TextField::setContentSize(const Size& size) {
+    Widget::setContentSize(size);
+    refreshLabel();
+}
+
+void TextField::setPlaceHolder(const std::string& text) {
+    placeholder_ = text;
+    refreshLabel();
+}
+
+void TextField::setFontName(const std::string& font) {
+    font_ = font;
+    face_.setFont(font_, fontSize_);
+}
+
+void TextField::setFontSize(float size) {
+    fontSize_ = size;
+    face_.setFont(font_, fontSize_);
+}
+
+void TextField::setPasswordEnabled(bool enabled) {
+    password_ = enabled;
+    refreshLabel();
 }
 
 void TextField::setText(const std::string& text) {
     text_.clear();
     utf8::appendLimited(text_, text, maxLength_);
+    refreshLabel();
 }
 
 std::string TextField::getDisplayedText() const {
@@ -38,6 +71,7 @@ std::string TextField::getDisplayedText() const {
 void TextField::setMaxLength(std::size_t length) {
     maxLength_ = length;
     if (length > 0) text_ = std::string(utf8::prefix(text_, length));
+    refreshLabel();
 }
 
 void TextField::attachWithIME() {
@@ -49,12 +83,15 @@ void TextField::attachWithIME() {
 void TextField::detachWithIME() { TextInput::instance().detach(this); }
 
 void TextField::insertText(const std::string& utf8) {
-    if (utf8::appendLimited(text_, utf8, maxLength_)) sendFieldEvent(E_TextFieldEventType::InsertText);
+    if (!utf8::appendLimited(text_, utf8, maxLength_)) return;
+    refreshLabel();
+    sendFieldEvent(E_TextFieldEventType::InsertText);
 }
 
 void TextField::deleteBackward() {
     if (text_.empty()) return;
     text_ = utf8::dropLast(text_);
+    refreshLabel();
     sendFieldEvent(E_TextFieldEventType::DeleteBackward);
 }
 
@@ -87,10 +124,10 @@ void TextField::copySpecialProperties(const Widget* model) {
     if (!field) return;
     maxLength_ = field->maxLength_;
     setText(field->text_);
-    placeholder_ = field->placeholder_;
-    font_ = field->font_;
-    fontSize_ = field->fontSize_;
-    password_ = field->password_;
+    setPlaceHolder(field->placeholder_);
+    setFontName(field->font_);
+    setFontSize(field->fontSize_);
+    setPasswordEnabled(field->password_);
     fieldListener_ = field->fieldListener_;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/TextInput.h"
+#include "engine/widgets/TextFace.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine::ui {
@@ -23,16 +24,16 @@ public:
     const std::string& getStringValue() const { return text_; }
     // What the field shows: the text, its mask, or the placeholder when empty.
     std::string getDisplayedText() const;
-    void setPlaceHolder(const std::string& text) { placeholder_ = text; }
+    void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return placeholder_; }
-    void setFontName(const std::string& font) { font_ = font; }
+    void setFontName(const std::string& font);
     const std::string& getFontName() const { return font_; }
-    void setFontSize(float size) { fontSize_ = size; }
+    void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
     // 0 is no limit. Text already longer is cut.
     void setMaxLength(std::size_t length);
     std::size_t getMaxLength() const { return maxLength_; }
-    void setPasswordEnabled(bool enabled) { password_ = enabled; }
+    void setPasswordEnabled(bool enabled);
     bool isPasswordEnabled() const { return password_; }
     void addEventListenerTextField(TextFieldEventListener listener) { fieldListener_ = std::move(listener); }
 
@@ -48,6 +49,8 @@ public:
     void onTouchEnded(Touch& touch) override;
     // Leaving the stage ends typing.
     void onExit() override;
+    Node* getVirtualRenderer() override { return face_.label(); }
+    void setContentSize(const Size& size) override;
     const char* typeName() const override { return "TextField"; }
 
 protected:
@@ -56,9 +59,12 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
+    static constexpr int LABEL_Z = -1;
     void sendFieldEvent(E_TextFieldEventType type);
+    // Shows the text, its mask or the placeholder.
+    void refreshLabel();
 
-    // TODO(seam): drawn by a Label once text's labels land.
+    TextFace face_;
     std::string text_;
     std::string placeholder_;
     std::string font_;

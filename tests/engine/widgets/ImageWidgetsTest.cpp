@@ -7,9 +7,13 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextField.h"
 
 namespace engine::ui {
 namespace {
@@ -80,6 +84,55 @@ TEST_F(ImageWidgets, NineSliceSliderStretchesItsBars) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getContentSize(), (Size{200, 20}));
     EXPECT_EQ(slider->getBallPosition(), Vec2(60, 10));
+}
+
+} // namespace
+} // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+using TextWidgets = ImageWidgets;
+
+Label* labelOf(Node* node) { return dynamic_cast<Label*>(node); }
+
+TEST_F(TextWidgets, TextsMeasureThemselvesUnlessGivenAnArea) {
+    Text* text = Text::create("ab", "", 20);
+    ASSERT_NE(labelOf(text->getVirtualRenderer()), nullptr);
+    const Size two = text->getContentSize();
+    EXPECT_GT(two.width, 0);
+    EXPECT_GT(two.height, 0);
+    text->setText("abab");
+    EXPECT_GT(text->getContentSize().width, two.width);
+    text->setTextAreaSize({300, 100});
+    EXPECT_EQ(text->getContentSize(), (Size{300, 100}));
+    EXPECT_EQ(labelOf(text->getVirtualRenderer())->getDimensions(), (Size{300, 100}));
+
+    testing_support::LogCapture logs;
+    Text* fallback = Text::create("ok", "no such font family", 20);
+    EXPECT_NE(fallback->getVirtualRenderer(), nullptr) << "the default font stands in";
+    EXPECT_GT(fallback->getContentSize().width, 0);
+}
+
+TEST_F(TextWidgets, ButtonTitlesAndFieldsShowTheirTextThroughLabels) {
+    Button* button = Button::create("bar");
+    EXPECT_EQ(button->getTitleRenderer(), nullptr) << "no label without a title";
+    button->setTitleText("OK");
+    button->setTitleColor({255, 0, 0});
+    button->enableTitleOutline({0, 0, 0, 255}, 2);
+    Label* title = labelOf(button->getTitleRenderer());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "OK");
+    EXPECT_EQ(title->getTextColor(), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(title->getOutlineSize(), 2);
+    EXPECT_EQ(title->getPosition(), Vec2(20, 5)) << "centred on the button";
+
+    TextField* field = TextField::create();
+    field->setPlaceHolder("name");
+    EXPECT_EQ(labelOf(field->getVirtualRenderer())->getString(), "name");
+    field->setPasswordEnabled(true);
+    field->setText("abc");
+    EXPECT_EQ(labelOf(field->getVirtualRenderer())->getString(), "***");
 }
 
 } // namespace
