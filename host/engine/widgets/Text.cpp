@@ -13,6 +13,8 @@ Text* Text::create(const std::string& text, const std::string& font, float size)
 
 bool Text::init() {
     if (!Widget::init()) return false;
+    // The colour goes to the glyphs alone, so that outlines keep theirs.
+    setCascadeColorEnabled(false);
     face_.setFont(font_, fontSize_);
     face_.ensure(this, LABEL_Z);
     layoutLabel();
@@ -73,6 +75,11 @@ void Text::setTextAreaSize(const Size& size) {
     areaSize_ = size;
     if (Label* label = face_.label()) label->setDimensions(size);
     layoutLabel();
+}
+
+void Text::setColor(const Color3B& color) {
+    Widget::setColor(color);
+    face_.setTextColor(color);
 }
 
 void Text::enableOutline(const Color4B& color, int size) {

@@ -32,6 +32,8 @@ public:
     // A width of 0 does not wrap; without an area the widget is as large as its measured text.
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return areaSize_; }
+    // The colour of the glyphs (not a tint over the outline too).
+    void setColor(const Color3B& color) override;
     void enableOutline(const Color4B& color, int size);
     bool hasOutline() const { return outlineSize_ > 0; }
     const Color4B& getOutlineColor() const { return outlineColor_; }
