@@ -4,6 +4,7 @@
 
 #include "support/LogCapture.h"
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/widgets/LayoutReader.h"
@@ -34,6 +35,7 @@ protected:
         log::resetMissingCount();
     }
     void TearDown() override {
+        AutoreleasePool::current().clear(); // the end of the last frame, also when no director ran one
         SpriteFrameCache::reset();
         TextureCache::reset();
         FileUtils::reset();

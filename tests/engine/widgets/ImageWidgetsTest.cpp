@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -31,6 +32,7 @@ protected:
             SpriteFrame::createWithTexture(texture, Rect{{0, 0}, {WIDTH / 2, HEIGHT}}), "half");
     }
     void TearDown() override {
+        AutoreleasePool::current().clear(); // the end of the last frame, also when no director ran one
         SpriteFrameCache::reset();
         Director::reset();
     }

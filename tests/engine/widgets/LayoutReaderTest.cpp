@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/widgets/LayoutReader.h"
@@ -38,6 +39,7 @@ protected:
     }
     static constexpr int PICTURE_WIDTH = 8, PICTURE_HEIGHT = 4;
     void TearDown() override {
+        AutoreleasePool::current().clear(); // the end of the last frame, also when no director ran one
         LayoutReader::setSheetLoader(nullptr);
         SpriteFrameCache::reset();
         FileUtils::reset();
