@@ -2,12 +2,15 @@
 
 #include "support/LogCapture.h"
 
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -58,6 +61,21 @@ TEST_F(ImageWidgets, ImageViewSwapsPicturesAndTheNineSliceSwitch) {
     image->loadTexture("nowhere.png");
     EXPECT_EQ(logs.problems(), 1u) << "a missing picture is logged once";
     EXPECT_EQ(image->getVirtualRenderer()->typeName(), std::string("Node")) << "and draws nothing";
+}
+
+TEST_F(ImageWidgets, AnImageViewsRendererPlaysFrameAnimations) {
+    Director::instance().runWithScene(Scene::create());
+    ImageView* image = ImageView::create("bar");
+    Director::instance().getRunningScene()->addChild(image);
+    auto* sprite = static_cast<Sprite*>(image->getVirtualRenderer());
+    SpriteFrame* bar = SpriteFrameCache::getInstance().findSpriteFrame("bar");
+    SpriteFrame* half = SpriteFrameCache::getInstance().findSpriteFrame("half");
+    sprite->runAction(Animate::create(Animation::createWithSpriteFrames({half, bar}, 0.1f)));
+    Director::instance().mainLoop(0);
+    Director::instance().mainLoop(0.05f);
+    EXPECT_TRUE(sprite->isFrameDisplayed(half));
+    Director::instance().mainLoop(0.1f);
+    EXPECT_TRUE(sprite->isFrameDisplayed(bar));
 }
 
 TEST_F(ImageWidgets, LoadingBarCropsItsPictureFromEitherSide) {
