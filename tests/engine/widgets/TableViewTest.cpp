@@ -200,6 +200,23 @@ TEST_F(ExtScrollViews, BounceableViewsPassTheirLimitsAndSpringBack) {
     EXPECT_EQ(stiff->getContentOffset(), Vec2(0, -300));
 }
 
+TEST_F(ExtScrollViews, AnOffsetInDurationReportsScrollsOnLaterFrames) {
+    ScrollView* scroll = view(false);
+    Rows watcher(0);
+    scroll->setDelegate(&watcher);
+    scroll->setContentOffsetInDuration({0, -100}, 1.0f);
+    EXPECT_EQ(watcher.scrolls, 0) << "reported inside the call";
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    frames(30);
+    EXPECT_GT(watcher.scrolls, 0);
+    EXPECT_GT(scroll->getContentOffset().y, -100);
+    frames(40);
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, -100));
+    const int settled = watcher.scrolls;
+    frames(5);
+    EXPECT_EQ(watcher.scrolls, settled) << "no reports once it arrived";
+}
+
 TEST_F(ExtScrollViews, ZoomStaysWithinItsScales) {
     ScrollView* scroll = view(false);
     scroll->setMinScale(0.5f);
