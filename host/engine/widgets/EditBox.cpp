@@ -22,7 +22,6 @@ EditBox* EditBox::create(const Size& size, const std::string& background) {
 EditBox::~EditBox() {
     destroying_ = true;
     if (TextInput::instance().attached() == this) TextInput::instance().detach(this);
-    if (listener_) dispatcher().removeListener(listener_);
 }
 
 bool EditBox::init() { return init({}, ""); }

@@ -2,6 +2,7 @@
 // A timed move from one point to another, stepped by the frame's delta: the animated offsets of scroll
 // views. Attenuated glides slow down towards the end.
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Types.h"
 
@@ -22,6 +23,7 @@ public:
 
     // The position after `dt` more seconds; the glide ends when it reaches its target.
     Vec2 step(float dt) {
+        assert(duration_ > 0 && "stepping a glide that never started");
         elapsed_ += dt;
         const float t = std::min(1.0f, elapsed_ / duration_);
         if (t >= 1) active_ = false;

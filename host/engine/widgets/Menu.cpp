@@ -17,10 +17,6 @@ Menu* Menu::createWithItem(MenuItem* item) {
     return menu;
 }
 
-Menu::~Menu() {
-    if (listener_) dispatcher().removeListener(listener_);
-}
-
 bool Menu::init() {
     if (!Node::init()) return false;
     // A menu covers the screen, centred, and its items stand where they are put within it.

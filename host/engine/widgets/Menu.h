@@ -31,7 +31,8 @@ public:
     const char* typeName() const override { return "Menu"; }
 
 protected:
-    ~Menu() override;
+    // The listener leaves the dispatcher on exit; a menu cannot die while on the stage.
+    ~Menu() override = default;
 
 private:
     bool onTouchBegan(Touch& touch);

@@ -1,6 +1,7 @@
 #include "engine/widgets/TouchGroup.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/scene/Director.h"
 #include "engine/widgets/Helper.h"
@@ -36,10 +37,6 @@ Widget* frontMost(const Node& node, const Vec2& world) {
 } // namespace
 
 TouchGroup* TouchGroup::create() { return makeAutoreleased<TouchGroup>(); }
-
-TouchGroup::~TouchGroup() {
-    if (listener_) dispatcher().removeListener(listener_);
-}
 
 bool TouchGroup::init() {
     if (!Node::init()) return false;
@@ -135,6 +132,7 @@ bool TouchGroup::onTouchBegan(Touch& touch) {
     if (!target) return false;
     RefPtr<Widget> keep(target);
     if (!target->onTouchBegan(touch)) return false;
+    assert(!heldFor(touch.id) && "a touch id held twice");
     held_.push_back(Held{touch.id, target});
     return true;
 }

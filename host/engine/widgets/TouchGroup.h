@@ -49,7 +49,8 @@ public:
     const char* typeName() const override { return "TouchGroup"; }
 
 protected:
-    ~TouchGroup() override;
+    // The listener leaves the dispatcher on exit; a group cannot die while on the stage.
+    ~TouchGroup() override = default;
 
 private:
     struct Held {

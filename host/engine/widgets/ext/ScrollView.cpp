@@ -22,10 +22,6 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return makeAutoreleased<ScrollView>(viewSize, container);
 }
 
-ScrollView::~ScrollView() {
-    if (listener_) dispatcher().removeListener(listener_);
-}
-
 bool ScrollView::init() { return init(Director::instance().getWinSize(), nullptr); }
 
 bool ScrollView::init(const Size& viewSize, Node* container) {

@@ -92,7 +92,8 @@ public:
     const char* typeName() const override { return "ext::ScrollView"; }
 
 protected:
-    ~ScrollView() override;
+    // The listener leaves the dispatcher on exit; a view cannot die while on the stage.
+    ~ScrollView() override = default;
     // Called whenever the container moved; table views refresh their cells here.
     virtual void didScroll();
     // Back within the limits, animated or at once.

@@ -1,6 +1,7 @@
 #include "engine/widgets/ext/TableView.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine::ext {
 
@@ -106,6 +107,7 @@ void TableView::recycle(std::size_t usedIndex) {
 }
 
 void TableView::placeCell(TableViewCell* cell, unsigned idx) {
+    assert(idx + 1 < positions_.size() && "placing a cell for a row the table does not have");
     RefPtr<TableViewCell> keep(cell);
     free_.erase(std::remove(free_.begin(), free_.end(), cell), free_.end());
     cell->setIdx(static_cast<int>(idx));
