@@ -12,6 +12,12 @@ bool ListView::init() {
     return true;
 }
 
+void ListView::pushBackDefaultItem() { insertDefaultItem(items_.size()); }
+
+void ListView::insertDefaultItem(std::size_t index) {
+    if (model_) insertCustomItem(model_->clone(), index);
+}
+
 void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, items_.size()); }
 
 void ListView::insertCustomItem(Widget* item, std::size_t index) {
@@ -153,6 +159,7 @@ void ListView::copySpecialProperties(const Widget* model) {
     margin_ = list->margin_;
     gravity_ = list->gravity_;
     listListener_ = list->listListener_;
+    model_ = list->model_;
 }
 
 void ListView::copyClonedWidgetChildren(const Widget* model) {

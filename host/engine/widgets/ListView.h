@@ -20,6 +20,12 @@ public:
     static ListView* create();
     bool init() override;
 
+    // The model that default items are deep copies of.
+    void setItemModel(Widget* model) { model_ = model; }
+    Widget* getItemModel() const { return model_.get(); }
+    // Appends (inserts) a copy of the model; nothing without one.
+    void pushBackDefaultItem();
+    void insertDefaultItem(std::size_t index);
     void pushBackCustomItem(Widget* item);
     void insertCustomItem(Widget* item, std::size_t index);
     void removeItem(std::size_t index);
@@ -62,6 +68,7 @@ private:
     void sendListEvent(E_ListViewEventType type);
 
     std::vector<RefPtr<Widget>> items_;
+    RefPtr<Widget> model_;
     ListViewEventListener listListener_;
     float margin_ = 0;
     E_ListViewGravity gravity_ = E_ListViewGravity::CenterHorizontal;

@@ -143,6 +143,17 @@ TEST_F(ScrollViews, ListViewLaysItemsFromTheTopWithItsMargin) {
     EXPECT_EQ(list->getItem(0)->getName(), "item1");
     EXPECT_EQ(list->getItem(0)->getPositionY(), 150);
 
+    // Default items are copies of the model, names and all.
+    auto* model = placed<Layout>({0, 0}, {100, 40});
+    model->setName("row");
+    list->setItemModel(model);
+    list->insertDefaultItem(0);
+    list->refreshView();
+    ASSERT_EQ(list->getItems().size(), 3u);
+    EXPECT_EQ(list->getItem(0)->getName(), "row");
+    EXPECT_NE(list->getItem(0), model);
+    list->removeItem(0);
+
     RefPtr<Widget> copy = list->clone();
     auto* copied = dynamic_cast<ListView*>(copy.get());
     ASSERT_NE(copied, nullptr);
