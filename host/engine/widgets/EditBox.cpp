@@ -1,7 +1,7 @@
 #include "engine/widgets/EditBox.h"
 
 #include "engine/scene/Director.h"
-#include "engine/widgets/Utf8.h"
+#include "engine/widgets/TextLimit.h"
 
 namespace engine {
 

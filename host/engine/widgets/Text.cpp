@@ -1,6 +1,6 @@
 #include "engine/widgets/Text.h"
 
-#include "engine/widgets/Utf8.h"
+#include "engine/widgets/TextLimit.h"
 #include "engine/text/Label.h"
 
 namespace engine::ui {

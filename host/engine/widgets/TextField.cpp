@@ -1,6 +1,6 @@
 #include "engine/widgets/TextField.h"
 
-#include "engine/widgets/Utf8.h"
+#include "engine/widgets/TextLimit.h"
 
 namespace engine::ui {
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TextField.h"
-#include "engine/widgets/Utf8.h"
+#include "engine/widgets/TextLimit.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
-// UTF-8 counting and cutting for text limits, which count characters rather than bytes.
+// Counting and cutting UTF-8 text for length limits, which count characters rather than bytes. Characters
+// are walked as labels walk them, so a limit and the text shown agree even on malformed bytes.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace engine::utf8 {
 
-// The number of characters (code points) in `text`; a stray continuation byte counts as one.
+// The number of characters in `text`.
 std::size_t length(std::string_view text);
 // The first `count` characters of `text`, never cutting one in half.
 std::string_view prefix(std::string_view text, std::size_t count);

@@ -1,19 +1,12 @@
-#include "engine/widgets/Utf8.h"
+#include "engine/widgets/TextLimit.h"
+
+#include "engine/text/Utf8.h"
 
 namespace engine::utf8 {
 
 namespace {
-constexpr unsigned char CONTINUATION_MASK = 0xC0;
-constexpr unsigned char CONTINUATION_BITS = 0x80;
-
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & CONTINUATION_MASK) == CONTINUATION_BITS; }
-
 // The byte after the character that starts at `at`.
-std::size_t next(std::string_view text, std::size_t at) {
-    ++at;
-    while (at < text.size() && isContinuation(text[at])) ++at;
-    return at;
-}
+std::size_t next(std::string_view text, std::size_t at) { return at + characterAt(text, at).size(); }
 } // namespace
 
 std::size_t length(std::string_view text) {
@@ -40,10 +33,9 @@ bool appendLimited(std::string& text, std::string_view inserted, std::size_t max
 }
 
 std::string dropLast(std::string_view text) {
-    if (text.empty()) return {};
-    std::size_t at = text.size() - 1;
-    while (at > 0 && isContinuation(text[at])) --at;
-    return std::string(text.substr(0, at));
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at = next(text, at)) last = at;
+    return std::string(text.substr(0, last));
 }
 
 } // namespace engine::utf8
