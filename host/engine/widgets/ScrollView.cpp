@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
+#include "engine/scene/Director.h"
+
 namespace engine::ui {
 
 namespace {
@@ -158,12 +162,27 @@ void ScrollView::jumpToPosition(const Vec2& position) {
 void ScrollView::handlePress(const Vec2& location) {
     stopAutoScroll();
     DragLayout::handlePress(location);
+    velocity_ = frameDrag_ = {0, 0};
+    dragTime_ = Director::instance().getTime();
 }
 
-void ScrollView::handleDrag(const Vec2& delta) { moveInner(delta); }
+void ScrollView::handleDrag(const Vec2& delta) {
+    // The speed is measured over whole frames: moves within one frame add up.
+    const double now = Director::instance().getTime();
+    if (now > dragTime_) {
+        velocity_ = frameDrag_ / static_cast<float>(now - dragTime_);
+        frameDrag_ = {0, 0};
+        dragTime_ = now;
+    }
+    frameDrag_ += delta;
+    moveInner(delta);
+}
 
-void ScrollView::handleRelease(bool) {
-    if (!bounce_ || !outOfLimits()) return;
+void ScrollView::handleRelease(bool dragged) {
+    if (!bounce_ || !outOfLimits()) {
+        if (dragged) coast();
+        return;
+    }
     const Vec2 now = inner_->getPosition();
     const Vec2 low = getMinContainerPosition(), high = getMaxContainerPosition();
     if (now.y < low.y) sendScrollEvent(E_ScrollviewEventType::BounceTop);
@@ -171,6 +190,18 @@ void ScrollView::handleRelease(bool) {
     if (now.x > high.x) sendScrollEvent(E_ScrollviewEventType::BounceLeft);
     if (now.x < low.x) sendScrollEvent(E_ScrollviewEventType::BounceRight);
     startAutoScroll(clampToLimits(now, {0, 0}), BOUNCE_BACK_DURATION, true);
+}
+
+// A flick goes on after the finger lifts, slowing down to a stop within the limits. A finger that rested
+// before lifting flicks nothing.
+void ScrollView::coast() {
+    const bool rested = Director::instance().getTime() - dragTime_ > INERTIA_REST_TIME;
+    const Vec2 speed{scrollsHorizontally(direction_) ? velocity_.x : 0,
+                     scrollsVertically(direction_) ? velocity_.y : 0};
+    if (rested || glm::length(speed) < INERTIA_MIN_SPEED) return;
+    // An ease-out glide that starts at the finger's speed covers half of speed x time.
+    const Vec2 target = clampToLimits(inner_->getPosition() + speed * (INERTIA_DURATION / 2), {0, 0});
+    startAutoScroll(target, INERTIA_DURATION, true);
 }
 
 // ---- children go into the container ----

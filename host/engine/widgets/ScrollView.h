@@ -29,6 +29,11 @@ public:
 
     // How long the container takes to spring back into its limits.
     static constexpr float BOUNCE_BACK_DURATION = 0.2f;
+    // A flick coasts this long; slower than the least speed (points a second) it does not coast at all,
+    // nor when the finger rested this long before lifting.
+    static constexpr float INERTIA_DURATION = 0.5f;
+    static constexpr float INERTIA_MIN_SPEED = 100.0f;
+    static constexpr double INERTIA_REST_TIME = 0.1;
 
     static ScrollView* create();
     bool init() override;
@@ -101,12 +106,16 @@ protected:
 private:
     Vec2 clampToLimits(const Vec2& position, const Vec2& slack) const;
     void reportLimits(const Vec2& before);
+    void coast();
     bool outOfLimits() const;
 
     E_ScrollDirection direction_ = E_ScrollDirection::Vertical;
     ScrollViewEventListener scrollListener_;
     bool bounce_ = false;
     Glide glide_;
+    Vec2 velocity_{0, 0};
+    Vec2 frameDrag_{0, 0};
+    double dragTime_ = 0;
 };
 
 } // namespace engine::ui

@@ -77,6 +77,35 @@ TEST_F(ScrollViews, BounceOvershootsUpToItsLimitAndSpringsBack) {
     EXPECT_FLOAT_EQ(inner->getPositionY(), -200 - view->getBounceLimit().y);
 }
 
+TEST_F(ScrollViews, AFlickCoastsOnWithinTheLimitsButARestedFingerDoesNot) {
+    ScrollView* view = column(false);
+    Layout* inner = view->getInnerContainer();
+    // 15 points a frame upwards, then let go at once.
+    press({50, 10});
+    for (int y = 25; y <= 70; y += 15) {
+        frames(1);
+        drag({50, static_cast<float>(y)});
+    }
+    release({50, 70});
+    const float released = inner->getPositionY();
+    EXPECT_EQ(released, -200 + 60);
+    frames(60);
+    EXPECT_GT(inner->getPositionY(), released + 50) << "the flick coasted on";
+    EXPECT_LE(inner->getPositionY(), 0);
+    EXPECT_FALSE(view->isAutoScrolling());
+
+    view->jumpToTop();
+    press({50, 10});
+    for (int y = 25; y <= 70; y += 15) {
+        frames(1);
+        drag({50, static_cast<float>(y)});
+    }
+    frames(20);
+    release({50, 70});
+    frames(60);
+    EXPECT_EQ(inner->getPositionY(), -200 + 60) << "a rested finger flicks nothing";
+}
+
 TEST_F(ScrollViews, AnimatedScrollReportsEventsOverTheFrames) {
     ScrollView* view = column(false);
     view->scrollToBottom(0.5f, true);
