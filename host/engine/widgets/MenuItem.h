@@ -37,6 +37,7 @@ public:
     // `selected` and `disabled` may be null; the normal image stands in for them.
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr, Activated callback = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Activated callback);
+    using MenuItem::init;
     bool init(Node* normal, Node* selected, Node* disabled, Activated callback);
 
     void setNormalImage(Node* image);

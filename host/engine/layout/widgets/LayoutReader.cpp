@@ -29,13 +29,13 @@ void loadSheet(const std::string& path) {
 
 // The sheet paths of "texturesPng", or false when the member is not a list of texts.
 bool readSheets(const rapidjson::Value& document, std::vector<std::string>& sheets, std::string& error) {
-    auto found = document.FindMember("texturesPng");
-    if (found == document.MemberEnd()) return true;
-    if (!found->value.IsArray()) {
+    const rapidjson::Value* found = memberOf(document, "texturesPng");
+    if (!found) return true;
+    if (!found->IsArray()) {
         error = "\"texturesPng\" is not a list";
         return false;
     }
-    for (const auto& entry : found->value.GetArray()) {
+    for (const auto& entry : found->GetArray()) {
         if (!entry.IsString()) {
             error = "\"texturesPng\" holds a value that is not a text";
             return false;
@@ -71,10 +71,10 @@ Widget* LayoutReader::createWidgetFromString(std::string_view json, const std::s
     const rapidjson::Value* root = nullptr;
     if (!document.IsObject()) {
         error = "the document is not an object";
-    } else if (auto found = document.FindMember("root"); found == document.MemberEnd() || !found->value.IsObject()) {
+    } else if (const rapidjson::Value* found = memberOf(document, "root"); !found || !found->IsObject()) {
         error = "no \"root\" widget";
     } else {
-        root = &found->value;
+        root = found;
         readSheets(document, sheets, error);
     }
     if (!error.empty()) {

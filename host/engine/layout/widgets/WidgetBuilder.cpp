@@ -95,15 +95,15 @@ void WidgetBuilder::applyCommon(Widget& widget, const Json& object) {
 }
 
 bool WidgetBuilder::addChildren(Widget& widget, const Json& object) {
-    auto found = object.FindMember("children");
-    if (found == object.MemberEnd()) return true;
-    if (!found->value.IsArray()) {
+    const rapidjson::Value* found = memberOf(object, "children");
+    if (!found) return true;
+    if (!found->IsArray()) {
         fail("\"children\" is not a list");
         return false;
     }
     auto* list = dynamic_cast<ListView*>(&widget);
     auto* pages = dynamic_cast<PageView*>(&widget);
-    for (const auto& entry : found->value.GetArray()) {
+    for (const auto& entry : found->GetArray()) {
         Widget* child = buildTree(entry);
         if (!child) return false;
         if (list) {
@@ -125,49 +125,49 @@ bool WidgetBuilder::addChildren(Widget& widget, const Json& object) {
 // ---- typed members ----
 
 std::optional<std::string> WidgetBuilder::text(const Json& object, const char* key) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) return std::nullopt;
-    if (!found->value.IsString()) {
+    const rapidjson::Value* found = memberOf(object, key);
+    if (!found) return std::nullopt;
+    if (!found->IsString()) {
         fail(std::string("\"") + key + "\" is not a text");
         return std::nullopt;
     }
-    return std::string(found->value.GetString(), found->value.GetStringLength());
+    return std::string(found->GetString(), found->GetStringLength());
 }
 
 std::optional<bool> WidgetBuilder::flag(const Json& object, const char* key) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) return std::nullopt;
-    if (!found->value.IsBool()) {
+    const rapidjson::Value* found = memberOf(object, key);
+    if (!found) return std::nullopt;
+    if (!found->IsBool()) {
         fail(std::string("\"") + key + "\" is not true or false");
         return std::nullopt;
     }
-    return found->value.GetBool();
+    return found->GetBool();
 }
 
 std::optional<float> WidgetBuilder::number(const Json& object, const char* key) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) return std::nullopt;
-    if (!found->value.IsNumber()) {
+    const rapidjson::Value* found = memberOf(object, key);
+    if (!found) return std::nullopt;
+    if (!found->IsNumber()) {
         fail(std::string("\"") + key + "\" is not a number");
         return std::nullopt;
     }
-    return static_cast<float>(found->value.GetDouble());
+    return static_cast<float>(found->GetDouble());
 }
 
 std::optional<int> WidgetBuilder::integer(const Json& object, const char* key) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) return std::nullopt;
-    if (!found->value.IsInt()) {
+    const rapidjson::Value* found = memberOf(object, key);
+    if (!found) return std::nullopt;
+    if (!found->IsInt()) {
         fail(std::string("\"") + key + "\" is not a whole number");
         return std::nullopt;
     }
-    return found->value.GetInt();
+    return found->GetInt();
 }
 
 bool WidgetBuilder::numbers(const Json& object, const char* key, float* out, unsigned count) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) return false;
-    const Json& value = found->value;
+    const rapidjson::Value* found = memberOf(object, key);
+    if (!found) return false;
+    const Json& value = *found;
     bool good = value.IsArray() && value.Size() == count;
     for (unsigned i = 0; good && i < count; ++i) good = value[i].IsNumber();
     if (!good) {
@@ -201,9 +201,9 @@ std::optional<Rect> WidgetBuilder::rect(const Json& object, const char* key) {
 }
 
 std::optional<Color4B> WidgetBuilder::color4(const Json& object, const char* key) {
-    auto found = object.FindMember(key);
-    if (found == object.MemberEnd()) return std::nullopt;
-    const Json& value = found->value;
+    const rapidjson::Value* found = memberOf(object, key);
+    if (!found) return std::nullopt;
+    const Json& value = *found;
     bool good = value.IsArray() && (value.Size() == 3 || value.Size() == 4);
     for (unsigned i = 0; good && i < value.Size(); ++i)
         good = value[i].IsInt() && value[i].GetInt() >= 0 && value[i].GetInt() <= CHANNEL_MAX;

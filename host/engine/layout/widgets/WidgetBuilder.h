@@ -12,6 +12,11 @@ namespace engine::ui {
 
 class Widget;
 
+// The member `key` of a JSON object, or null.
+inline const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* key) {
+    return object.HasMember(key) ? &object[key] : nullptr;
+}
+
 class WidgetBuilder {
 public:
     using Json = rapidjson::Value;

@@ -37,15 +37,15 @@ struct Outline {
 };
 
 std::optional<Outline> outline(WidgetBuilder& builder, const Json& object) {
-    auto found = object.FindMember("outline");
-    if (found == object.MemberEnd()) return std::nullopt;
-    if (!found->value.IsObject()) {
+    const rapidjson::Value* found = memberOf(object, "outline");
+    if (!found) return std::nullopt;
+    if (!found->IsObject()) {
         builder.fail("\"outline\" is not an object");
         return std::nullopt;
     }
     Outline result;
-    if (auto color = builder.color4(found->value, "color")) result.color = *color;
-    if (auto size = builder.integer(found->value, "size")) result.size = *size;
+    if (auto color = builder.color4(*found, "color")) result.color = *color;
+    if (auto size = builder.integer(*found, "size")) result.size = *size;
     return result;
 }
 

@@ -43,6 +43,7 @@ enum class E_VerticalFillOrder { TopDown = 0, BottomUp = 1 };
 class TableView : public ScrollView {
 public:
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container = nullptr);
+    using ScrollView::init;
     bool init(TableViewDataSource* dataSource, const Size& viewSize, Node* container);
 
     void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
