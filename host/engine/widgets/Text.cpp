@@ -13,8 +13,6 @@ Text* Text::create(const std::string& text, const std::string& font, float size)
 
 bool Text::init() {
     if (!Widget::init()) return false;
-    // The colour goes to the glyphs alone, so that outlines keep theirs.
-    setCascadeColorEnabled(false);
     face_.setFont(font_, fontSize_);
     face_.ensure(this, LABEL_Z);
     layoutLabel();
@@ -78,7 +76,8 @@ void Text::setTextAreaSize(const Size& size) {
 }
 
 void Text::setColor(const Color3B& color) {
-    Widget::setColor(color);
+    // The node itself stays white, so that a tint from above still reaches the glyphs and the outline.
+    textColor_ = color;
     face_.setTextColor(color);
 }
 
@@ -94,6 +93,7 @@ Widget* Text::createCloneInstance() const { return Text::create(); }
 void Text::copySpecialProperties(const Widget* model) {
     const auto* text = dynamic_cast<const Text*>(model);
     if (!text) return;
+    setColor(text->textColor_);
     setFontName(text->font_);
     setFontSize(text->fontSize_);
     setText(text->text_);

@@ -32,8 +32,10 @@ public:
     // A width of 0 does not wrap; without an area the widget is as large as its measured text.
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return areaSize_; }
-    // The colour of the glyphs (not a tint over the outline too).
+    // A text's colour is that of its glyphs, not a tint over the outline too; read it back with
+    // getTextColor (getColor stays white).
     void setColor(const Color3B& color) override;
+    const Color3B& getTextColor() const { return textColor_; }
     void enableOutline(const Color4B& color, int size);
     bool hasOutline() const { return outlineSize_ > 0; }
     const Color4B& getOutlineColor() const { return outlineColor_; }
@@ -58,6 +60,7 @@ private:
     E_TextHAlignment hAlign_ = E_TextHAlignment::Left;
     E_TextVAlignment vAlign_ = E_TextVAlignment::Top;
     Size areaSize_;
+    Color3B textColor_ = colors::White;
     Color4B outlineColor_;
     int outlineSize_ = 0;
 };

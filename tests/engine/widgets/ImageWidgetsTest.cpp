@@ -12,7 +12,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Slider.h"
@@ -153,6 +155,43 @@ TEST_F(TextWidgets, ButtonTitlesAndFieldsShowTheirTextThroughLabels) {
     field->setPasswordEnabled(true);
     field->setText("abc");
     EXPECT_EQ(labelOf(field->getVirtualRenderer())->getString(), "***");
+}
+
+} // namespace
+} // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// Keeps the colour of every quad drawn, with no GL.
+class QuadColours : public Renderer {
+public:
+    void beginFrame(const Color4F&) override {}
+    void endFrame() override {}
+    void drawQuads(const Texture2D*, const Vertex* vertices, std::size_t quads, BlendFunc) override {
+        for (std::size_t i = 0; i < quads; ++i) colours.push_back(vertices[i * 4].color);
+    }
+    void drawTriangles(const Texture2D*, const Vertex*, std::size_t, const uint16_t*, std::size_t, BlendFunc) override {
+    }
+    void beginStencil(float, bool) override {}
+    void endStencil() override {}
+    void popClip() override {}
+    std::size_t drawCalls() const override { return colours.size(); }
+    std::vector<Color4B> colours;
+};
+
+TEST_F(TextWidgets, ATintedPanelDimsTheTextsInsideIt) {
+    Layout* panel = Layout::create();
+    Text* text = Text::create("dim", "", 20);
+    text->setColor({255, 0, 0});
+    panel->addChild(text);
+    panel->setColor({128, 128, 128});
+    QuadColours renderer;
+    panel->visit(renderer, Mat4(1.0f), 255, colors::White);
+    ASSERT_EQ(renderer.colours.size(), 1u);
+    // The glyphs are painted red; the tint reaches the quad that shows them.
+    EXPECT_EQ(renderer.colours[0].r, 128);
+    EXPECT_EQ(static_cast<Label*>(text->getVirtualRenderer())->getTextColor(), (Color4B{255, 0, 0, 255}));
 }
 
 } // namespace

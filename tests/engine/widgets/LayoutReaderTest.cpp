@@ -83,7 +83,8 @@ TEST_F(LayoutReading, ReadsTheSheetsThenEveryWidgetAndItsKeys) {
     EXPECT_EQ(title->getStringValue(), "ショップ");
     EXPECT_EQ(title->getStringLength(), 4u);
     EXPECT_EQ(title->getTextHorizontalAlignment(), E_TextHAlignment::Center);
-    EXPECT_EQ(title->getColor(), (Color3B{255, 220, 0}));
+    EXPECT_EQ(title->getTextColor(), (Color3B{255, 220, 0}));
+    EXPECT_EQ(title->getColor(), colors::White) << "the colour is the glyphs', not a tint";
 
     auto* bar = find<LoadingBar>(root, "stamina");
     ASSERT_NE(bar, nullptr);
