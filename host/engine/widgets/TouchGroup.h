@@ -1,8 +1,10 @@
 #pragma once
 // A layer that hosts widget trees. It registers one touch listener and hands each touch to the front-most
-// widget under it that takes touches: visible with visible ancestors, enabled and touch-enabled. Its own
-// handlers are virtual, so a screen's layer can run code of its own around its widgets' handling. Turning
-// the group's touch off silences its widgets; a dialog added beneath it keeps its own listener.
+// widget under it that takes touches: touch-enabled, visible and enabled, under visible and enabled
+// ancestors; a covered widget gets nothing. A held widget hears its touch to the end, even if it left the
+// tree meanwhile. Its own handlers are virtual, so a screen's layer can run code of its own around its
+// widgets' handling. Turning the group's touch off silences its widgets; a dialog added beneath it keeps
+// its own listener.
 #include <string>
 #include <vector>
 
