@@ -33,6 +33,10 @@ if(MQ_SANITIZE)
   endif()
 endif()
 option(MQ_FUZZ "Build the fuzz targets" OFF)
+if(MQ_FUZZ)
+  # RapidJSON's own stack offsets a null pointer by zero-sized pushes; the fuzzers hunt our faults.
+  add_compile_options(-fno-sanitize=pointer-overflow)
+endif()
 
 # Applies the project's warnings to one of our own targets.
 function(mq_warnings target)

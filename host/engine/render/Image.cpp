@@ -55,9 +55,14 @@ bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& out, std::
         error = "empty file";
         return false;
     }
-    if (isPng(data, size) && !pngIsWhole(data, size, error)) return false;
+    // Pictures are PNG only: other bytes never reach the decoders of other formats.
+    if (!isPng(data, size)) {
+        error = "not a PNG picture";
+        return false;
+    }
+    if (!pngIsWhole(data, size, error)) return false;
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* loaded = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
     if (!loaded) {
         error = IMG_GetError();
         return false;

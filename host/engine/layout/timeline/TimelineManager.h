@@ -16,6 +16,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/timeline/TimelineSequence.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
