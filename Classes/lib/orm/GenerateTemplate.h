@@ -1,0 +1,32 @@
+#pragma once
+// Makes a record from a table name and a row: the response ingestion turns every row of an answer
+// into a record through this. The game-data manager derives from it.
+#include "lib/orm/RecordTables.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lib::orm {
+
+class GenerateTemplate {
+public:
+    GenerateTemplate();
+    virtual ~GenerateTemplate();
+
+    // A new record of `table` filled from a MessagePack row; null when the table is unknown. A row
+    // that does not convert throws msgpack::type_error and leaves no record behind.
+    std::unique_ptr<BaseOrm> getParsedOrmDataMessagePack(std::string_view table, const msgpack::v1::object& row) const;
+    // The same for a JSON object keyed by column names.
+    std::unique_ptr<BaseOrm> getParsedOrmData(std::string_view table,
+                                              const std::map<std::string, picojson::value>& object) const;
+    // The table's entry, for reading many rows of one table without a lookup each; null when unknown.
+    const RecordTable* findTable(std::string_view table) const;
+
+private:
+    std::map<std::string, const RecordTable*, std::less<>> tables_;
+};
+
+} // namespace lib::orm
