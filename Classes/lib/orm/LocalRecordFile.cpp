@@ -1,9 +1,12 @@
 // Master rows kept on the device: master_data/<table>/<id>.dat below the writable folder, each with
 // a ".key" sidecar holding the file's MD5 digest. A file is used only when the sidecar matches it
-// exactly, so a download that was cut short or tampered with is never read.
+// exactly, so a download that was cut short or tampered with is never read. Screens find the end of
+// a table by loading ids until one is missing, so a missing file is silent; a file that is present
+// but refused gives one log line.
 #include "lib/orm/RecordCodec.h"
 
 #include "GameConstants.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "lib/extension/MD5.h"
 #include "lib/orm/Util.h"
@@ -38,7 +41,8 @@ bool sidecarMatches(const std::string& path, const std::vector<uint8_t>& bytes) 
     return engine::FileUtils::getInstance().getStringFromFile(sidecar) == digestOf(bytes);
 }
 
-bool fillFromBytes(BaseOrm& record, const TableSchema& schema, const std::vector<uint8_t>& bytes) {
+bool fillFromBytes(BaseOrm& record, const TableSchema& schema, const std::vector<uint8_t>& bytes,
+                   const std::string& path) {
     const std::size_t size = bytes.size();
     const msgpack::unpack_limit limit(size, size, size, size, size, MAX_DEPTH);
     msgpack::zone zone(ZONE_CHUNK_SIZE);
@@ -48,8 +52,9 @@ bool fillFromBytes(BaseOrm& record, const TableSchema& schema, const std::vector
         const msgpack::object row = msgpack::unpack(zone, reinterpret_cast<const char*>(bytes.data()), size, offset,
                                                     referenced, nullptr, nullptr, limit);
         return readRow(record, schema, row);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Cut short, not MessagePack, too large or a row that does not convert.
+        engine::log::warning("LocalRecordFile: {} holds no {} row ({})", path, schema.table, error.what());
         return false;
     }
 }
@@ -60,8 +65,12 @@ bool readLocalRecord(BaseOrm& record, const TableSchema& schema, std::string_vie
     const std::string path = recordPath(table, id);
     if (Util::getFileSize(path.c_str()) == 0) return false;
     const std::vector<uint8_t> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
-    if (bytes.empty() || !sidecarMatches(path, bytes)) return false;
-    return fillFromBytes(record, schema, bytes);
+    if (bytes.empty()) return false;
+    if (!sidecarMatches(path, bytes)) {
+        engine::log::warning("LocalRecordFile: {} does not match its digest", path);
+        return false;
+    }
+    return fillFromBytes(record, schema, bytes, path);
 }
 
 } // namespace lib::orm::codec

@@ -12,6 +12,7 @@
 #include "lib/orm/MUnitMain.h"
 #include "lib/orm/Util.h"
 #include "RowElements.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -84,11 +85,15 @@ TEST_F(LocalRecordFile, LoadsOnlyWithAnExactSidecar) {
         fs::remove(dat(45).string() + ".key");
         write(dat(45), c.file);
         if (c.sidecar) write(dat(45).string() + ".key", *c.sidecar);
+        testing_support::LogCapture log;
         MConstMain record;
         EXPECT_FALSE(record.changeDataFromLocalData(45)) << c.what;
+        EXPECT_EQ(log.problems(), c.file.empty() ? 0u : 1u) << c.what;
     }
+    testing_support::LogCapture log;
     MConstMain missing(46);
     EXPECT_EQ(missing.getConstKey(), "");
+    EXPECT_EQ(log.problems(), 0u);
 }
 
 TEST_F(LocalRecordFile, TrailingBytesAreIgnoredAndAPipeDoesNotBlock) {
