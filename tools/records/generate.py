@@ -150,6 +150,7 @@ def source(table):
     resets = "\n".join(
         f"    {member(column)} = {TYPES[word][2] or '{}'};" for word, column in table.columns
     )
+    reads = "\n".join(f"    row.{word}({member(column)});" for word, column in table.columns)
     json = "true" if "json" in table.forms else "false"
     save = "true" if "save" in table.forms else "false"
     out = f"""// Generated from Classes/lib/orm/Tables.def: edit that file.
@@ -181,10 +182,14 @@ const TableSchema& {c}::schema() {{
     return SCHEMA;
 }}
 
-bool {c}::changeDataMessagePack(const msgpack::v1::object& row) {{ return codec::readRow(*this, schema(), row); }}
+bool {c}::changeDataMessagePack(const msgpack::v1::object& row) {{
+    return changeDataMessagePackArray(codec::rowElements(row));
+}}
 
 bool {c}::changeDataMessagePackArray(const msgpack::v1::object_array& elements) {{
-    return codec::readRowElements(*this, schema(), elements);
+    codec::RowCursor row(elements);
+{reads}
+    return true;
 }}
 
 bool {c}::changeDataJson(std::map<std::string, picojson::value> object) {{

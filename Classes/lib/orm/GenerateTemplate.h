@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace lib::orm {
 
@@ -26,7 +27,12 @@ public:
     const RecordTable* findTable(std::string_view table) const;
 
 private:
-    std::map<std::string, const RecordTable*, std::less<>> tables_;
+    // Looked up once for every row of an answer, so hashed, and without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, const RecordTable*, NameHash, std::equal_to<>> tables_;
 };
 
 } // namespace lib::orm

@@ -51,7 +51,7 @@ bool fillFromBytes(BaseOrm& record, const TableSchema& schema, const std::vector
     try {
         const msgpack::object row = msgpack::unpack(zone, reinterpret_cast<const char*>(bytes.data()), size, offset,
                                                     referenced, nullptr, nullptr, limit);
-        return readRow(record, schema, row);
+        return record.changeDataMessagePack(row);
     } catch (const std::exception& error) {
         // Cut short, not MessagePack, too large or a row that does not convert.
         engine::log::warning("LocalRecordFile: {} holds no {} row ({})", path, schema.table, error.what());

@@ -3,15 +3,37 @@
 // record classes forward to it; nothing else needs to.
 #include "lib/orm/BaseOrm.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lib::orm::codec {
 
-// The MessagePack row: an array of at least as many elements as the table has columns. Throws
-// msgpack::type_error at the first element that is missing or refused; earlier columns keep their
-// new values.
-bool readRow(BaseOrm& record, const TableSchema& schema, const msgpack::v1::object& row);
-bool readRowElements(BaseOrm& record, const TableSchema& schema, const msgpack::v1::object_array& elements);
+// The MessagePack row: an array of at least as many elements as the table has columns. Each record
+// class reads its columns in wire order through a cursor, one typed call per column, which keeps
+// the server's rows fast to ingest. A call throws msgpack::type_error when its element is missing
+// or refused; the columns before it keep their new values.
+const msgpack::v1::object_array& rowElements(const msgpack::v1::object& row);
+
+class RowCursor {
+public:
+    explicit RowCursor(const msgpack::v1::object_array& elements) : elements_(elements) {}
+
+    void u32(unsigned int& column);
+    void s32(int& column);
+    void u64(unsigned long long& column);
+    void s64(long long& column);
+    void time(long long& column);
+    void text(std::string& column);
+    void flag(bool& column);
+    void u32list(std::vector<unsigned int>& column);
+
+private:
+    const msgpack::v1::object& next();
+
+    const msgpack::v1::object_array& elements_;
+    std::size_t at_ = 0;
+};
 
 // The JSON object: each column from the key of its name. A missing key or a value of another kind
 // leaves the column as it was. Tables without the JSON form read nothing. Always true.

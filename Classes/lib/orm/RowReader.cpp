@@ -60,19 +60,6 @@ void readList(std::vector<unsigned int>& list, const msgpack::object& element) {
     list = std::move(values);
 }
 
-void readRowColumn(BaseOrm& record, const Column& column, const msgpack::object& element) {
-    switch (column.type) {
-    case ColumnType::U32: field<unsigned int>(record, column) = static_cast<uint32_t>(signed32(element)); return;
-    case ColumnType::S32: field<int>(record, column) = signed32(element); return;
-    case ColumnType::U64: field<unsigned long long>(record, column) = static_cast<uint64_t>(signed64(element)); return;
-    case ColumnType::S64: field<long long>(record, column) = signed64(element); return;
-    case ColumnType::Time: field<long long>(record, column) = Util::getTimestampFromFormatString(raw(element)); return;
-    case ColumnType::Text: field<std::string>(record, column).assign(raw(element)); return;
-    case ColumnType::Flag: field<bool>(record, column) = signed32(element) != 0; return;
-    case ColumnType::U32List: readList(field<std::vector<unsigned int>>(record, column), element); return;
-    }
-}
-
 bool boolean(const msgpack::object& element) {
     if (element.type != msgpack::type::BOOLEAN) refuse();
     return element.via.boolean;
@@ -93,17 +80,24 @@ void readSaveColumn(BaseOrm& record, const Column& column, const msgpack::object
 
 } // namespace
 
-bool readRow(BaseOrm& record, const TableSchema& schema, const msgpack::v1::object& row) {
+const msgpack::v1::object_array& rowElements(const msgpack::v1::object& row) {
     if (row.type != msgpack::type::ARRAY) refuse();
-    return readRowElements(record, schema, row.via.array);
+    return row.via.array;
 }
 
-bool readRowElements(BaseOrm& record, const TableSchema& schema, const msgpack::v1::object_array& elements) {
-    const std::size_t present = std::min<std::size_t>(elements.size, schema.columns.size());
-    for (std::size_t i = 0; i < present; ++i) readRowColumn(record, schema.columns[i], elements.ptr[i]);
-    if (present < schema.columns.size()) refuse();
-    return true;
+const msgpack::v1::object& RowCursor::next() {
+    if (at_ >= elements_.size) refuse();
+    return elements_.ptr[at_++];
 }
+
+void RowCursor::u32(unsigned int& column) { column = static_cast<uint32_t>(signed32(next())); }
+void RowCursor::s32(int& column) { column = signed32(next()); }
+void RowCursor::u64(unsigned long long& column) { column = static_cast<uint64_t>(signed64(next())); }
+void RowCursor::s64(long long& column) { column = signed64(next()); }
+void RowCursor::time(long long& column) { column = Util::getTimestampFromFormatString(raw(next())); }
+void RowCursor::text(std::string& column) { column.assign(raw(next())); }
+void RowCursor::flag(bool& column) { column = signed32(next()) != 0; }
+void RowCursor::u32list(std::vector<unsigned int>& column) { readList(column, next()); }
 
 void unpackSave(BaseOrm& record, const TableSchema& schema, const msgpack::v2::object& object) {
     if (object.type != msgpack::type::ARRAY) refuse();

@@ -74,6 +74,28 @@ Fields parseFields(std::string_view text) {
     return fields;
 }
 
+// The server's own spelling, "YYYY-MM-DD hh:mm:ss" with every field in range, read without the
+// general scanner (every row carries times); it gives the same fields. False for anything else.
+bool parseExactFields(std::string_view text, Fields& fields) {
+    constexpr std::size_t LENGTH = 19;
+    if (text.size() != LENGTH || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':')
+        return false;
+    unsigned notDigit = 0;
+    const auto digit = [&](std::size_t at) {
+        const unsigned value = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        notDigit |= value > 9;
+        return static_cast<int>(value);
+    };
+    const auto pair = [&](std::size_t at) { return digit(at) * 10 + digit(at + 1); };
+    const int year = pair(0) * 100 + pair(2);
+    const int month = pair(5), day = pair(8), hour = pair(11), minute = pair(14), second = pair(17);
+    if (notDigit || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 61)
+        return false;
+    fields = {year - TM_YEAR_BASE, month - 1, day, hour, minute, second};
+    return true;
+}
+
 // Days from 1970-01-01 to the first of a month of the proleptic Gregorian calendar.
 long long daysFromCivil(long long year, int month) {
     year -= month <= 2;
@@ -91,7 +113,8 @@ long long Util::getTimestampFromFormatString(const char* text) {
 }
 
 long long Util::getTimestampFromFormatString(std::string_view text) {
-    const Fields fields = parseFields(text);
+    Fields fields;
+    if (!parseExactFields(text, fields)) fields = parseFields(text);
     const long long days = daysFromCivil(fields.year + TM_YEAR_BASE, fields.month + 1) + fields.day - 1;
     const long long seconds =
         days * SECONDS_PER_DAY + fields.hour * SECONDS_PER_HOUR + fields.minute * SECONDS_PER_MINUTE + fields.second;
