@@ -17,8 +17,11 @@ GenerateTemplate::GenerateTemplate() {
 GenerateTemplate::~GenerateTemplate() = default;
 
 const RecordTable* GenerateTemplate::findTable(std::string_view table) const {
+    if (lastFound_ != nullptr && lastFound_->schema().table == table) return lastFound_;
     const auto found = tables_.find(table);
-    return found == tables_.end() ? nullptr : found->second;
+    if (found == tables_.end()) return nullptr;
+    lastFound_ = found->second;
+    return lastFound_;
 }
 
 std::unique_ptr<BaseOrm> GenerateTemplate::getParsedOrmDataMessagePack(std::string_view table,

@@ -1,6 +1,7 @@
 #pragma once
 // Makes a record from a table name and a row: the response ingestion turns every row of an answer
-// into a record through this. The game-data manager derives from it.
+// into a record through this. The game-data manager derives from it. Main thread only, like every
+// record.
 #include "lib/orm/RecordTables.h"
 
 #include <functional>
@@ -33,6 +34,8 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     std::unordered_map<std::string, const RecordTable*, NameHash, std::equal_to<>> tables_;
+    // The rows of one table come one after another: the last table found is tried first.
+    mutable const RecordTable* lastFound_ = nullptr;
 };
 
 } // namespace lib::orm

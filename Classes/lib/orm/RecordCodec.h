@@ -17,7 +17,7 @@ const msgpack::v1::object_array& rowElements(const msgpack::v1::object& row);
 
 class RowCursor {
 public:
-    explicit RowCursor(const msgpack::v1::object_array& elements) : elements_(elements) {}
+    explicit RowCursor(const msgpack::v1::object_array& elements);
 
     void u32(unsigned int& column);
     void s32(int& column);
@@ -31,8 +31,8 @@ public:
 private:
     const msgpack::v1::object& next();
 
-    const msgpack::v1::object_array& elements_;
-    std::size_t at_ = 0;
+    const msgpack::v1::object* next_;
+    const msgpack::v1::object* end_;
 };
 
 // The JSON object: each column from the key of its name. A missing key or a value of another kind

@@ -85,9 +85,13 @@ const msgpack::v1::object_array& rowElements(const msgpack::v1::object& row) {
     return row.via.array;
 }
 
-const msgpack::v1::object& RowCursor::next() {
-    if (at_ >= elements_.size) refuse();
-    return elements_.ptr[at_++];
+RowCursor::RowCursor(const msgpack::v1::object_array& elements)
+    : next_(elements.ptr), end_(elements.ptr + elements.size) {}
+
+// Called for every column of every row: kept inline in this file, its only user.
+inline const msgpack::v1::object& RowCursor::next() {
+    if (next_ == end_) refuse();
+    return *next_++;
 }
 
 void RowCursor::u32(unsigned int& column) { column = static_cast<uint32_t>(signed32(next())); }
