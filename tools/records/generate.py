@@ -4,8 +4,9 @@
     generate.py TABLES.def OUTDIR        writes OUTDIR/lib/orm/<Class>.h and .cpp and the table list
     generate.py TABLES.def --list        prints the .cpp files it would write, one a line
 
-Each class holds its columns as typed members with inline accessors; reading, packing and the record
-file go through one shared codec that walks the class's column list, so no class repeats that code.
+Each class holds its columns as typed members with inline accessors. A server row is read by one typed
+cursor call per column, in wire order (rows are many, so no loop over a column list); the other forms
+and the record file go through the shared codec, which walks the class's column list.
 """
 import re
 import sys
