@@ -10,6 +10,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Layout.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
 
@@ -174,6 +175,20 @@ TEST_F(GameDriverTest, ATouchTargetDrawnAboveCoversTheNode) {
     // Under the node it covers nothing.
     sheet->setLocalZOrder(-1);
     EXPECT_TRUE(driver_.tap("ok"));
+}
+
+TEST_F(GameDriverTest, ATouchEnabledWidgetAboveCoversTheNodeByDefault) {
+    engine::ui::Layout* panel = engine::ui::Layout::create();
+    panel->setName("panel");
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition(50, 50);
+    panel->setContentSize({300, 300});
+    driver_.scene()->addChild(panel, 5);
+    EXPECT_TRUE(driver_.tap("ok")) << "a panel that takes no touches covers nothing";
+    panel->setTouchEnabled(true);
+    const auto covered = driver_.tap("ok");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(std::string(covered.message()).find("panel"), std::string::npos) << covered.message();
 }
 
 TEST_F(GameDriverTest, NobodyTakingATouchIsAFailure) {

@@ -1,5 +1,7 @@
 #include "support/GameDriver.h"
 
+#include "engine/widgets/Widget.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -196,6 +198,11 @@ std::string GameDriver::refuseTap(const engine::Node& node, engine::Vec2 point) 
     const engine::Rect screen{director.getVisibleOrigin(), director.getVisibleSize()};
     if (!screen.contains(point)) return "its centre " + describePoint(point) + " is off the screen";
     return coverAt(node, point);
+}
+
+bool GameDriver::takesTouches(const engine::Node& node) {
+    const auto* widget = dynamic_cast<const engine::ui::Widget*>(&node);
+    return widget && widget->isTouchEnabled() && widget->isEnabled();
 }
 
 std::string GameDriver::coverAt(const engine::Node& node, engine::Vec2 point) const {

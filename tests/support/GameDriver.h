@@ -86,9 +86,10 @@ public:
     ::testing::AssertionResult waitUntil(const std::string& what, const std::function<bool()>& condition,
                                          int budget = DEFAULT_BUDGET);
 
-    // The widgets' notion of "takes touches"; without one, only listeners decide what covers what.
-    // TODO(seam): the widgets' touch-enabled test becomes the default once they are in the engine.
+    // What counts as something a finger would hit: by default a widget that is touch-enabled and enabled.
+    // With none, only listeners decide what covers what.
     using TouchTargetTest = std::function<bool(const engine::Node&)>;
+    static bool takesTouches(const engine::Node& node);
     void setTouchTargetTest(TouchTargetTest test) { touchTarget_ = std::move(test); }
 
     // A failure carrying `why`, the node tree and the screenshot's path (or why there is none).
@@ -105,7 +106,7 @@ private:
 
     TempFolder data_;
     std::unique_ptr<engine::Application> application_;
-    TouchTargetTest touchTarget_;
+    TouchTargetTest touchTarget_ = takesTouches;
     bool started_ = false;
 };
 
