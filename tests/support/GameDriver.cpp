@@ -1,6 +1,8 @@
 #include "support/GameDriver.h"
 
+#include "GameConstants.h"
 #include "engine/widgets/Widget.h"
+#include "server/LocalServer.h"
 
 #include <fmt/format.h>
 
@@ -105,7 +107,7 @@ void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_
     engine::Director& director = engine::Director::instance();
     director.setFrameSize({DESIGN_WIDTH, DESIGN_HEIGHT});
     director.setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::E_ResolutionPolicy::ShowAll);
-    // TODO(seam): start the embedded local server here and hand its URL to the application.
+    startServer();
     std::unique_ptr<engine::DisplayHost> display;
     if (drawing == E_Drawing::On) {
         display = engine::DisplayHost::createOffscreen({DESIGN_WIDTH, DESIGN_HEIGHT});
@@ -116,11 +118,25 @@ void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_
     started_ = application_->launch();
 }
 
+void GameDriver::startServer() {
+    server::Settings settings;
+    settings.dataDir = std::filesystem::path(data_.path()) / SERVER_FOLDER;
+    settings.contentDir = MQ_ASSETS_DIR;
+    server_ = std::make_unique<server::LocalServer>();
+    if (!server_->start(settings)) {
+        ADD_FAILURE() << "the local server did not start";
+        return;
+    }
+    ConfigureProductionHosts(server_->address() + "/", server_->address() + "/contents/");
+    // TODO(seam): hand the server's pre-session key to the game once the request pipeline reads one.
+}
+
 GameDriver::~GameDriver() {
     // A focused field belongs to the scenes that are about to go.
     engine::TextInput::instance().finish();
     application_.reset();
     resetEngine();
+    if (server_) server_->stop();
 }
 
 void GameDriver::step(int frames) {

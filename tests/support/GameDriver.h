@@ -27,6 +27,10 @@ class Node;
 class Scene;
 } // namespace engine
 
+namespace server {
+class LocalServer;
+}
+
 namespace testing_support {
 
 class GameDriver {
@@ -55,6 +59,8 @@ public:
     // Absolute and ending in "/": the game's writable directory for this run.
     const std::string& dataFolder() const { return data_.path(); }
     engine::Application& application() { return *application_; }
+    // The local server the game talks to, on a folder of this run's data folder.
+    server::LocalServer& localServer() { return *server_; }
     bool started() const { return started_; }
 
     // Frames on the stepped clock.
@@ -96,7 +102,9 @@ public:
     ::testing::AssertionResult failure(const std::string& why) const;
 
 private:
+    static constexpr const char* SERVER_FOLDER = "local-server";
     void start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing);
+    void startServer();
     std::string refuseTap(const engine::Node& node, engine::Vec2 point) const;
     std::string coverAt(const engine::Node& node, engine::Vec2 point) const;
     ::testing::AssertionResult press(const engine::Node* wanted, engine::Vec2 point);
@@ -105,6 +113,7 @@ private:
     std::string saveScreenshot() const;
 
     TempFolder data_;
+    std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<engine::Application> application_;
     TouchTargetTest touchTarget_ = takesTouches;
     bool started_ = false;
