@@ -21,6 +21,10 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 add_compile_definitions(MSGPACK_NO_BOOST)
 
 set(MQ_WARNINGS -Wall -Wextra -Wshadow -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports bounds and overlap faults inside std::string's own copies at -O2 that are not there.
+  list(APPEND MQ_WARNINGS -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
+endif()
 
 set(MQ_SANITIZE "" CACHE STRING "Sanitizers, as a list: address;undefined, thread, fuzzer-no-link")
 if(MQ_SANITIZE)
