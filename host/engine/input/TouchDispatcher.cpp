@@ -99,7 +99,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     sortListeners();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Active& a) { return !a.live; }),
                    touches_.end());
-    touches_.push_back(Active{Touch{id, location, location, location}, {}, true});
+    touches_.push_back(Active{Touch{id, location, location, location}, {}, true, false});
     const std::size_t slot = touches_.size() - 1;
     // A snapshot: listeners added during delivery first hear the next touch.
     std::vector<RefPtr<TouchListener>> snapshot(listeners_);
@@ -108,10 +108,13 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
         Touch& touch = touches_[slot].touch;
         if (listener->onBegan && listener->onBegan(touch)) {
             touches_[slot].claimers.push_back(listener);
-            if (listener->swallow_) break;
+            if (listener->swallow_) {
+                touches_[slot].swallowed = true;
+                break;
+            }
         }
     }
-    deliverAllAtOnce(E_TouchPhase::Began, touches_[slot].touch);
+    if (!touches_[slot].swallowed) deliverAllAtOnce(E_TouchPhase::Began, touches_[slot].touch);
 }
 
 void TouchDispatcher::touchMoved(int id, Vec2 location) {
@@ -121,9 +124,10 @@ void TouchDispatcher::touchMoved(int id, Vec2 location) {
     found->touch.location = location;
     std::vector<RefPtr<TouchListener>> claimers(found->claimers);
     Touch touch = found->touch;
+    const bool swallowed = found->swallowed;
     for (auto& listener : claimers)
         if (active(*listener) && listener->onMoved) listener->onMoved(touch);
-    deliverAllAtOnce(E_TouchPhase::Moved, touch);
+    if (!swallowed) deliverAllAtOnce(E_TouchPhase::Moved, touch);
 }
 
 void TouchDispatcher::touchEnded(int id, Vec2 location) { finish(id, location, E_TouchPhase::Ended); }
@@ -139,12 +143,13 @@ void TouchDispatcher::finish(int id, Vec2 location, E_TouchPhase phase) {
     std::vector<RefPtr<TouchListener>> claimers;
     claimers.swap(found->claimers);
     Touch touch = found->touch;
+    const bool swallowed = found->swallowed;
     for (auto& listener : claimers) {
         if (!active(*listener)) continue;
         auto& handler = phase == E_TouchPhase::Ended ? listener->onEnded : listener->onCancelled;
         if (handler) handler(touch);
     }
-    deliverAllAtOnce(phase, touch);
+    if (!swallowed) deliverAllAtOnce(phase, touch);
 }
 
 void TouchDispatcher::deliverAllAtOnce(E_TouchPhase phase, Touch& touch) {

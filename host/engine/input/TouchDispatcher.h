@@ -74,6 +74,8 @@ private:
         Touch touch;
         std::vector<RefPtr<TouchListener>> claimers;
         bool live = false;
+        // A swallowing claimer took it: all-at-once listeners never hear of it.
+        bool swallowed = false;
     };
 
     bool active(const TouchListener& listener) const;

@@ -57,6 +57,20 @@ TEST_F(TouchOrderTest, LowestPriorityFirstNewestFirstOnTiesAndSwallowingStopsThe
     EXPECT_EQ(tap(), (Log{"system", "dialog2", "system.ended", "dialog2.ended"}));
 }
 
+TEST_F(TouchOrderTest, AllAtOnceListenersHearEveryTouchThatNoClaimerSwallowed) {
+    TouchListener* all = TouchListener::create(TouchListener::E_Mode::AllAtOnce);
+    all->onBegan = [this](Touch&) {
+        log_.push_back("all");
+        return false;
+    };
+    all->onEnded = [this](Touch&) { log_.push_back("all.ended"); };
+    touches().addListener(all, 0, staged());
+    TouchListener* dialog = listen("dialog", DIALOG_PRIORITY);
+    EXPECT_EQ(tap(), (Log{"dialog", "all", "dialog.ended", "all.ended"}));
+    dialog->setSwallowTouches(true);
+    EXPECT_EQ(tap(), (Log{"dialog", "dialog.ended"}));
+}
+
 TEST_F(TouchOrderTest, PrioritiesChangedWhileLiveApplyFromTheNextTouch) {
     TouchListener* a = listen("a", -4);
     TouchListener* b = listen("b", -3);
