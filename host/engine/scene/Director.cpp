@@ -26,7 +26,10 @@ Director& Director::instance() {
 
 void Director::reset() {
     auto& director = slot();
-    if (!director) return;
+    if (!director) {
+        AutoreleasePool::current().clear();
+        return;
+    }
     director->end();
     AutoreleasePool::current().clear();
     director.reset();
