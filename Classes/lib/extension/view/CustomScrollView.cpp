@@ -105,7 +105,7 @@ bool CustomScrollView::onTouchBegan(Touch& touch) {
     if (!isVisible() || !touchReady_) return false;
     autoPagingTimer_ = 0;
     startPosition_ = container_->getPosition();
-    if (fingers_.size() > PINCH_FINGERS || touchMoved_) return false;
+    if (fingers_.size() >= PINCH_FINGERS || touchMoved_) return false;
     if (!getViewRect().contains(touch.getLocation())) return false;
     holdTouch(touch);
     return true;
@@ -184,10 +184,9 @@ void CustomScrollView::pinch() {
     if (fingerSpan_ <= 0) return;
     const float span = glm::distance(container_->convertToNodeSpace(fingers_[0].getLocation()),
                                      container_->convertToNodeSpace(fingers_[1].getLocation()));
-    // The span is taken afresh after every step so that the scale follows the fingers instead of compounding.
-    const float ratio = span / fingerSpan_;
-    fingerSpan_ = span;
-    setZoomScale(getZoomScale() * ratio);
+    // Both spans are measured in the container, whose scale divides the present one: the product is the
+    // scale at the start times the fingers' spread since then, so repeated moves do not compound.
+    setZoomScale(getZoomScale() * span / fingerSpan_);
 }
 
 void CustomScrollView::onTouchEnded(Touch& touch) {

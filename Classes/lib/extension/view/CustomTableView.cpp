@@ -52,13 +52,14 @@ bool CustomTableView::onTouchBegan(Touch& touch) {
     if (!isVisible()) return false;
     engine::RefPtr<CustomTableView> keep(this);
     pressLocation_ = touch.getLocation();
-    const bool taken = ScrollView::onTouchBegan(touch);
+    // A touch the view refuses never ends here, so it must not press a cell either.
+    if (!ScrollView::onTouchBegan(touch)) return false;
     engine::ext::TableViewDelegate* delegate = getTableDelegate();
     if (getTouches().size() != 1) {
         // A second finger zooms: the held cell is no longer pressed.
         if (engine::RefPtr<TableViewCell> cell = std::move(held_); cell && delegate)
             delegate->tableCellUnhighlight(this, cell);
-        return taken;
+        return true;
     }
     const int index = rowAt(touch.getLocation());
     held_ = index >= 0 ? cellAtIndex(static_cast<unsigned>(index)) : nullptr;
@@ -67,7 +68,7 @@ bool CustomTableView::onTouchBegan(Touch& touch) {
         delegate->tableCellPressed(this, cell, index, touch.getLocation());
         if (held_ == cell) delegate->tableCellHighlight(this, cell);
     }
-    return taken;
+    return true;
 }
 
 void CustomTableView::onTouchMoved(Touch& touch) {

@@ -192,6 +192,24 @@ TEST_F(PagingTest, AutoPagingTurnsAfterFiveQuietSecondsAndStopsOnTheLastPage) {
     EXPECT_FLOAT_EQ(containerX(), -2 * PAGE_WIDTH);
 }
 
+TEST_F(PagingTest, TwoFingersZoomByTheirSpreadSinceTheStart) {
+    view->setMaxScale(3);
+    press({200, 200}, 0);
+    press({300, 200}, 1);
+    press({500, 200}, 2); // a third finger is refused
+    EXPECT_EQ(view->getTouches().size(), 2u);
+    EXPECT_FALSE(view->isDragging());
+    drag({400, 200}, 1);
+    EXPECT_FLOAT_EQ(view->getZoomScale(), 2);
+    drag({400, 200}, 1); // no spread: no change
+    EXPECT_FLOAT_EQ(view->getZoomScale(), 2);
+    drag({350, 200}, 1);
+    EXPECT_FLOAT_EQ(view->getZoomScale(), 1.5f);
+    release({350, 200}, 1);
+    release({200, 200}, 0);
+    EXPECT_TRUE(view->getTouches().empty());
+}
+
 TEST_F(PagingTest, PageGeometry) {
     view->setPageSize(2, {100, 100}); // the first size stays
     showPage(2);
@@ -224,17 +242,28 @@ TEST_F(PagingTest, SetContainerReplacesEveryChild) {
 
 using ObserverTest = stage::ViewStage;
 
-TEST_F(ObserverTest, KeepsPagePathsAndLoadsThemInTheBackground) {
+TEST_F(ObserverTest, LoadsAndDropsThePicturesOfAPage) {
+    const std::string spark = MQ_TEST_DATA_DIR "/engine/particles/spark.png";
+    const std::string panel = MQ_TEST_DATA_DIR "/engine/timeline/panel.png";
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
     engine::RefPtr<PageViewObserver> observer = PageViewObserver::create();
-    observer->setImagePaths(1, {"a.png", "b.png"});
-    observer->setImagePaths(1, {});
+    observer->setImagePaths(1, {spark, panel});
+    observer->setImagePaths(1, {}); // ignored: the page keeps its pictures
     ASSERT_NE(observer->getImagePaths(1), nullptr);
     EXPECT_EQ(observer->getImagePaths(1)->size(), 2u);
     EXPECT_FALSE(observer->asyncLoadPageImages({}));
-    observer->addPageTextures(2); // no paths: nothing asked
-    EXPECT_EQ(engine::TextureCache::getInstance().pendingCount(), 0u);
+    observer->addPageTextures(2); // a page without pictures asks for nothing
+    EXPECT_EQ(cache.pendingCount(), 0u);
+
     observer->addPageTextures(1);
-    EXPECT_EQ(engine::TextureCache::getInstance().pendingCount(), 2u);
+    EXPECT_EQ(cache.pendingCount(), 2u);
+    cache.finishDecoding();
+    frames(1);
+    EXPECT_NE(cache.getTextureForKey(spark), nullptr);
+    EXPECT_NE(cache.getTextureForKey(panel), nullptr);
+    observer->removePageTextures(1);
+    EXPECT_EQ(cache.getTextureForKey(spark), nullptr);
+    EXPECT_EQ(cache.getTextureForKey(panel), nullptr);
 }
 
 } // namespace

@@ -105,6 +105,16 @@ TEST_F(TableTest, ADragReportsMovedAndNeverTouched) {
     EXPECT_EQ(table->getMoveLocation(), (ROW1 + Vec2{0, 60}));
 }
 
+TEST_F(TableTest, AFingerRefusedDuringADragPressesNothing) {
+    press(ROW1, 0);
+    drag(ROW1 + Vec2{0, 40}, 0);
+    rows.notices.clear();
+    press(ROW0, 1);
+    release(ROW0, 1);
+    release(ROW1 + Vec2{0, 40}, 0);
+    EXPECT_TRUE(rows.notices.empty());
+}
+
 TEST_F(TableTest, AReleaseOverAnotherRowReportsTheStartingPlace) {
     // Nine points down crosses into row 1 without counting as a drag.
     const Vec2 start{50, 305}, end{50, 296};
