@@ -218,6 +218,14 @@ void CustomScrollView::releaseTouch(const Touch& touch) {
     touchMoved_ = false;
 }
 
+// Off the stage the touches in progress never end here: they are forgotten so that later ones are taken.
+void CustomScrollView::onExit() {
+    fingers_.clear();
+    dragging_ = touchMoved_ = gliding_ = false;
+    accumulatedMove_ = {0, 0};
+    ScrollView::onExit();
+}
+
 // ---- paging ----
 
 int CustomScrollView::pageTarget(int prev) const {

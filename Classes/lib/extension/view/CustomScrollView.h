@@ -79,6 +79,7 @@ public:
     void onTouchEnded(engine::Touch& touch) override;
     void onTouchCancelled(engine::Touch& touch) override;
     void update(float dt) override;
+    void onExit() override;
 
     // Turns or keeps the page after a release.
     virtual void pagingAction(const engine::Vec2& releasePoint);

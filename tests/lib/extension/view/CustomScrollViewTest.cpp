@@ -210,6 +210,21 @@ TEST_F(PagingTest, TwoFingersZoomByTheirSpreadSinceTheStart) {
     EXPECT_TRUE(view->getTouches().empty());
 }
 
+TEST_F(PagingTest, LeavingTheStageForgetsATouchInProgress) {
+    showPage(2);
+    press(GRIP);
+    drag(GRIP - Vec2{START_STEP, 0});
+    drag(GRIP - Vec2{100, 0});
+    engine::RefPtr<CustomScrollView> keep = view;
+    view->removeFromParent();
+    scene->addChild(view);
+    EXPECT_TRUE(view->getTouches().empty());
+    EXPECT_FALSE(view->isTouchMoved());
+    press(GRIP, 1);
+    EXPECT_EQ(view->getTouches().size(), 1u);
+    release(GRIP, 1);
+}
+
 TEST_F(PagingTest, PageGeometry) {
     view->setPageSize(2, {100, 100}); // the first size stays
     showPage(2);
