@@ -69,7 +69,25 @@ public:
     }
     bool HasGimmickObstacle() const { return HasPutGimmickByGimmickType(gimmick::GimmickObstacle); }
 
+    // MessagePack form of the saved battle: [state, movable, slot number, x, y, owner index], the owner index
+    // written unsigned (none becomes 4294967295).
+    template <class Packer>
+    void msgpack_pack(Packer& packer) const {
+        packer.pack_array(kPackedFields);
+        packer.pack_int32(state);
+        if (movable) {
+            packer.pack_true();
+        } else {
+            packer.pack_false();
+        }
+        packer.pack_uint32(slotNumber);
+        packer.pack_int32(x);
+        packer.pack_int32(y);
+        packer.pack_uint32(static_cast<uint32_t>(ownerIndex));
+    }
+
 private:
+    static constexpr uint32_t kPackedFields = 6;
     static unsigned Slot(const E_Gimmick_Layer& layer) { return static_cast<unsigned>(layer); }
 
     player::Unit* unit = nullptr; // not owned: the unit belongs to its deck

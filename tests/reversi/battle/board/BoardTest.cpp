@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 
 #include "lib/TiledMapEditor/TiledMapEditorInfo.h"
 #include "support/LogCapture.h"
@@ -160,6 +161,36 @@ TEST_F(BattleBoard, AMovesSquaresTakeThePlacedUnit) {
     board.GetBattleCell(Point("e4"))->SetUnit(nullptr, 3, 0);
     EXPECT_EQ(e4->GetSlotNumber(), 0u);
     EXPECT_EQ(e4->GetOwnerIndex(), Board::BattleCell::kNoOwner);
+}
+
+TEST_F(BattleBoard, ASavedSquareCarriesItsUnitsPlace) {
+    WriteQuestLayout(1, 1, kOpening);
+    Board board;
+    ASSERT_TRUE(board.Init(stage, Selection(1, 1, true)));
+    int unit = 0;
+    board.GetBattleCell(Point("e4"))->SetUnit(reinterpret_cast<player::Unit*>(&unit), 2, 1);
+    const struct {
+        const char* square;
+        std::string expected;
+    } cases[] = {{"e4", "[1,false,2,5,4,1]"}, {"f4", "[0,true,0,6,4,4294967295]"}};
+    for (const auto& c : cases) {
+        msgpack::sbuffer buffer;
+        msgpack::pack(buffer, *board.GetBattleCell(Point(c.square)));
+        std::ostringstream text;
+        text << msgpack::unpack(buffer.data(), buffer.size()).get();
+        EXPECT_EQ(text.str(), c.expected) << c.square;
+    }
+}
+
+TEST_F(BattleBoard, ASingleLineFlipIsAtLeastTheSizeLessTwo) {
+    // The human (first) flips six discs along row 1 from h1, two along row 3 from d3.
+    WriteQuestLayout(1, 1,
+                     {"PEEEEEE.", "........", "PEE.....", "........", "........", "........", "........", "........"});
+    Board board;
+    ASSERT_TRUE(board.Init(stage, Selection(1, 1, true)));
+    EXPECT_TRUE(board.HasSimulationFlipSingleLinePoint(Point("h1")));
+    EXPECT_FALSE(board.HasSimulationFlipSingleLinePoint(Point("d3")));
+    EXPECT_FALSE(board.HasSimulationFlipSingleLinePoint(Point("h8"))) << "not a legal move";
 }
 
 TEST_F(BattleBoard, ASheetChangeBuildsANewSheetForTheGivenSide) {
