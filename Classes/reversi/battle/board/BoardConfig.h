@@ -21,11 +21,7 @@ public:
         packer.pack_array(kPackedFields);
         packer.pack_uint32(floor);
         packer.pack_uint32(patternId);
-        if (manFirst) {
-            packer.pack_true();
-        } else {
-            packer.pack_false();
-        }
+        packer.pack(manFirst);
     }
     // Reads an array, taking the elements present in order and leaving the rest; throws msgpack::type_error
     // for anything else or a third element that is not a boolean.

@@ -75,11 +75,7 @@ public:
     void msgpack_pack(Packer& packer) const {
         packer.pack_array(kPackedFields);
         packer.pack_int32(state);
-        if (movable) {
-            packer.pack_true();
-        } else {
-            packer.pack_false();
-        }
+        packer.pack(movable);
         packer.pack_uint32(slotNumber);
         packer.pack_int32(x);
         packer.pack_int32(y);
