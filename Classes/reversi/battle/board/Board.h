@@ -82,6 +82,9 @@ public:
     void Respawn(E_State side);
 
     // Queries.
+    using console::board::Board::GetCell;
+    // The square at a linear index of the grid, rows of size + 2 squares.
+    BattleCell* GetCell(int index) const { return GetBattleCell(GetPointFromIndex(static_cast<unsigned>(index))); }
     BattleCell* GetBattleCell(const Point& point) const { return static_cast<BattleCell*>(GetCell(point)); }
     // Every square of the playing area, rows outer.
     std::vector<BattleCell*> GetCellList() const;

@@ -57,6 +57,7 @@ TEST_F(BattleBoard, StartsAndObstaclesComeFromTheLayout) {
     EXPECT_EQ(board.GetBattleCell(Point("c5"))->GetGimmickByLayer(gimmick::E_Gimmick_Layer::Lower)->obstacleType,
               gimmick::ObstacleFixed);
     EXPECT_EQ(board.GetPutPointCount(), 64u - 4u - 2u);
+    EXPECT_EQ(board.GetCell(static_cast<int>(board.GetIndexFromPoint(Point("c5")))), board.GetBattleCell(Point("c5")));
     const std::vector<Point> empty = board.GetEmptyPointList();
     EXPECT_EQ(empty.size(), 58u);
     EXPECT_TRUE(std::none_of(empty.begin(), empty.end(), [](const Point& p) { return p == Point("c5"); }));
@@ -77,6 +78,10 @@ TEST_F(BattleBoard, CornersAreSquaresNoLineCanBracket) {
     } cases[] = {{Point("a1"), true},  {Point("b1"), true},  {Point("h8"), true},
                  {Point("g1"), false}, {Point("d3"), false}, {Point(), false}};
     for (const auto& c : cases) EXPECT_EQ(board.HasCorner(c.point), c.corner) << static_cast<std::string>(c.point);
+    std::vector<std::string> around;
+    for (const Board::BattleCell* square : board.GetAroundCellListByPoint(Point("a2")))
+        around.push_back(std::to_string(square->x) + "," + std::to_string(square->y));
+    EXPECT_EQ(around, (std::vector<std::string>{"1,1", "1,3", "0,2", "2,2", "2,1", "0,3", "0,1", "2,3"}));
 }
 
 TEST_F(BattleBoard, NumVariableObstaclesStayChosenByTheSharedSource) {
