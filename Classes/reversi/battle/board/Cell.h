@@ -44,7 +44,7 @@ public:
     static constexpr int32_t kNoOwner = -1;
 
     Cell(unsigned px, unsigned py, E_State cellState) : console::board::cell::Cell(px, py, cellState) {}
-    virtual ~Cell() = default;
+    ~Cell() override = default;
 
     // Puts a unit on the square together with where it comes from; null clears all three.
     void SetUnit(player::Unit* standing, uint32_t slot, int32_t owner);
