@@ -21,6 +21,9 @@ public:
     static void setUUID(const std::string& uuid);
     // "" when none is stored.
     static std::string getUUID();
+    // Asks the device to register for push notifications; the id arrives later through the device's
+    // callback (PushToken.h). Nothing is called when the device lacks the method.
+    static void registerDeviceToken();
 };
 
 } // namespace platform

@@ -8,6 +8,13 @@ namespace {
 constexpr const char* ACTIVITY_GETTER_SIGNATURE = "()Ljava/lang/Object;";
 } // namespace
 
+bool clearThrown(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
+    engine::log::warning("a device call threw");
+    return true;
+}
+
 jobject activityOf(const char* classPath, const char* getter) {
     engine::jni::MethodInfo info;
     if (!engine::jni::getStaticMethodInfo(info, classPath, getter, ACTIVITY_GETTER_SIGNATURE)) {
@@ -15,6 +22,7 @@ jobject activityOf(const char* classPath, const char* getter) {
         return nullptr;
     }
     jobject activity = info.env->CallStaticObjectMethod(info.classID, info.methodID);
+    if (platform::jni_call::clearThrown(info.env)) activity = nullptr;
     info.env->DeleteLocalRef(info.classID);
     return activity;
 }
@@ -26,6 +34,7 @@ void logMissingActivityMethod() { engine::log::warning("java method: none"); }
 namespace {
 
 using engine::jni::MethodInfo;
+using platform::jni_call::clearThrown;
 using platform::jni_call::LocalRefs;
 
 // Runs `call` on a fresh instance of the class when the method exists; `none` otherwise.
@@ -41,12 +50,14 @@ Result withFreshInstance(const char* classPath, const char* method, const char* 
         return none;
     }
     jobject instance = refs.keep(info.env->NewObject(info.classID, constructor));
-    return instance ? call(info, instance) : none;
+    if (clearThrown(info.env) || !instance) return none;
+    return call(info, instance);
 }
 
-// A copy of a returned device string, which is then deleted.
+// A copy of a returned device string, which is then deleted; "" when the call threw.
 std::string takeString(JNIEnv* env, jobject answer) {
     LocalRefs refs(env);
+    if (clearThrown(env)) return "";
     return engine::jni::toString(env, static_cast<jstring>(refs.keep(answer)));
 }
 
@@ -69,7 +80,8 @@ std::string JniUtil::getNativeMethodReturnString(const char* classPath, const ch
 
 int32_t JniUtil::getNativeMethodReturnInt(const char* classPath, const char* method) {
     return withFreshInstance(classPath, method, "()I", int32_t{0}, [](MethodInfo& info, jobject instance) {
-        return static_cast<int32_t>(info.env->CallIntMethod(instance, info.methodID));
+        const jint answer = info.env->CallIntMethod(instance, info.methodID);
+        return clearThrown(info.env) ? int32_t{0} : static_cast<int32_t>(answer);
     });
 }
 
@@ -100,5 +112,6 @@ bool jniCommonBoolCall(const char* method, const char* classPath) {
     if (!engine::jni::getStaticMethodInfo(info, classPath, method, "()Z")) return false;
     LocalRefs refs(info.env);
     refs.keep(info.classID);
-    return info.env->CallStaticBooleanMethod(info.classID, info.methodID) == JNI_TRUE;
+    const jboolean answer = info.env->CallStaticBooleanMethod(info.classID, info.methodID);
+    return !clearThrown(info.env) && answer == JNI_TRUE;
 }

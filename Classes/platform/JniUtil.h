@@ -40,6 +40,10 @@ inline jlong argument(LocalRefs&, long value) { return static_cast<jlong>(value)
 inline jboolean argument(LocalRefs&, bool value) { return value ? JNI_TRUE : JNI_FALSE; }
 inline jdouble argument(LocalRefs&, double value) { return value; }
 
+// True when the device call just made threw: the exception is logged and cleared, so that the next
+// call starts clean, and the call's answer is to be ignored.
+bool clearThrown(JNIEnv* env);
+
 // The activity object from the class's static getter, or null (logged).
 jobject activityOf(const char* classPath, const char* getter);
 void logMissingActivityMethod();
@@ -67,6 +71,7 @@ public:
             platform::jni_call::LocalRefs refs(info.env);
             refs.keep(info.classID);
             info.env->CallStaticVoidMethod(info.classID, info.methodID, platform::jni_call::argument(refs, args)...);
+            platform::jni_call::clearThrown(info.env);
         }
     }
 
@@ -86,6 +91,7 @@ public:
         refs.keep(info.classID);
         refs.keep(activity);
         info.env->CallVoidMethod(activity, info.methodID, platform::jni_call::argument(refs, args)...);
+        platform::jni_call::clearThrown(info.env);
     }
 };
 
