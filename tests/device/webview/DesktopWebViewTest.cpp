@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -14,8 +15,12 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "lib/extension/web/WebViewManager.h"
 #include "support/InProcessDevice.h"
@@ -28,6 +33,7 @@ namespace {
 constexpr const char* PAGE = R"(<html><head><title>x</title><style>p{color:red}</style></head><body>
 <h1>Terms of use</h1><p>Please read these terms &amp; play fair.</p>
 <p><a href="/webview/announce/commit?id=7">Mark as read</a></p>
+<p><a href="/webview/credit/list">Credits</a></p>
 <p><a href='native://close'>Back to the game</a></p></body></html>)";
 constexpr int FRAME_BUDGET = 300;
 constexpr auto FRAME_PAUSE = std::chrono::milliseconds(5);
@@ -158,6 +164,88 @@ TEST_F(DesktopWebViewTest, PagesOutsideTheServerOrFailingAreReportedAsFailures) 
     open("webview/lottery/detail");
     ASSERT_TRUE(stepUntil("fail 0"));
     EXPECT_NE(textShowing("This page could not be loaded."), nullptr);
+}
+
+TEST_F(DesktopWebViewTest, FollowedLinksGoBackWithTheBackKeyAndTheLastBackCloses) {
+    open("webview/agreement/detail");
+    ASSERT_TRUE(stepUntil("finish"));
+    screen_.events.clear();
+    tap(textShowing("Credits"));
+    ASSERT_TRUE(stepUntil("finish"));
+    platform::WebViewManager::GetInstance()->keyBackClicked();
+    screen_.events.clear();
+    ASSERT_TRUE(stepUntil("finish"));
+    const std::vector<std::string> requests = pages_.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1], "GET /webview/credit/list HTTP/1.1 | ");
+    EXPECT_EQ(requests[2], requests[0]) << "the first page again, as it was fetched";
+    platform::WebViewManager::GetInstance()->keyBackClicked();
+    ASSERT_TRUE(stepUntil("close"));
+    EXPECT_FALSE(DesktopWebView::instance().isShown());
+}
+
+TEST_F(DesktopWebViewTest, ALongPageScrollsInsideThePanel) {
+    std::string page;
+    for (int i = 0; i < 80; ++i) page += "<p>Line " + std::to_string(i) + "</p>";
+    pages_.setPage(page);
+    open("webview/credit/list");
+    ASSERT_TRUE(stepUntil("finish"));
+    engine::Node* scroll =
+        testing_support::findByName(engine::Director::instance().getRunningScene(), WebViewPanel::SCROLL_NAME);
+    ASSERT_NE(scroll, nullptr);
+    const engine::Rect view = testing_support::worldBox(*scroll);
+    const auto inView = [&](const char* text) {
+        const engine::Rect box = testing_support::worldBox(*textShowing(text));
+        return box.origin.y >= view.origin.y && box.origin.y + box.size.height <= view.origin.y + view.size.height;
+    };
+    EXPECT_TRUE(inView("Line 0"));
+    EXPECT_FALSE(inView("Line 79"));
+    static_cast<engine::ui::ScrollView*>(scroll)->jumpToBottom();
+    EXPECT_TRUE(inView("Line 79"));
+    EXPECT_FALSE(inView("Line 0"));
+}
+
+// The view as a player sees it, saved for a person to look at: a deep-blue panel with a gold edge over
+// the asked area, the page's lines at its top, the ground of the screen beside it.
+TEST_F(DesktopWebViewTest, ThePanelIsDrawnOverItsAreaWithThePageOnIt) {
+    constexpr int WIDTH = 640, HEIGHT = 960;
+    auto context = engine::GLContext::createOffscreen({WIDTH, HEIGHT});
+    ASSERT_TRUE(context) << "no offscreen GL";
+    engine::GLRenderer renderer;
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize({WIDTH, HEIGHT});
+    director.setDesignResolutionSize(WIDTH, HEIGHT, engine::E_ResolutionPolicy::ShowAll);
+    director.setClearColor({0.3f, 0.3f, 0.3f, 1});
+    director.setRenderer(&renderer);
+    // 480 x 800 fits the frame as 576 x 960 at x = 32.
+    engine::Size area{480, 800};
+    platform::WebViewManager::GetInstance()->openURL("webview/agreement/detail", &screen_, &area);
+    ASSERT_TRUE(stepUntil("finish"));
+    step(2);
+    const std::vector<uint8_t> pixels = context->readPixels();
+    director.setRenderer(nullptr);
+    const char* shot = "/tmp/morvenquil-webview.png";
+    ASSERT_TRUE(engine::saveScreenshotPNG(shot, pixels.data(), WIDTH, HEIGHT));
+
+    // (x, y) from the bottom left, as the panel is laid out.
+    const auto at = [&](int x, int y) {
+        const std::size_t index = (static_cast<std::size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4;
+        return std::array<int, 3>{pixels[index], pixels[index + 1], pixels[index + 2]};
+    };
+    const auto blue = at(320, 60);
+    EXPECT_LT(blue[0], 40) << "see " << shot;
+    EXPECT_GT(blue[2], 50) << "deep blue inside the panel";
+    const auto gold = [](std::array<int, 3> c) { return c[0] > 180 && c[1] > 130 && c[2] < 120; };
+    int edge = 0;
+    for (int x = 28; x < 40; ++x) edge += gold(at(x, HEIGHT / 2)) ? 1 : 0;
+    EXPECT_GE(edge, 2) << "a gold edge along the panel's left side";
+    EXPECT_FALSE(gold(at(40, HEIGHT / 2))) << "only an edge";
+    EXPECT_EQ(at(10, HEIGHT / 2)[0], at(630, HEIGHT / 2)[0]) << "the ground beside the panel";
+    int ink = 0;
+    for (int y = HEIGHT - 200; y < HEIGHT - 80; ++y)
+        for (int x = 60; x < 400; ++x)
+            if (at(x, y)[0] > 150) ++ink;
+    EXPECT_GT(ink, 200) << "the page's first lines are drawn at the top";
 }
 
 TEST(WebPageTest, LinksResolveAndSplitAsTheGameIsAskedAboutThem) {

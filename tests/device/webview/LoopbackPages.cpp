@@ -67,13 +67,14 @@ void LoopbackPages::answer(int client) {
         if (length != std::string::npos && length < headerEnd)
             wanted = std::strtoul(received.c_str() + length + std::string_view("Content-Length: ").size(), nullptr, 10);
     }
+    std::string page;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(received.substr(0, received.find("\r\n")) + " | " + received.substr(headerEnd + 4));
+        page = page_;
     }
     const std::string reply = "HTTP/1.1 " + std::to_string(status_.load()) + " X\r\nContent-Type: text/html\r\n" +
-                              "Content-Length: " + std::to_string(page_.size()) + "\r\nConnection: close\r\n\r\n" +
-                              page_;
+                              "Content-Length: " + std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
     send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 

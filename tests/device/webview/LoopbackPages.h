@@ -19,6 +19,10 @@ public:
     // "http://127.0.0.1:<port>/".
     std::string base() const;
     void setStatus(int status) { status_ = status; }
+    void setPage(std::string page) {
+        std::lock_guard lock(mutex_);
+        page_ = std::move(page);
+    }
     // "POST /path HTTP/1.1 | body", one per request served.
     std::vector<std::string> requests() const;
 
