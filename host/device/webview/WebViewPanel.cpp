@@ -32,6 +32,8 @@ constexpr engine::Color4B OUTLINE{5, 10, 30, 255};
 constexpr int OUTLINE_SIZE = 2;
 constexpr float EDGE_WIDTH = 4;
 constexpr float CORNER_RADIUS = 18;
+constexpr float BUTTON_PADDING = 16;
+constexpr Color4F BUTTON_FILL{0.10f, 0.17f, 0.45f, 1.0f};
 constexpr int CORNER_STEPS = 6;
 constexpr float MARGIN = 24;
 constexpr float CLOSE_BAND = 64;
@@ -122,10 +124,22 @@ void WebViewPanel::buildCloseButton() {
     engine::ui::Text* close = makeText(CLOSE_FACE, CLOSE_SIZE, LINK_COLOUR);
     close->setName(CLOSE_NAME);
     close->setAnchorPoint({1, 0.5f});
-    close->setPosition({area_.size.width - MARGIN, area_.size.height - CLOSE_BAND * 0.5f - MARGIN * 0.5f});
+    close->setPosition(
+        {area_.size.width - MARGIN - BUTTON_PADDING, area_.size.height - CLOSE_BAND * 0.5f - MARGIN * 0.5f});
     close->setTouchEnabled(true);
     close->addTouchEventListener(onTap([this] { onClose_(); }));
     panel_->addChild(close);
+
+    // A gold-edged plate behind the word, so that it reads as a button.
+    const Size face = close->getContentSize();
+    const Size plate{face.width + 2 * BUTTON_PADDING, face.height + BUTTON_PADDING};
+    std::vector<Vec2> outline = roundedRect(plate, plate.height * 0.5f);
+    const Vec2 corner{close->getPosition().x - face.width - BUTTON_PADDING,
+                      close->getPosition().y - plate.height * 0.5f};
+    for (Vec2& point : outline) point = {point.x + corner.x, point.y + corner.y};
+    engine::DrawNode* back = engine::DrawNode::create();
+    back->drawPolygon(outline.data(), outline.size(), BUTTON_FILL, EDGE_WIDTH * 0.5f, GOLD_EDGE);
+    panel_->addChild(back, -1);
 }
 
 engine::Node* WebViewPanel::makeLine(const WebLine& line, float width) {

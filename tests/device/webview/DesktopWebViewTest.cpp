@@ -13,6 +13,7 @@
 #include "device/webview/WebPage.h"
 #include "device/webview/WebViewPanel.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/MainThread.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/GLContext.h"
@@ -69,6 +70,7 @@ protected:
         platform::WebViewManager::GetInstance()->setIdentitySources([] { return "4821"; }, [] { return "tmr"; });
     }
     void TearDown() override {
+        engine::mainthread::drain();
         DesktopWebView::instance().reset();
         platform::WebViewManager::GetInstance()->reset();
         engine::network::HttpClient::destroyInstance();
