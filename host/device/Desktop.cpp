@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "device/jni/InProcessVm.h"
+#include "device/webview/DesktopWebView.h"
 #include "engine/core/Log.h"
 #include <fmt/format.h>
 #include "engine/files/FileUtils.h"
@@ -226,6 +227,7 @@ void Desktop::install(const DesktopSettings& settings) {
     installSharing();
     installRecorders();
     installAnalytics();
+    webview::DesktopWebView::install();
     engine::jni::setJavaVM(vm().vm());
 }
 
