@@ -100,6 +100,8 @@ public:
     void setConnectionTimeout(unsigned int seconds) { connectionTimeout_ = seconds; }
     unsigned int getConnectionTimeout() const { return connectionTimeout_; }
     int getId() const { return id_; }
+    // Messages posted by the worker and not yet handled by the helper.
+    std::size_t pendingMessages() const { return mailbox_->pending(); }
     int getCompressType() const { return compressType_; }
     const std::string& getVersionText() const { return version_; }
 

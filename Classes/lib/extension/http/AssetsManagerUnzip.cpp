@@ -48,11 +48,11 @@ bool AssetsManager::uncompress() {
              info.size_filename < NAME_BUFFER;
         const std::string entry = name;
         // Entry names are relative to the storage path and may not climb out of it.
-        if (ok && (entry.empty() || entry.front() == '/' || hasParentComponent(entry))) {
-            engine::log::error("refusing package entry {} in {}", entry, package);
-            ok = false;
+        ok = ok && !entry.empty() && entry.front() != '/' && !hasParentComponent(entry);
+        if (!ok) {
+            engine::log::error("package {}: entry {} refused or unreadable", package, entry);
+            break;
         }
-        if (!ok) break;
         const std::string target = storagePath_ + entry;
         if (entry.back() == '/') {
             ok = createDirectory(target.c_str());
@@ -63,6 +63,7 @@ bool AssetsManager::uncompress() {
             const std::string digest = ok ? getHashForFile(target) : "";
             ok = !digest.empty() && saveMd5(target, digest);
         }
+        if (!ok) engine::log::error("package {}: cannot unpack {}", package, entry);
         if (ok && index + 1 < global.number_entry) ok = unzGoToNextFile(zip) == UNZ_OK;
     }
     unzClose(zip);
