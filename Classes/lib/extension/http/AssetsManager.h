@@ -2,7 +2,8 @@
 // Downloads one file from the content server into a storage directory, unpacks it when it is a zip
 // package, and records the MD5 of every file it wrote in a ".key" sidecar (the file's name followed by
 // ".key", 32 lowercase hex characters, no line end). The transfer runs on a detached worker thread; its
-// results reach the delegate on the main thread through a helper drained once per frame.
+// results reach the delegate on the main thread through a helper drained once per frame. The worker reads
+// the URL, paths and digest, so they are set before `update()`.
 #include <cstdint>
 #include <deque>
 #include <memory>
