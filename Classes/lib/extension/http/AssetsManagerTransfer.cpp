@@ -1,0 +1,88 @@
+// The transfer of a package on the worker thread, through libcurl's easy interface.
+#include <curl/curl.h>
+
+#include <cstdio>
+
+#include "engine/files/FileUtils.h"
+#include "lib/extension/http/AssetsManager.h"
+
+namespace lib::extension::http {
+
+namespace {
+
+constexpr std::size_t FILE_BUFFER = 262144;
+
+std::size_t writeToFile(char* bytes, std::size_t size, std::size_t count, void* file) {
+    return std::fwrite(bytes, size, count, static_cast<std::FILE*>(file));
+}
+
+int reportProgress(void* manager, curl_off_t totalToDownload, curl_off_t nowDownloaded, curl_off_t totalToUpload,
+                   curl_off_t nowUploaded) {
+    return AssetsManager::assetsManagerProgressFunc(
+        manager, static_cast<double>(totalToDownload), static_cast<double>(nowDownloaded),
+        static_cast<double>(totalToUpload), static_cast<double>(nowUploaded));
+}
+
+} // namespace
+
+AssetsManager::DownloadResult AssetsManager::downLoad() {
+    // The server names the folder; one that climbs out of the writable directory is refused.
+    if (hasParentComponent(storagePath_)) {
+        sendErrorMessage(CREATE_FILE, ERROR_VALUE_NONE);
+        return DOWNLOAD_FAILED;
+    }
+    // An empty digest would equal the empty text of a missing sidecar.
+    if (!md5_.empty() && md5_ == getSavedMd5()) return UP_TO_DATE;
+
+    const std::string path = getOutFileName();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        sendErrorMessage(CREATE_FILE, ERROR_VALUE_NONE);
+        return DOWNLOAD_FAILED;
+    }
+    // Unbuffered until setvbuf; the buffer lives as long as the stream.
+    std::setvbuf(file, nullptr, _IOFBF, FILE_BUFFER);
+
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        std::fclose(file);
+        sendErrorMessage(CURL_INIT, ERROR_VALUE_INTERNAL);
+        return DOWNLOAD_FAILED;
+    }
+    const std::string agent = "User-Agent: " + userAgent_;
+    curl_slist* headers = curl_slist_append(nullptr, agent.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, packageUrl_.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    if (connectionTimeout_ != 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectionTimeout_));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+    // The partial file of a failed transfer stays; it has no sidecar, so the next update starts again.
+    const bool closed = std::fclose(file) == 0;
+    if (result != CURLE_OK) {
+        sendErrorMessage(NETWORK, static_cast<int>(result));
+        return DOWNLOAD_FAILED;
+    }
+    if (!closed) {
+        sendErrorMessage(CREATE_FILE, ERROR_VALUE_NONE);
+        return DOWNLOAD_FAILED;
+    }
+    return DOWNLOADED;
+}
+
+bool AssetsManager::checkDownloadedDigest() {
+    const std::string path = getOutFileName();
+    if (!md5_.empty() && getHashForFile(path) == md5_) return true;
+    engine::FileUtils::removeFile(path);
+    return false;
+}
+
+} // namespace lib::extension::http
