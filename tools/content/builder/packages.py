@@ -19,6 +19,9 @@ from .source import Source
 # The earliest date a zip entry can hold, so that packages do not depend on when they were built.
 FIXED_DATE = (1980, 1, 1, 0, 0, 0)
 ENTRY_MODE = 0o644
+DIRECTORY_MODE = 0o40755
+# The MS-DOS attribute of a folder entry.
+DOS_DIRECTORY = 0x10
 UNIX = 3
 LEVEL = 9
 
@@ -57,14 +60,29 @@ def resolve(job: Job, outputs: list[str]) -> Job:
     return replace(job, payload=payload, needs=tuple(sorted(entries)))
 
 
+def directories(names: list[str]) -> list[str]:
+    """Every folder the files lie in, parents first, each ending in "/"."""
+    folders: set[str] = set()
+    for name in names:
+        parts = name.split("/")[:-1]
+        folders.update("/".join(parts[: depth + 1]) + "/" for depth in range(len(parts)))
+    return sorted(folders)
+
+
 def archive(files: dict[str, bytes]) -> bytes:
+    # The game's unpacker makes only the folders that have entries of their own, so each folder is listed
+    # before the files inside it.
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as package:
-        for name in sorted(files):
+        for name in sorted(directories(list(files)) + list(files)):
             info = zipfile.ZipInfo(name, date_time=FIXED_DATE)
+            info.create_system = UNIX
+            if name.endswith("/"):
+                info.external_attr = (DIRECTORY_MODE << 16) | DOS_DIRECTORY
+                package.writestr(info, b"")
+                continue
             info.compress_type = zipfile.ZIP_DEFLATED
             info.external_attr = ENTRY_MODE << 16
-            info.create_system = UNIX
             package.writestr(info, files[name], compresslevel=LEVEL)
     return buffer.getvalue()
 

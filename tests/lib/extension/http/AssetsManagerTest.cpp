@@ -29,6 +29,7 @@
 #include "engine/scene/Director.h"
 #include "lib/extension/MD5.h"
 #include "lib/extension/http/AssetsManager.h"
+#include "lib/extension/util/FileCheck.h"
 #include "lib/extension/http/AssetsManagerDelegateProtocol.h"
 #include "lib/extension/util/UserAgent.h"
 #include "support/TempFolder.h"
@@ -269,6 +270,17 @@ TEST_F(AssetsManagerTest, UnpacksAZipWithASidecarPerFileAndKeepsOnlyThePackageSi
     AssetsManager again(url.c_str(), storage().c_str(), digest.c_str(), AssetsManager::COMPRESS_TYPE_ZIP, 4);
     EXPECT_EQ(run(again), std::vector<std::string>{"success 4"});
     EXPECT_EQ(server_.requests(), 1);
+}
+
+TEST_F(AssetsManagerTest, ThePackagedQuestContentUnpacksIntoItsBoards) {
+    const std::string packaged = std::string(MQ_ASSETS_DIR) + "/download/quest_1.zip";
+    if (!fs::exists(packaged)) GTEST_SKIP() << "the content has not been built";
+    const std::string url = serve("quest_1.zip", readFile(packaged));
+    const std::string digest = readFile(packaged + ".key");
+    AssetsManager manager(url.c_str(), storage().c_str(), digest.c_str(), AssetsManager::COMPRESS_TYPE_ZIP, 1);
+    EXPECT_EQ(run(manager), std::vector<std::string>{"success 1"});
+    EXPECT_TRUE(lib::extension::util::CheckFileMD5(storage() + "data/1/1/1/1.tmx"));
+    EXPECT_TRUE(lib::extension::util::CheckFileMD5(storage() + "data/1/1/2/1.tmx"));
 }
 
 TEST_F(AssetsManagerTest, RefusesPackagesThatWouldWriteOutsideTheStorageFolder) {
