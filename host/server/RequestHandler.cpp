@@ -21,8 +21,11 @@ using Poco::Net::HTTPServerRequest;
 using Poco::Net::HTTPServerResponse;
 
 constexpr std::string_view CONTENT_PREFIX = "/contents/";
-// Far above any form the client sends; a larger body is refused unread.
+// Far above any form the client sends; a larger body is refused.
 constexpr std::streamsize MAX_BODY_BYTES = 64 * 1024;
+// An oversized body up to this size is read and dropped, so that the sender still gets its answer
+// instead of a reset connection; beyond it the connection is simply cut.
+constexpr std::streamsize DRAIN_BYTES = 1024 * 1024;
 constexpr const char* SIGNATURE_HEADER = "signature";
 constexpr const char* CRYPT_HEADER = "crypt";
 constexpr const char* MESSAGEPACK_TYPE = "application/x-msgpack";
@@ -33,14 +36,16 @@ void sendText(HTTPServerResponse& response, HTTPResponse::HTTPStatus status, con
     response.sendBuffer(text.data(), text.size());
 }
 
-// Reads at most one byte more than allowed, so that an oversized body is seen without reading it all.
+// Reads at most one byte more than allowed, so that an oversized body is seen without keeping it.
 std::optional<std::string> readBody(HTTPServerRequest& request) {
-    if (request.hasContentLength() && request.getContentLength64() > MAX_BODY_BYTES) return std::nullopt;
     std::string body(static_cast<std::size_t>(MAX_BODY_BYTES + 1), '\0');
-    request.stream().read(body.data(), MAX_BODY_BYTES + 1);
-    body.resize(static_cast<std::size_t>(request.stream().gcount()));
-    if (static_cast<std::streamsize>(body.size()) > MAX_BODY_BYTES) return std::nullopt;
-    return body;
+    if (!request.hasContentLength() || request.getContentLength64() <= MAX_BODY_BYTES) {
+        request.stream().read(body.data(), MAX_BODY_BYTES + 1);
+        body.resize(static_cast<std::size_t>(request.stream().gcount()));
+        if (static_cast<std::streamsize>(body.size()) <= MAX_BODY_BYTES) return body;
+    }
+    request.stream().ignore(DRAIN_BYTES);
+    return std::nullopt;
 }
 
 class ApiHandler : public Poco::Net::HTTPRequestHandler {
@@ -52,6 +57,8 @@ public:
         const std::optional<std::string> body = readBody(request);
         ApiReply reply =
             body ? api_.handle(category, *body, request.get(CRYPT_HEADER, "")) : api_.refuse(E_ErrorCode::BodyTooLarge);
+        // What is left of an oversized body is never read: the connection ends with this answer.
+        if (!body) response.setKeepAlive(false);
         const AnswerFault fault = control_.takeAnswerFault();
         if (fault.delay.count() > 0) std::this_thread::sleep_for(fault.delay);
         if (fault.drop) {
