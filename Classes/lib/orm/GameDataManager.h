@@ -111,7 +111,8 @@ private:
     void post(lib::extension::http::HttpRequest* request, const std::vector<RequestData>& params);
     void sendNotificationToken(const lib::extension::http::HttpRequest& main);
     bool ingestTables(const msgpack::v1::object& root);
-    bool ingestTable(const std::string& name, const msgpack::v1::object& rows);
+    // `answer` is the whole answer, for the report of a table that is not known.
+    bool ingestTable(const std::string& name, const msgpack::v1::object& rows, const msgpack::v1::object& answer);
     void applySideEffects(const std::string& table, BaseOrm& record) const;
     void readMaintenance();
     bool isPreTutorialDone() const;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "GameConstants.h"
+#include "engine/core/Log.h"
 #include "lib/extension/util/TimeRecorderSingleton.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
@@ -39,17 +40,20 @@ std::string textOf(const msgpack::v1::object& object) {
 
 void GameDataManager::SetGameData(engine::network::HttpClient*, engine::network::HttpResponse* response) {
     const std::vector<char>& body = response->responseData();
-    bool readable = false;
+    std::string problem;
     try {
         msgpack::zone zone(ZONE_CHUNK_SIZE);
         std::size_t offset = 0;
         const msgpack::object root = msgpack::unpack(zone, body.data(), body.size(), offset);
-        readable = ingestTables(root);
-    } catch (const std::exception&) {
+        if (!ingestTables(root)) problem = "not a map of tables with an error row";
+    } catch (const std::exception& error) {
         // Truncated, not MessagePack, or a row of the wrong form: what was stored stays.
-        readable = false;
+        problem = error.what();
     }
-    if (!readable) unreadableAnswer_ = response;
+    if (problem.empty()) return;
+    unreadableAnswer_ = response;
+    engine::log::warning("GameDataManager: the answer to {} could not be read ({})",
+                         response->getHttpRequest() ? response->getHttpRequest()->getUrl() : std::string(), problem);
 }
 
 // False when the answer is not a map of tables with a readable error row, or a table is no array of rows.
@@ -74,13 +78,14 @@ bool GameDataManager::ingestTables(const msgpack::v1::object& root) {
     }
     for (const auto& [name, rows] : tables) {
         if (name == ERROR_TABLE) continue;
-        if (!ingestTable(name, *rows)) return false;
+        if (!ingestTable(name, *rows, root)) return false;
     }
     readMaintenance();
     return true;
 }
 
-bool GameDataManager::ingestTable(const std::string& name, const msgpack::v1::object& rows) {
+bool GameDataManager::ingestTable(const std::string& name, const msgpack::v1::object& rows,
+                                  const msgpack::v1::object& answer) {
     if (rows.type != msgpack::type::ARRAY) return false;
     Rows records;
     records.reserve(rows.via.array.size);
@@ -89,7 +94,7 @@ bool GameDataManager::ingestTable(const std::string& name, const msgpack::v1::ob
         if (!table) {
             // Unknown tables are reported once per row and skipped, as the server may be newer.
             std::ostringstream text;
-            text << rows;
+            text << answer;
             platform::Report::log("Can't parse MsgPackData; Key: %s, MsgPackData: %s", name.c_str(),
                                   (", " + text.str()).c_str());
             continue;

@@ -15,6 +15,7 @@
 #include "lib/orm/TPlayerSession.h"
 #include "lib/orm/VPlayerMain.h"
 #include "support/InProcessDevice.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -173,7 +174,9 @@ TEST_F(GameDataManagerIngest, AnAnswerThatCannotBeReadIsUnreadableAndChangesNoth
     ASSERT_EQ(classify(good), E_ResponseType::Usable);
     const auto* stored = manager_->GetTPlayerSession();
     for (const auto& [what, bytes] : cases) {
+        const testing_support::LogCapture log;
         EXPECT_EQ(classify(bytes), E_ResponseType::Unreadable) << what;
+        EXPECT_EQ(log.problems(), 1u) << what << ": one line for one bad answer";
         EXPECT_EQ(manager_->GetTPlayerSession(), stored) << what;
     }
 
