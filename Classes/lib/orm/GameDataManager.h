@@ -115,7 +115,8 @@ private:
     bool ingestTable(const std::string& name, const msgpack::v1::object& rows, const msgpack::v1::object& answer);
     void applySideEffects(const std::string& table, BaseOrm& record) const;
     void readMaintenance();
-    bool isPreTutorialDone() const;
+    // False while the player row shows the tutorial still running.
+    bool isTutorialPassed() const;
 
     std::map<std::string, std::unique_ptr<HttpRequestContainer>> inFlight_;
     std::map<std::string, HttpRequestContainer> retry_;

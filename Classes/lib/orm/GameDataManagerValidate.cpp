@@ -45,7 +45,7 @@ bool GameDataManager::isExistsNewVersion() const {
     return false;
 }
 
-bool GameDataManager::isPreTutorialDone() const {
+bool GameDataManager::isTutorialPassed() const {
     const VPlayerMain* player = GetVPlayerMain();
     return !player || player->getTutorialScene() > LAST_TUTORIAL_SCENE;
 }
@@ -65,7 +65,7 @@ HttpResponseData GameDataManager::validRequest(engine::network::HttpResponse* re
     if (unreadableAnswer_.get() == response) return classify(data, E_ResponseType::Unreadable);
     if (maintenance_) return classify(data, E_ResponseType::Maintenance);
     if (isExistsNewVersion()) return classify(data, E_ResponseType::NewAppVersion);
-    if (!isPreTutorialDone() && lastErrorCode_ == 0) return classify(data, E_ResponseType::Usable);
+    if (!isTutorialPassed() && lastErrorCode_ == 0) return classify(data, E_ResponseType::Usable);
     if (lastErrorCode_ != 0) return classify(data, E_ResponseType::ServerError);
     const MServiceSetting* setting = GetMServiceSetting();
     if (!setting) return classify(data, E_ResponseType::Usable);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/AutoreleasePool.h"
@@ -50,6 +51,16 @@ std::string answerWithUnits(const lib::orm::GameDataManager& registry, int rows)
     return std::string(buffer.data(), buffer.size());
 }
 
+// A signed 200 response carrying `bytes`, as the completion handler hands it over.
+engine::RefPtr<engine::network::HttpResponse> signedAnswer(const std::string& bytes) {
+    engine::RefPtr<engine::network::HttpResponse> response =
+        engine::network::HttpResponse::create(lib::extension::http::HttpRequest::create("unit/list", "k", "k"));
+    response->getResponseData()->assign(bytes.begin(), bytes.end());
+    response->setResponseCode(lib::orm::HttpResponseData::OK_STATUS);
+    response->setSignatureValid(true);
+    return response;
+}
+
 void BareUnpackOfAnAnswer(benchmark::State& state) {
     const std::string bytes =
         answerWithUnits(*lib::orm::GameDataManager::GetInstance(), static_cast<int>(state.range(0)));
@@ -66,11 +77,7 @@ void BareUnpackOfAnAnswer(benchmark::State& state) {
 void IngestAnAnswer(benchmark::State& state) {
     lib::orm::GameDataManager* manager = lib::orm::GameDataManager::GetInstance();
     const std::string bytes = answerWithUnits(*manager, static_cast<int>(state.range(0)));
-    engine::RefPtr<engine::network::HttpResponse> response =
-        engine::network::HttpResponse::create(lib::extension::http::HttpRequest::create("unit/list", "k", "k"));
-    response->getResponseData()->assign(bytes.begin(), bytes.end());
-    response->setResponseCode(lib::orm::HttpResponseData::OK_STATUS);
-    response->setSignatureValid(true);
+    const engine::RefPtr<engine::network::HttpResponse> response = signedAnswer(bytes);
     for (auto _ : state) manager->SetGameData(nullptr, response.get());
     if (manager->GetTempOrmData(UNIT_TABLE).size() != static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("the units were not ingested");
@@ -78,9 +85,39 @@ void IngestAnAnswer(benchmark::State& state) {
     engine::AutoreleasePool::current().clear();
 }
 
+// Both, timed in turns within each iteration, so that a busy machine slows them alike: the counter
+// "ingest_per_unpack" is the figure the limit of three applies to.
+void IngestAgainstUnpackInTurns(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    lib::orm::GameDataManager* manager = lib::orm::GameDataManager::GetInstance();
+    const std::string bytes = answerWithUnits(*manager, static_cast<int>(state.range(0)));
+    const engine::RefPtr<engine::network::HttpResponse> response = signedAnswer(bytes);
+    Clock::duration unpacking{};
+    Clock::duration ingesting{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            msgpack::zone zone(ZONE_CHUNK_SIZE);
+            std::size_t offset = 0;
+            msgpack::object root = msgpack::unpack(zone, bytes.data(), bytes.size(), offset);
+            benchmark::DoNotOptimize(root);
+        }
+        const Clock::time_point unpacked = Clock::now();
+        manager->SetGameData(nullptr, response.get());
+        unpacking += unpacked - start;
+        ingesting += Clock::now() - unpacked;
+    }
+    state.counters["ingest_per_unpack"] =
+        std::chrono::duration<double>(ingesting).count() / std::chrono::duration<double>(unpacking).count();
+    state.counters["ingest_us_per_unit"] = std::chrono::duration<double, std::micro>(ingesting).count() /
+                                           static_cast<double>(state.iterations() * state.range(0));
+    engine::AutoreleasePool::current().clear();
+}
+
 constexpr int FEW_UNITS = 1000;
 constexpr int MANY_UNITS = 10000;
 BENCHMARK(BareUnpackOfAnAnswer)->Arg(FEW_UNITS)->Arg(MANY_UNITS)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IngestAnAnswer)->Arg(FEW_UNITS)->Arg(MANY_UNITS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IngestAgainstUnpackInTurns)->Arg(FEW_UNITS)->Arg(MANY_UNITS)->Unit(benchmark::kMicrosecond);
 
 } // namespace
