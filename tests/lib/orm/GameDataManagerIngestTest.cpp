@@ -14,6 +14,7 @@
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/TPlayerSession.h"
 #include "lib/orm/VPlayerMain.h"
+#include "platform/Information.h"
 #include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -128,6 +129,10 @@ TEST_F(GameDataManagerIngest, TablesReplaceTheirFormerRowsAndOthersStay) {
     EXPECT_TRUE(manager_->GetTempOrmData("t_no_such_table").empty()) << "rows of unknown tables are skipped";
     EXPECT_EQ(manager_->GetTargetRecordFromTempOrm("m_service_setting", -1), nullptr);
     EXPECT_EQ(manager_->GetTargetRecordFromTempOrm("m_service_setting", 1), nullptr);
+
+    const Answer token = {noError(), {"v_player_token", {Cells{{"player_token_uuid", std::string("server-uuid")}}}}};
+    EXPECT_EQ(classify(pack(token)), E_ResponseType::Usable);
+    EXPECT_EQ(platform::Information::getUUID(), "server-uuid") << "the server's token becomes the device's";
 }
 
 TEST_F(GameDataManagerIngest, AServerErrorIsRecordedAndTheRestOfItsAnswerIgnored) {
