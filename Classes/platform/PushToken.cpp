@@ -3,30 +3,31 @@
 #include <utility>
 
 #include "engine/core/MainThread.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/VNotificationToken.h"
 
 namespace platform::push {
 
 namespace {
-
-std::optional<lib::orm::VNotificationToken>& pending() {
-    static std::optional<lib::orm::VNotificationToken> token;
-    return token;
+constexpr const char* TOKEN_TABLE = "v_notification_token";
 }
-
-} // namespace
 
 void receiveRegistrationId(std::string registrationId) {
     engine::mainthread::post([id = std::move(registrationId)] { storeToken(id); });
 }
 
 void storeToken(const std::string& registrationId) {
-    lib::orm::VNotificationToken record;
-    record.setToken(registrationId);
-    pending() = std::move(record);
+    auto record = std::make_unique<lib::orm::VNotificationToken>();
+    record->setToken(registrationId);
+    lib::orm::GameDataManager::Rows rows;
+    rows.push_back(std::move(record));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData(TOKEN_TABLE, std::move(rows));
 }
 
-std::optional<lib::orm::VNotificationToken> pendingToken() { return pending(); }
-
-void clearPendingToken() { pending().reset(); }
+std::string pendingToken() {
+    const auto rows = lib::orm::GameDataManager::GetInstance()->GetTempOrmData(TOKEN_TABLE);
+    if (rows.empty()) return "";
+    return static_cast<const lib::orm::VNotificationToken*>(rows.front())->getToken();
+}
 
 } // namespace platform::push

@@ -8,6 +8,7 @@
 #include "device/jni/InProcessVm.h"
 #include "engine/core/MainThread.h"
 #include "platform/Information.h"
+#include "lib/orm/GameDataManager.h"
 #include "platform/PushToken.h"
 #include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
@@ -25,11 +26,11 @@ class PushTest : public testing_support::InProcessDeviceTest {
 protected:
     void SetUp() override {
         InProcessDeviceTest::SetUp();
-        platform::push::clearPendingToken();
+        lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_notification_token");
     }
     void TearDown() override {
         engine::mainthread::drain();
-        platform::push::clearPendingToken();
+        lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_notification_token");
         InProcessDeviceTest::TearDown();
     }
     // The device answering with a registration id, as its push class does.
@@ -57,20 +58,18 @@ TEST_F(PushTest, WithoutTheDeviceMethodNothingIsCalledAndNoTokenWaits) {
     platform::Information::registerDeviceToken();
     EXPECT_TRUE(log.contains("GCMRegister"));
     engine::mainthread::drain();
-    EXPECT_FALSE(platform::push::pendingToken());
+    EXPECT_EQ(platform::push::pendingToken(), "");
 }
 
 TEST_F(PushTest, TheIdIsStoredOnTheNextFrameAndALaterIdReplacesAnUnsentOne) {
     answer("first-id");
-    EXPECT_FALSE(platform::push::pendingToken()) << "stored on the main thread, not inside the device's call";
+    EXPECT_EQ(platform::push::pendingToken(), "") << "stored on the main thread, not inside the device's call";
     engine::mainthread::drain();
-    ASSERT_TRUE(platform::push::pendingToken());
-    EXPECT_EQ(platform::push::pendingToken()->getToken(), "first-id");
+    EXPECT_EQ(platform::push::pendingToken(), "first-id");
 
     answer("second-id");
     engine::mainthread::drain();
-    ASSERT_TRUE(platform::push::pendingToken());
-    EXPECT_EQ(platform::push::pendingToken()->getToken(), "second-id");
+    EXPECT_EQ(platform::push::pendingToken(), "second-id");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/GameDriver.h"
 
 #include "GameConstants.h"
+#include "lib/orm/GameDataManager.h"
 #include "engine/widgets/Widget.h"
 #include "server/LocalServer.h"
 
@@ -128,7 +129,7 @@ void GameDriver::startServer() {
         return;
     }
     ConfigureProductionHosts(server_->address() + "/", server_->address() + "/contents/");
-    // TODO(seam): hand the server's pre-session key to the game once the request pipeline reads one.
+    lib::orm::ConfigurePreSessionKey(server_->apiKey());
 }
 
 GameDriver::~GameDriver() {

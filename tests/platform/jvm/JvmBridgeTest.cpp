@@ -18,6 +18,7 @@
 #include "platform/ClipBoard.h"
 #include "platform/Information.h"
 #include "platform/JniUtil.h"
+#include "lib/orm/GameDataManager.h"
 #include "platform/PushToken.h"
 
 namespace {
@@ -158,17 +159,16 @@ TEST_F(JvmBridgeTest, MissingOrThrowingMethodsAnswerNothingAndLeaveNoException) 
 }
 
 TEST_F(JvmBridgeTest, PushRegistrationAnswersFromADeviceThreadThroughTheNativeMethod) {
-    platform::push::clearPendingToken();
+    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_notification_token");
     platform::Information::registerDeviceToken();
     EXPECT_EQ(watched(), 1);
     EXPECT_EQ(aliveWatched(), 0) << "the sender id's device string was not deleted";
     EXPECT_EQ(staticText("jp/co/quillbern/GCMRegister", "sender"), PUSH_SENDER_IDS[1]);
     EXPECT_FALSE(staticFlag("jp/co/quillbern/GCMRegister", "flag"));
-    EXPECT_FALSE(platform::push::pendingToken()) << "stored on the main thread, at the next frame";
+    EXPECT_EQ(platform::push::pendingToken(), "") << "stored on the main thread, at the next frame";
     engine::mainthread::drain();
-    ASSERT_TRUE(platform::push::pendingToken());
-    EXPECT_EQ(platform::push::pendingToken()->getToken(), "id-for-" + PUSH_SENDER_IDS[1]);
-    platform::push::clearPendingToken();
+    EXPECT_EQ(platform::push::pendingToken(), "id-for-" + PUSH_SENDER_IDS[1]);
+    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_notification_token");
 }
 
 } // namespace
