@@ -5,10 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "LoaderStage.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Sprite.h"
+#include "GLStage.h"
 #include "lib/extension/util/DynamicTexture.h"
 #include "support/LogCapture.h"
 
@@ -19,48 +16,9 @@ using lib::extension::util::createDynamicTexture;
 
 constexpr int BASE_SIZE = 8;
 constexpr int OVERLAY_SIZE = 4;
-constexpr float WINDOW = 64;
 
-struct Rgba {
-    int r, g, b, a;
-    bool operator==(const Rgba&) const = default;
-};
-
-engine::Sprite* square(int size, Rgba colour) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < size * size; ++i)
-        pixels.insert(pixels.end(), {uint8_t(colour.r), uint8_t(colour.g), uint8_t(colour.b), uint8_t(colour.a)});
-    engine::Sprite* sprite =
-        engine::Sprite::createWithTexture(engine::Texture2D::createWithPixels(pixels.data(), size, size));
-    sprite->setAnchorPoint({0, 0});
-    return sprite;
-}
-
-class DynamicTextureTest : public lib::testing::LoaderStage {
-protected:
-    void SetUp() override {
-        LoaderStage::SetUp();
-        context_ = engine::GLContext::createOffscreen({WINDOW, WINDOW});
-        if (!context_) GTEST_SKIP() << "no offscreen GL";
-        renderer_ = std::make_unique<engine::GLRenderer>();
-        engine::Director::instance().setFrameSize({WINDOW, WINDOW});
-        engine::Director::instance().setRenderer(renderer_.get());
-    }
-    void TearDown() override {
-        LoaderStage::TearDown();
-        renderer_.reset();
-        context_.reset();
-    }
-    // Pixel (x, y) counted from the top left.
-    static Rgba at(const engine::Texture2D& texture, int x, int y) {
-        const auto& pixels = texture.pixels();
-        const std::size_t index = (static_cast<std::size_t>(y) * texture.getPixelsWide() + x) * 4;
-        return {pixels[index], pixels[index + 1], pixels[index + 2], pixels[index + 3]};
-    }
-
-    std::unique_ptr<engine::GLContext> context_;
-    std::unique_ptr<engine::GLRenderer> renderer_;
-};
+using lib::testing::Rgba;
+using DynamicTextureTest = lib::testing::GLStage;
 
 TEST_F(DynamicTextureTest, TheOverlayIsDrawnOverTheBaseAtItsPosition) {
     const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255};
