@@ -129,6 +129,34 @@ TEST_F(ReadCCBITest, TheManagerFormRunsNamedTimelines) {
     EXPECT_EQ(listener->roots.size(), 1u);
 }
 
+class PulseOwner : public engine::TimelineOwner {
+public:
+    bool onAssignMember(const std::string& name, Node* node) override {
+        if (name != "pulse") return false;
+        pulse = node;
+        return true;
+    }
+    Node* pulse = nullptr;
+};
+
+TEST_F(ReadCCBITest, TheOwnerFormBindsMembersAndAlwaysHandsBackTheReader) {
+    PulseOwner owner;
+    engine::TimelineReader* reader = nullptr;
+    RefPtr<Node> root = readCCBIWithOwner(PULSE_DIR, PULSE, &owner, {listener.get(), &Listener::onFinished}, &reader);
+    ASSERT_TRUE(root);
+    EXPECT_NE(reader, nullptr);
+    EXPECT_EQ(owner.pulse, root->getChildByTag(7));
+    scene->addChild(root);
+    step(FRAMES_PER_RUN);
+    EXPECT_EQ(listener->roots.size(), 1u);
+}
+
+TEST_F(ReadCCBITest, TheGuideArrowIsReadFromItsScreenFolder) {
+    RefPtr<Node> arrow = createArrowGuideAnimation();
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->getName(), "arrow");
+}
+
 TEST_F(ReadCCBITest, AnUnreadableLayoutGivesNullAndNoManager) {
     RefPtr<Node> good = readCCBI(PULSE_DIR, PULSE);
     engine::TimelineManager* manager = engine::TimelineManager::forNode(good);
