@@ -34,6 +34,9 @@ public:
     // A pressed button without its own pressed face zooms by this much.
     static constexpr float PRESSED_ZOOM = 1.1f;
     void setPressedActionEnabled(bool enabled) { pressedAction_ = enabled; }
+    bool isPressedActionEnabled() const { return pressedAction_; }
+    // True once a pressed face of its own has been loaded.
+    bool isPressedTextureLoaded() const { return !pressed_.reference().empty(); }
 
     // The title is drawn by a label, centred over the faces, made once there is a title.
     void setTitleText(const std::string& text);
