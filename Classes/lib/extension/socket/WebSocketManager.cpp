@@ -12,7 +12,11 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "lib/extension/http/HttpRequest.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
 
 namespace lib::extension::socket {
 
@@ -48,10 +52,16 @@ enum E_Error {
 
 enum E_Opcode { OPCODE_TEXT = 1, OPCODE_CLOSE = 8, OPCODE_PING = 9, OPCODE_PONG = 10 };
 
-// TODO(seam): the player's identifier from the preference store and the player id from the player's
-// record, once both exist; until then the values the game uses without them.
-std::string currentUiid() { return "0"; }
-int currentPlayerId() { return 0; }
+// The player's identifier as every request sends it, "0" before there is one.
+std::string currentUiid() {
+    return engine::UserDefault::getInstance().getStringForKey(lib::extension::http::HttpRequest::KEY_UIID, "0");
+}
+
+// The player's id cut to signed 32 bits, as the room server reads it; 0 without a player record.
+int currentPlayerId() {
+    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    return player ? static_cast<int>(player->getTPlayerMainId()) : 0;
+}
 
 engine::Scheduler& scheduler() { return engine::Director::instance().getScheduler(); }
 

@@ -1,5 +1,10 @@
 #include "lib/extension/web/WebViewManager.h"
 
+#include "engine/files/UserDefault.h"
+#include "lib/extension/http/HttpRequest.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/TPlayerSession.h"
+
 #include <algorithm>
 
 #include "GameConstants.h"
@@ -21,9 +26,19 @@ constexpr const char* UPDATE_SIGNATURE = "(Ljava/lang/String;Ljava/lang/String;L
 constexpr const char* NO_PLAYER_ID = "0";
 constexpr double HALF = 0.5;
 
-// TODO(seam): lib::extension::http::HttpRequest::getApiHost() once the request pipeline lands; it gives
-// this same production entry.
-const std::string& apiBase() { return API_HOSTS[PRODUCTION]; }
+std::string apiBase() { return lib::extension::http::HttpRequest::getApiHost(); }
+
+// The player's identifier as every request sends it.
+std::string storedUiid() {
+    return engine::UserDefault::getInstance().getStringForKey(lib::extension::http::HttpRequest::KEY_UIID,
+                                                              NO_PLAYER_ID);
+}
+
+// The session's answer key, which the pages take as their token; "" before any session.
+std::string sessionToken() {
+    const lib::orm::TPlayerSession* session = lib::orm::GameDataManager::GetInstance()->GetTPlayerSession();
+    return session ? session->getTomorrow() : "";
+}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
@@ -113,9 +128,9 @@ void WebViewManager::appendParameter(const std::string& key, const std::string& 
     parameters_ += key + "=" + value;
 }
 
-void WebViewManager::setUiid() { appendParameter("uiid", uiid_ ? uiid_() : NO_PLAYER_ID); }
+void WebViewManager::setUiid() { appendParameter("uiid", uiid_ ? uiid_() : storedUiid()); }
 
-void WebViewManager::setToken() { appendParameter("token", token_ ? token_() : std::string()); }
+void WebViewManager::setToken() { appendParameter("token", token_ ? token_() : sessionToken()); }
 
 void WebViewManager::setIdentitySources(TextSource uiid, TextSource token) {
     uiid_ = std::move(uiid);

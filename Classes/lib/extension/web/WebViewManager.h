@@ -36,8 +36,8 @@ public:
     void setToken();
     const std::string& getParameters() const { return parameters_; }
 
-    // Where the player's identifier and session key come from. Without sources they are "0" and empty.
-    // TODO(seam): the game-data manager's player and session rows become the defaults once it lands.
+    // Where the player's identifier and session key come from; without sources, the stored identifier
+    // and the session's answer key ("0" and "" before there are any).
     void setIdentitySources(TextSource uiid, TextSource token);
 
     // Forgets the delegate, the parameters and the sources (tests).

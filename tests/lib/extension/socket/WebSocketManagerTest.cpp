@@ -10,12 +10,15 @@
 #include <Poco/Net/WebSocket.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "lib/extension/socket/WebSocketManager.h"
 
@@ -152,6 +155,23 @@ TEST_F(WebSocketManagerTest, SendsOneJsonObjectWithSortedKeysAndTheFirstValueOfE
     ASSERT_TRUE(stepUntil([&] { return !peer.received().empty(); }));
     EXPECT_EQ(peer.received()[0], "{\"cells\":[],\"half\":2.5,\"method\":1001,\"rate\":0.10000000149011612,\"ready\":1,"
                                   "\"t_player_main_id\":0,\"uiid\":\"0\"}");
+}
+
+TEST_F(WebSocketManagerTest, EveryMessageCarriesTheStoredPlayerIdentifier) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("mq-ws-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    engine::FileUtils::getInstance().setWritablePath(home.string());
+    engine::UserDefault::reset();
+    engine::UserDefault::getInstance().setStringForKey("service_uiid", "player-7f3a");
+    Peer peer;
+    open(peer);
+    socket().appendSendData("method", 1001);
+    ASSERT_TRUE(socket().send());
+    ASSERT_TRUE(stepUntil([&] { return !peer.received().empty(); }));
+    EXPECT_EQ(peer.received()[0], "{\"method\":1001,\"t_player_main_id\":0,\"uiid\":\"player-7f3a\"}");
+    engine::UserDefault::reset();
+    engine::FileUtils::reset();
+    std::filesystem::remove_all(home);
 }
 
 TEST_F(WebSocketManagerTest, QueuesTextsUpToTheLimitAndAnswersPings) {
