@@ -10,6 +10,9 @@
 #ifndef MQ_SITE_URL
 #define MQ_SITE_URL "https://morvenquil.example/"
 #endif
+#ifndef MQ_PRE_SESSION_KEY
+#define MQ_PRE_SESSION_KEY ""
+#endif
 #ifndef MQ_PUSH_SENDER_ID
 #define MQ_PUSH_SENDER_ID "000000000000"
 #endif
@@ -46,6 +49,8 @@ const std::string RECORDING_SDK_SECRET;
 const std::string PRODUCT_SITE_URL = MQ_SITE_URL;
 
 namespace {
+std::string gPreSessionKey = MQ_PRE_SESSION_KEY;
+
 std::string withSlash(std::string address) {
     if (!address.empty() && address.back() != '/') address += '/';
     return address;
@@ -56,3 +61,7 @@ void ConfigureProductionHosts(const std::string& apiHost, const std::string& con
     API_HOSTS[PRODUCTION] = withSlash(apiHost);
     CONTENTS_HOSTS[PRODUCTION] = withSlash(contentsHost);
 }
+
+void ConfigurePreSessionKey(const std::string& key) { gPreSessionKey = key; }
+
+const std::string& GetPreSessionKey() { return gPreSessionKey; }
