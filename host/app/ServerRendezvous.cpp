@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* RENDEZVOUS_FOLDER = "morvenquil";
-constexpr const char* RENDEZVOUS_FILE = "local-server";
+constexpr const char* RENDEZVOUS_FILE = "running-server";
 constexpr const char* ADDRESS_SCHEME = "http://";
 // Owner read and write only; the folder also owner-searchable.
 constexpr mode_t FILE_MODE = 0600;

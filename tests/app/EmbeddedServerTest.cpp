@@ -41,7 +41,7 @@ std::string httpGet(const std::string& address, const std::string& path) {
 
 class EmbeddedServerTest : public ::testing::Test {
 protected:
-    std::string rendezvous() const { return folder_.path() + "runtime/local-server"; }
+    std::string rendezvous() const { return folder_.path() + "runtime/running-server"; }
     // Settings of a program whose data folder is `name` below the test's folder.
     server::Settings settingsFor(const std::string& name) const {
         server::Settings settings;

@@ -82,7 +82,7 @@ TEST_F(ProgramTest, RunsWithoutDrawingAndMakesItsDataFolder) {
     EXPECT_TRUE(engine::FileUtils::getInstance().isDirectoryExist(folder_.path() + "data"));
     EXPECT_EQ(result.out.rfind("morvenquil: local server at http://127.0.0.1:", 0), 0u) << result.out;
     // Its announcement goes when it ends.
-    EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder_.path() + "morvenquil/local-server"));
+    EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder_.path() + "morvenquil/running-server"));
 }
 
 TEST_F(ProgramTest, ANamedServerReplacesTheEmbeddedOne) {
