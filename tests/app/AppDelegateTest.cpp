@@ -2,7 +2,11 @@
 // first scene, and the answers to going to the background and back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "AppDelegate.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "platform/native/PreferenceSingleton.h"
@@ -37,14 +41,29 @@ TEST_F(AppDelegateTest, PackagedFilesComeBeforeDownloadedOnes) {
     EXPECT_EQ(paths.back(), driver.dataFolder());
 }
 
-TEST_F(AppDelegateTest, TheBackgroundStopsTheFramesAndTheForegroundRestartsThem) {
+// A tone of `seconds` at `path`, made by sox.
+void makeTone(const std::string& path, double seconds) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string command = "sox -q -n -r 22050 -c 1 '" + path + "' synth " + std::to_string(seconds) + " sine 440";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST_F(AppDelegateTest, TheBackgroundStopsTheFramesAndTheMusicAndTheForegroundRestartsThem) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing_support::GameDriver driver;
     ASSERT_TRUE(driver.started());
+    // A downloaded tune, found by its relative name in the writable directory.
+    makeTone(driver.dataFolder() + "sound/bgm/field.ogg", 2.0);
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.playMusic("sound/bgm/field");
+    ASSERT_TRUE(audio.isMusicPlaying());
     engine::Director& director = engine::Director::instance();
     driver.application().enterBackground();
     EXPECT_FALSE(director.isAnimating());
+    EXPECT_FALSE(audio.isMusicPlaying());
     driver.application().enterForeground();
     EXPECT_TRUE(director.isAnimating());
+    EXPECT_TRUE(audio.isMusicPlaying());
     const uint64_t before = director.getFrameCount();
     driver.step(2);
     EXPECT_EQ(director.getFrameCount(), before + 2);
