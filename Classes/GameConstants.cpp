@@ -10,9 +10,6 @@
 #ifndef MQ_SITE_URL
 #define MQ_SITE_URL "https://morvenquil.example/"
 #endif
-#ifndef MQ_PRE_SESSION_KEY
-#define MQ_PRE_SESSION_KEY ""
-#endif
 #ifndef MQ_PUSH_SENDER_ID
 #define MQ_PUSH_SENDER_ID "000000000000"
 #endif
@@ -49,8 +46,6 @@ const std::string RECORDING_SDK_SECRET;
 const std::string PRODUCT_SITE_URL = MQ_SITE_URL;
 
 namespace {
-std::string gPreSessionKey = MQ_PRE_SESSION_KEY;
-
 std::string withSlash(std::string address) {
     if (!address.empty() && address.back() != '/') address += '/';
     return address;
@@ -61,7 +56,3 @@ void ConfigureProductionHosts(const std::string& apiHost, const std::string& con
     API_HOSTS[PRODUCTION] = withSlash(apiHost);
     CONTENTS_HOSTS[PRODUCTION] = withSlash(contentsHost);
 }
-
-void ConfigurePreSessionKey(const std::string& key) { gPreSessionKey = key; }
-
-const std::string& GetPreSessionKey() { return gPreSessionKey; }

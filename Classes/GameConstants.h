@@ -54,7 +54,3 @@ inline const std::string MISSION_TIME_KEY = "get_mission_time";
 
 // Replaces the production addresses of the API and content servers. Start-up only.
 void ConfigureProductionHosts(const std::string& apiHost, const std::string& contentsHost);
-// The fixed key that signs the calls made before a player session exists; it must equal the server's.
-// Replaced at start-up by the program that knows the server; never logged.
-void ConfigurePreSessionKey(const std::string& key);
-const std::string& GetPreSessionKey();

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "lib/orm/GameDataManager.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool chooseServer(const app::Options& options, app::EmbeddedServer& embedded, st
     std::cout << "morvenquil: " << (embedded.joined() ? "joined the local server at " : "local server at ") << url
               << std::endl;
     ConfigureProductionHosts(url + "/", url + "/contents/");
-    ConfigurePreSessionKey(embedded.access().apiKey);
+    lib::orm::ConfigurePreSessionKey(embedded.access().apiKey);
     return true;
 }
 
