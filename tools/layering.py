@@ -33,7 +33,7 @@ ALLOWED_UPWARD = [
     ("lib/orm/GameDataManager.cpp", "reversi/"),
     ("lib/NetworkError.cpp", "reversi/scene/"),
     # Start-up runs the first scene.
-    ("platform/AppDelegate.cpp", "reversi/"),
+    ("AppDelegate.cpp", ""),
 ]
 
 

@@ -1,23 +1,58 @@
-// The desktop program: options, the data and asset folders, the run mode, then the game's frame loop.
+// The desktop program: options, the data and asset folders, the server, the run mode, then the game's
+// frame loop.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "GameConstants.h"
+#include "app/EmbeddedServer.h"
 #include "app/FirstError.h"
 #include "app/Options.h"
-#include "app/StartingDelegate.h"
 #include "app/WindowFit.h"
 #include "app/WindowHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "lib/orm/GameDataManager.h"
 
 namespace {
 
-// The game's own start-up when its library has one, else the program's placeholder.
-std::unique_ptr<engine::ApplicationDelegate> makeDelegate() {
-    if (createApplicationDelegate)
-        if (auto delegate = createApplicationDelegate()) return delegate;
-    return std::make_unique<app::StartingDelegate>();
+// Where the embedded server keeps its database and key, inside the game's data folder.
+constexpr const char* SERVER_FOLDER = "local-server";
+
+// Tells the game which server to call and which key signs its first calls: the one named on the command
+// line, else the same user's running local server, else one started here. False (said on standard error)
+// when no server can be had.
+bool chooseServer(const app::Options& options, app::EmbeddedServer& embedded, std::string& url) {
+    if (!options.serverUrl.empty()) {
+        url = options.serverUrl;
+        while (!url.empty() && url.back() == '/') url.pop_back();
+        ConfigureProductionHosts(url + "/", url + "/contents/");
+        return true;
+    }
+    server::Settings settings;
+    settings.dataDir = std::filesystem::path(options.dataDir) / SERVER_FOLDER;
+    settings.contentDir = options.assetsDir;
+    if (!embedded.start(settings)) {
+        std::cerr << "morvenquil: cannot start the local server (name one with --server URL)\n";
+        return false;
+    }
+    url = embedded.access().address;
+    std::cout << "morvenquil: " << (embedded.joined() ? "joined the local server at " : "local server at ") << url
+              << std::endl;
+    ConfigureProductionHosts(url + "/", url + "/contents/");
+    lib::orm::ConfigurePreSessionKey(embedded.access().apiKey);
+    return true;
+}
+
+// The display's size is known before the game chooses its design from it.
+void showFrameSize(engine::Application& application, const app::Options& options) {
+    if (engine::ApplicationHost* host = application.getHost()) {
+        host->prepareFrame();
+        return;
+    }
+    const app::WindowSize size = options.size.value_or(app::WindowSize{app::DESIGN_WIDTH, app::DESIGN_HEIGHT});
+    application.setFrameSize({float(size.width), float(size.height)});
 }
 
 // Points the engine at the folders; one line on standard error and false when they are unusable.
@@ -39,8 +74,12 @@ bool prepareFolders(const app::Options& options) {
 
 // Runs the game in `mode` until it ends, the window closes or the frames asked for ran.
 int runGame(const app::Options& options, engine::E_RunMode mode, std::unique_ptr<engine::ApplicationHost> host) {
-    engine::Application application(makeDelegate(), mode, std::move(host));
-    application.setServerUrl(options.serverUrl);
+    app::EmbeddedServer embedded(app::defaultRendezvousPath());
+    std::string url;
+    if (!chooseServer(options, embedded, url)) return app::EXIT_FAILURE_TO_START;
+    engine::Application application(createApplicationDelegate(), mode, std::move(host));
+    application.setServerUrl(url);
+    showFrameSize(application, options);
     if (!application.launch()) return app::EXIT_FAILURE_TO_START;
     application.run(options.frames);
     if (!options.screenshot.empty() && !application.saveScreenshot(options.screenshot)) {

@@ -34,7 +34,8 @@ void describe(CLI::App& cli, Options& options, std::string& size) {
     cli.add_option("--assets", options.assetsDir, "The packaged assets")
         ->type_name("DIR")
         ->default_str(MQ_DEFAULT_ASSETS);
-    cli.add_option("--server", options.serverUrl, "The game server's URL")->type_name("URL");
+    cli.add_option("--server", options.serverUrl, "The game server's URL (default: a local server inside the program)")
+        ->type_name("URL");
     cli.add_flag("--verbose", options.verbose, "Log debugging detail");
     cli.add_flag("--offscreen", options.offscreen, "Draw without a window (for checks)");
     cli.add_flag("--headless", options.headless, "Run without drawing, on a stepped clock (for checks)");

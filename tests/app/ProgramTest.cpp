@@ -31,8 +31,10 @@ protected:
     // Runs the program from a folder of its own with `arguments` (shell words) after `environment`.
     Outcome run(const std::string& arguments, const std::string& environment = "") {
         const std::string out = folder_.path() + "out.txt", err = folder_.path() + "err.txt";
-        const std::string command = "cd " + folder_.path() + " && env " + environment + " " + MQ_PROGRAM + " " +
-                                    arguments + " >" + out + " 2>" + err;
+        // The program's announcement of its local server stays in the test's folder.
+        const std::string command = "cd " + folder_.path() + " && env " + environment +
+                                    " XDG_RUNTIME_DIR=" + folder_.path() + " " + MQ_PROGRAM + " " + arguments + " >" +
+                                    out + " 2>" + err;
         const int status = std::system(command.c_str());
         return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     }
@@ -78,6 +80,16 @@ TEST_F(ProgramTest, RunsWithoutDrawingAndMakesItsDataFolder) {
     const Outcome result = run(folders() + " --headless --frames 3");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(engine::FileUtils::getInstance().isDirectoryExist(folder_.path() + "data"));
+    EXPECT_EQ(result.out.rfind("morvenquil: local server at http://127.0.0.1:", 0), 0u) << result.out;
+    // Its announcement goes when it ends.
+    EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder_.path() + "morvenquil/running-server"));
+}
+
+TEST_F(ProgramTest, ANamedServerReplacesTheEmbeddedOne) {
+    const Outcome result = run(folders() + " --headless --frames 3 --server http://127.0.0.1:1/");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.find("local server"), std::string::npos) << result.out;
+    EXPECT_FALSE(engine::FileUtils::getInstance().isDirectoryExist(folder_.path() + "data/local-server"));
 }
 
 TEST_F(ProgramTest, DrawsOffscreenAndSavesTheLastFrame) {
