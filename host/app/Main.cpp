@@ -6,6 +6,8 @@
 
 #include "GameConstants.h"
 #include "app/EmbeddedServer.h"
+#include "device/Desktop.h"
+#include "device/webview/DesktopWebView.h"
 #include "app/FirstError.h"
 #include "app/Options.h"
 #include "app/WindowFit.h"
@@ -72,11 +74,22 @@ bool prepareFolders(const app::Options& options) {
     return true;
 }
 
+// The desktop's device side: device services over the in-process virtual machine, and the web view,
+// which may load pages of the game's own server only.
+void installDevice(const app::Options& options, const std::string& serverUrl) {
+    device::DesktopSettings settings;
+    settings.appVersion = MQ_VERSION;
+    settings.dataDir = options.dataDir;
+    device::Desktop::install(settings);
+    device::webview::DesktopWebView::instance().setAllowedBase(serverUrl + "/");
+}
+
 // Runs the game in `mode` until it ends, the window closes or the frames asked for ran.
 int runGame(const app::Options& options, engine::E_RunMode mode, std::unique_ptr<engine::ApplicationHost> host) {
     app::EmbeddedServer embedded(app::defaultRendezvousPath());
     std::string url;
     if (!chooseServer(options, embedded, url)) return app::EXIT_FAILURE_TO_START;
+    installDevice(options, url);
     engine::Application application(createApplicationDelegate(), mode, std::move(host));
     application.setServerUrl(url);
     showFrameSize(application, options);

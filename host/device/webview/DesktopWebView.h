@@ -20,7 +20,7 @@ public:
     // Registers displayWebView, updateURL, removeWebView and keyBackClicked on the activity.
     static void install();
     // Pages are fetched only from web addresses that begin with `base`; none are before it is set.
-    // TODO(seam): the program sets it to the API server's address when it installs the desktop side.
+    // The program sets it to the game server's address when it installs the desktop side.
     void setAllowedBase(const std::string& base) { base_ = base; }
 
     // The activity's methods.

@@ -1,5 +1,7 @@
 #include "lib/extension/ui/ListViewHelper.h"
 
+#include "platform/native/PreferenceSingleton.h"
+
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Move.h"
@@ -14,8 +16,11 @@ using engine::Node;
 namespace {
 constexpr float HALF = 0.5f;
 
-// TODO(seam): the design width comes from the preferences once they land; the Director holds the same size.
-float designWidth() { return engine::Director::instance().getWinSize().width; }
+// The design width chosen at launch; before it, the director's.
+float designWidth() {
+    const float chosen = native::PreferenceSingleton::GetInstance()->window.designWidth;
+    return chosen > 0 ? chosen : engine::Director::instance().getWinSize().width;
+}
 
 FiniteTimeAction* slideTo(const engine::Vec2& target) {
     return engine::EaseBackIn::create(engine::MoveTo::create(ListViewHelper::ITEM_MOVE_DURATION, target));

@@ -1,5 +1,7 @@
 #include "lib/extension/util/ListViewUtil.h"
 
+#include "platform/native/PreferenceSingleton.h"
+
 #include "engine/scene/Director.h"
 #include "engine/widgets/Layout.h"
 #include "lib/extension/util/ScrollSliderHelper.h"
@@ -22,8 +24,11 @@ engine::ui::Layout* spacer(float width, float height) {
     return space;
 }
 
-// TODO(seam): the design height comes from the preferences once they land; the Director holds the same size.
-float designHeight() { return engine::Director::instance().getWinSize().height; }
+// The design height chosen at launch; before it, the director's.
+float designHeight() {
+    const float chosen = native::PreferenceSingleton::GetInstance()->window.designHeight;
+    return chosen > 0 ? chosen : engine::Director::instance().getWinSize().height;
+}
 } // namespace
 
 void insertOffsetContent(engine::ui::ListView* list, unsigned topHeight, unsigned bottomHeight) {

@@ -1,5 +1,7 @@
 #include "lib/extension/util/NodeUtil.h"
 
+#include "platform/native/PreferenceSingleton.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -138,8 +140,8 @@ engine::RichText* createRichText(const std::vector<RichTextPart>& parts, float f
     engine::RichText* text = engine::RichText::create();
     int tag = 0;
     for (const RichTextPart& part : parts)
-        text->pushBackElement(
-            engine::RichElementText::create(++tag, part.color, OPAQUE, part.text, RICH_TEXT_FONT_NAME, fontSize));
+        text->pushBackElement(engine::RichElementText::create(++tag, part.color, OPAQUE, part.text,
+                                                              native::PreferenceSingleton::GAME_FONT_NAME, fontSize));
     return text;
 }
 

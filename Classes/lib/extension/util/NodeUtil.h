@@ -14,9 +14,6 @@
 
 namespace lib::extension::util {
 
-// TODO(seam): the game's system font name, until the preferences' own constant lands.
-inline constexpr const char* RICH_TEXT_FONT_NAME = "HiraKakuProN-W6";
-
 // The first descendant (depth first, a child before its own subtree, that before the next sibling) with
 // `tag`; `node` itself is never compared. Null when none.
 engine::Node* getOffspringByTag(engine::Node* node, int tag);

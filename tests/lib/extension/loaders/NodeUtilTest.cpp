@@ -8,6 +8,7 @@
 #include "engine/anim/SsPlayer.h"
 #include "engine/text/RichElement.h"
 #include "lib/extension/util/NodeUtil.h"
+#include "platform/native/PreferenceSingleton.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(NodeUtilTest, RichTextTagsItsPartsFromOne) {
         EXPECT_EQ(element->getTag(), i + 1);
         EXPECT_EQ(element->getOpacity(), 255);
         EXPECT_EQ(element->getFontSize(), 24);
-        EXPECT_EQ(element->getFontName(), RICH_TEXT_FONT_NAME);
+        EXPECT_EQ(element->getFontName(), native::PreferenceSingleton::GAME_FONT_NAME);
     }
     EXPECT_EQ(dynamic_cast<const engine::RichElementText*>(elements[1].get())->getText(), "120");
 }
