@@ -29,12 +29,12 @@ SsPose readPose(const rapidjson::Value& key, const SsPose& previous) {
     return pose;
 }
 
-SsPart readPart(const rapidjson::Value& spec, int frames) {
+SsPart readPart(const rapidjson::Value& description, int frames) {
     SsPart part;
-    part.name = json::text(spec, "name");
-    part.image = json::text(spec, "image");
-    part.z = json::integer(spec, "z", 0);
-    const rapidjson::Value* keys = json::findArray(spec, "keys");
+    part.name = json::text(description, "name");
+    part.image = json::text(description, "image");
+    part.z = json::integer(description, "z", 0);
+    const rapidjson::Value* keys = json::findArray(description, "keys");
     if (!keys || keys->Empty()) throw FieldError(fmt::format("part '{}' has no keys", part.name));
     std::vector<std::pair<int, const rapidjson::Value*>> ordered;
     for (const rapidjson::Value& key : keys->GetArray()) {

@@ -54,7 +54,7 @@ void FileUtils::reset() { slot().reset(); }
 
 std::string FileUtils::defaultWritablePath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    // The base directory specification ignores relative values.
+    // XDG data homes count only when absolute.
     if (dataHome && isAbsolutePath(dataHome)) return withSlash(dataHome) + APPLICATION_FOLDER;
     const char* home = std::getenv("HOME");
     const std::string base = home && isAbsolutePath(home) ? withSlash(home) : fs::temp_directory_path().string() + "/";

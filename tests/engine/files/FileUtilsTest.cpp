@@ -67,7 +67,7 @@ TEST_F(FileUtilsTest, WritablePathIsAbsoluteAndEndsInASlash) {
         EXPECT_EQ(files_.getWritablePath(), "/xdg/data/morvenquil/");
     }
     {
-        // The base directory specification ignores a relative value.
+        // A relative data home does not count.
         ScopedEnv data("XDG_DATA_HOME", "relative");
         ScopedEnv home("HOME", "/home/player");
         EXPECT_EQ(files_.getWritablePath(), "/home/player/.local/share/morvenquil/");

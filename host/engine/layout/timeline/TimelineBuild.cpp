@@ -69,8 +69,8 @@ void sortByTime(std::vector<Key>& keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-float keyTime(const rapidjson::Value& spec) {
-    const float time = json::asNumber(json::require(spec, "t"), "t");
+float keyTime(const rapidjson::Value& description) {
+    const float time = json::asNumber(json::require(description, "t"), "t");
     if (time < 0) throw FieldError(fmt::format("key time {} lies before the start", time));
     return time;
 }
@@ -82,16 +82,17 @@ Node* TimelineBuild::buildTree(const rapidjson::Value& document) {
     return buildNode(root, 0);
 }
 
-Node* TimelineBuild::buildNode(const rapidjson::Value& spec, int depth) {
+Node* TimelineBuild::buildNode(const rapidjson::Value& description, int depth) {
     if (depth > MAX_TREE_DEPTH) throw FieldError("node tree too deep");
-    const int id = json::integer(spec, "id", -1);
+    const int id = json::integer(description, "id", -1);
     if (id < 0) throw FieldError("a node needs an id of 0 or more");
     if (nodes_.count(id)) throw FieldError(fmt::format("node id {} is used twice", id));
-    Node* node = createOfType(json::text(spec, "type", "Node"), spec);
+    Node* node = createOfType(json::text(description, "type", "Node"), description);
     nodes_[id] = node;
-    applyCommonKeys(*node, spec);
-    if (const std::string member = json::text(spec, "memberName"); !member.empty()) members_.emplace_back(member, node);
-    if (const rapidjson::Value* children = json::findArray(spec, "children"))
+    applyCommonKeys(*node, description);
+    if (const std::string member = json::text(description, "memberName"); !member.empty())
+        members_.emplace_back(member, node);
+    if (const rapidjson::Value* children = json::findArray(description, "children"))
         for (const rapidjson::Value& child : children->GetArray()) {
             Node* built = buildNode(child, depth + 1);
             node->addChild(built, built->getLocalZOrder());
@@ -99,48 +100,49 @@ Node* TimelineBuild::buildNode(const rapidjson::Value& spec, int depth) {
     return node;
 }
 
-Node* TimelineBuild::createOfType(const std::string& type, const rapidjson::Value& spec) {
+Node* TimelineBuild::createOfType(const std::string& type, const rapidjson::Value& description) {
     if (type == "Node") return Node::create();
     if (type == "Particle") {
         // A missing particle file is logged by the particle system; the tree keeps an empty place.
-        ParticleSystem* particles = ParticleSystem::create(json::text(spec, "file"));
+        ParticleSystem* particles = ParticleSystem::create(json::text(description, "file"));
         if (!particles) return Node::create();
-        particles->setPositionType(positionTypeNamed(json::text(spec, "positionType", "free")));
+        particles->setPositionType(positionTypeNamed(json::text(description, "positionType", "free")));
         return particles;
     }
     if (type == "File") {
-        Node* nested = reader_.readNested(json::text(spec, "file"), owner_, nesting_ + 1);
+        Node* nested = reader_.readNested(json::text(description, "file"), owner_, nesting_ + 1);
         return nested ? nested : Node::create();
     }
-    if (Node* drawing = createDrawingNode(type, spec)) return drawing;
+    if (Node* drawing = createDrawingNode(type, description)) return drawing;
     throw FieldError(fmt::format("unknown node type '{}'", type));
 }
 
-void TimelineBuild::applyCommonKeys(Node& node, const rapidjson::Value& spec) {
-    node.setTag(json::integer(spec, "tag", node.getTag()));
-    node.setName(json::text(spec, "name", node.getName()));
-    if (json::find(spec, "anchor")) node.setAnchorPoint(json::pair(spec, "anchor", node.getAnchorPoint()));
-    if (const rapidjson::Value* size = json::find(spec, "size")) {
+void TimelineBuild::applyCommonKeys(Node& node, const rapidjson::Value& description) {
+    node.setTag(json::integer(description, "tag", node.getTag()));
+    node.setName(json::text(description, "name", node.getName()));
+    if (json::find(description, "anchor"))
+        node.setAnchorPoint(json::pair(description, "anchor", node.getAnchorPoint()));
+    if (const rapidjson::Value* size = json::find(description, "size")) {
         const Vec2 pair = json::asPair(*size, "size");
         node.setContentSize({pair.x, pair.y});
     }
-    node.setPosition(json::pair(spec, "position", node.getPosition()));
-    const Vec2 scale = json::pair(spec, "scale", {node.getScaleX(), node.getScaleY()});
+    node.setPosition(json::pair(description, "position", node.getPosition()));
+    const Vec2 scale = json::pair(description, "scale", {node.getScaleX(), node.getScaleY()});
     node.setScaleX(scale.x);
     node.setScaleY(scale.y);
-    node.setRotation(json::number(spec, "rotation", node.getRotation()));
-    node.setLocalZOrder(json::integer(spec, "z", node.getLocalZOrder()));
-    node.setVisible(json::flag(spec, "visible", node.isVisible()));
+    node.setRotation(json::number(description, "rotation", node.getRotation()));
+    node.setLocalZOrder(json::integer(description, "z", node.getLocalZOrder()));
+    node.setVisible(json::flag(description, "visible", node.isVisible()));
     node.setOpacity(
-        static_cast<uint8_t>(std::clamp(json::integer(spec, "opacity", node.getOpacity()), 0, OPACITY_MAX)));
-    node.setColor(json::color(spec, "color", node.getColor()));
+        static_cast<uint8_t>(std::clamp(json::integer(description, "opacity", node.getOpacity()), 0, OPACITY_MAX)));
+    node.setColor(json::color(description, "color", node.getColor()));
 }
 
 void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineManager& manager) {
     const rapidjson::Value* sequences = json::findArray(document, "sequences");
     if (!sequences) return;
     std::vector<Sequence> built;
-    for (const rapidjson::Value& spec : sequences->GetArray()) built.push_back(buildSequence(spec));
+    for (const rapidjson::Value& description : sequences->GetArray()) built.push_back(buildSequence(description));
     int autoplays = 0;
     for (const Sequence& sequence : built) {
         autoplays += sequence.autoplay ? 1 : 0;
@@ -158,30 +160,30 @@ void TimelineBuild::buildSequences(const rapidjson::Value& document, TimelineMan
     }
 }
 
-Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec) {
+Sequence TimelineBuild::buildSequence(const rapidjson::Value& description) {
     Sequence sequence;
-    sequence.name = json::text(spec, "name");
+    sequence.name = json::text(description, "name");
     if (sequence.name.empty()) throw FieldError("a timeline needs a name");
-    sequence.chainedTo = json::text(spec, "chainedTo");
-    sequence.autoplay = json::flag(spec, "autoplay", false);
+    sequence.chainedTo = json::text(description, "chainedTo");
+    sequence.autoplay = json::flag(description, "autoplay", false);
     float lastKey = 0;
-    if (const rapidjson::Value* tracks = json::findArray(spec, "tracks"))
+    if (const rapidjson::Value* tracks = json::findArray(description, "tracks"))
         for (const rapidjson::Value& track : tracks->GetArray()) {
             sequence.tracks.push_back(buildTrack(track));
             lastKey = std::max(lastKey, sequence.tracks.back().keys.back().time);
         }
-    if (const rapidjson::Value* callbacks = json::findArray(spec, "callbacks"))
+    if (const rapidjson::Value* callbacks = json::findArray(description, "callbacks"))
         for (const rapidjson::Value& callback : callbacks->GetArray()) {
             sequence.callbacks.push_back(buildCallback(callback));
             lastKey = std::max(lastKey, sequence.callbacks.back().time = keyTime(callback));
         }
-    if (const rapidjson::Value* sounds = json::findArray(spec, "sounds"))
+    if (const rapidjson::Value* sounds = json::findArray(description, "sounds"))
         for (const rapidjson::Value& sound : sounds->GetArray()) {
             sequence.sounds.push_back({keyTime(sound), json::text(sound, "file")});
             lastKey = std::max(lastKey, sequence.sounds.back().time);
         }
     // Without a duration a timeline lasts until its last key.
-    sequence.duration = json::number(spec, "duration", lastKey);
+    sequence.duration = json::number(description, "duration", lastKey);
     if (sequence.duration < lastKey)
         throw FieldError(fmt::format("timeline '{}' ends at {}, before its last key at {}", sequence.name,
                                      sequence.duration, lastKey));
@@ -190,14 +192,14 @@ Sequence TimelineBuild::buildSequence(const rapidjson::Value& spec) {
     return sequence;
 }
 
-Track TimelineBuild::buildTrack(const rapidjson::Value& spec) {
+Track TimelineBuild::buildTrack(const rapidjson::Value& description) {
     Track track;
-    const int id = json::integer(spec, "node", -1);
+    const int id = json::integer(description, "node", -1);
     const auto node = nodes_.find(id);
     if (node == nodes_.end()) throw FieldError(fmt::format("a track names unknown node {}", id));
     track.node = node->second.get();
-    track.property = propertyNamed(json::text(spec, "property"));
-    const rapidjson::Value* keys = json::findArray(spec, "keys");
+    track.property = propertyNamed(json::text(description, "property"));
+    const rapidjson::Value* keys = json::findArray(description, "keys");
     if (!keys || keys->Empty()) throw FieldError("a track needs keys");
     for (const rapidjson::Value& key : keys->GetArray()) {
         Keyframe frame;
@@ -213,16 +215,16 @@ Track TimelineBuild::buildTrack(const rapidjson::Value& spec) {
     return track;
 }
 
-CallbackKey TimelineBuild::buildCallback(const rapidjson::Value& spec) {
+CallbackKey TimelineBuild::buildCallback(const rapidjson::Value& description) {
     CallbackKey key;
-    const std::string target = json::text(spec, "target", "owner");
+    const std::string target = json::text(description, "target", "owner");
     if (target == "owner")
         key.target = E_CallbackTarget::Owner;
     else if (target == "root")
         key.target = E_CallbackTarget::Root;
     else
         throw FieldError(fmt::format("unknown callback target '{}'", target));
-    key.selector = json::text(spec, "selector");
+    key.selector = json::text(description, "selector");
     if (key.selector.empty()) throw FieldError("a callback needs a selector");
     return key;
 }

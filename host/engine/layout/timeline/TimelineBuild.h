@@ -31,12 +31,12 @@ public:
     void bindMembers();
 
 private:
-    Node* buildNode(const rapidjson::Value& spec, int depth);
-    Node* createOfType(const std::string& type, const rapidjson::Value& spec);
-    void applyCommonKeys(Node& node, const rapidjson::Value& spec);
-    timeline::Sequence buildSequence(const rapidjson::Value& spec);
-    timeline::Track buildTrack(const rapidjson::Value& spec);
-    timeline::CallbackKey buildCallback(const rapidjson::Value& spec);
+    Node* buildNode(const rapidjson::Value& description, int depth);
+    Node* createOfType(const std::string& type, const rapidjson::Value& description);
+    void applyCommonKeys(Node& node, const rapidjson::Value& description);
+    timeline::Sequence buildSequence(const rapidjson::Value& description);
+    timeline::Track buildTrack(const rapidjson::Value& description);
+    timeline::CallbackKey buildCallback(const rapidjson::Value& description);
     // Resolves the owner's selectors, once the whole file is known to be sound.
     void bindSelectors(timeline::Sequence& sequence);
 

@@ -1,41 +1,12 @@
 #include "engine/layout/timeline/TimelineEase.h"
 
-#include <cmath>
+#include "engine/actions/Ease.h"
 
 namespace engine::timeline {
 
 namespace {
-
 // The rate of the plain in/out curves, as the file format fixes it.
 constexpr float POWER_RATE = 2.0f;
-// The overshoot of the back curves (about 10 %).
-constexpr float BACK_OVERSHOOT = 1.70158f;
-constexpr float EXPO_BASE = 2.0f;
-constexpr float EXPO_STEEPNESS = -10.0f;
-
-float bounceOut(float t) {
-    // Four parabolic arcs of falling height.
-    constexpr float bounciness = 7.5625f;
-    constexpr float span = 2.75f;
-    if (t < 1 / span) return bounciness * t * t;
-    if (t < 2 / span) {
-        t -= 1.5f / span;
-        return bounciness * t * t + 0.75f;
-    }
-    if (t < 2.5f / span) {
-        t -= 2.25f / span;
-        return bounciness * t * t + 0.9375f;
-    }
-    t -= 2.625f / span;
-    return bounciness * t * t + 0.984375f;
-}
-
-float inOut(float t) {
-    const float doubled = t * 2;
-    if (doubled < 1) return 0.5f * std::pow(doubled, POWER_RATE);
-    return 1.0f - 0.5f * std::pow(2 - doubled, POWER_RATE);
-}
-
 } // namespace
 
 std::optional<E_Ease> easeNamed(std::string_view name) {
@@ -53,20 +24,18 @@ std::optional<E_Ease> easeNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The timeline's curves are the actions' own.
 float applyEase(E_Ease ease, float t) {
     switch (ease) {
     case E_Ease::Linear: return t;
     case E_Ease::Instant: return t < 1 ? 0.0f : 1.0f;
-    case E_Ease::In: return std::pow(t, POWER_RATE);
-    case E_Ease::Out: return std::pow(t, 1 / POWER_RATE);
-    case E_Ease::InOut: return inOut(t);
-    case E_Ease::BackIn: return t * t * ((BACK_OVERSHOOT + 1) * t - BACK_OVERSHOOT);
-    case E_Ease::BackOut: {
-        const float u = t - 1;
-        return u * u * ((BACK_OVERSHOOT + 1) * u + BACK_OVERSHOOT) + 1;
-    }
-    case E_Ease::BounceOut: return bounceOut(t);
-    case E_Ease::ExpoOut: return t >= 1 ? 1.0f : 1 - std::pow(EXPO_BASE, EXPO_STEEPNESS * t);
+    case E_Ease::In: return ease::powerIn(t, POWER_RATE);
+    case E_Ease::Out: return ease::powerOut(t, POWER_RATE);
+    case E_Ease::InOut: return ease::powerInOut(t, POWER_RATE);
+    case E_Ease::BackIn: return ease::backIn(t);
+    case E_Ease::BackOut: return ease::backOut(t);
+    case E_Ease::BounceOut: return ease::bounceOut(t);
+    case E_Ease::ExpoOut: return ease::exponentialOut(t);
     }
     return t;
 }

@@ -17,17 +17,17 @@ using json::FieldError;
 constexpr int OPACITY_MAX = 255;
 constexpr float DEFAULT_FONT_SIZE = 24;
 
-Sprite* createSprite(const rapidjson::Value& spec) {
-    const std::string image = json::text(spec, "image");
+Sprite* createSprite(const rapidjson::Value& description) {
+    const std::string image = json::text(description, "image");
     Sprite* sprite = image.empty() ? nullptr : Sprite::createWithImage(image);
     if (!sprite) sprite = Sprite::create();
-    if (const rapidjson::Value* blend = json::find(spec, "blend")) {
+    if (const rapidjson::Value* blend = json::find(description, "blend")) {
         if (!blend->IsArray() || blend->Size() != 2 || !(*blend)[0].IsUint() || !(*blend)[1].IsUint())
             throw FieldError("'blend' should be [source, destination] GL factors");
         sprite->setBlendFunc({(*blend)[0].GetUint(), (*blend)[1].GetUint()});
     }
-    sprite->setFlippedX(json::flag(spec, "flipX", false));
-    sprite->setFlippedY(json::flag(spec, "flipY", false));
+    sprite->setFlippedX(json::flag(description, "flipX", false));
+    sprite->setFlippedY(json::flag(description, "flipY", false));
     return sprite;
 }
 
@@ -38,56 +38,56 @@ E_TextHAlignment hAlignNamed(const std::string& name) {
     throw FieldError(fmt::format("unknown hAlign '{}'", name));
 }
 
-void applyOutline(Label& label, const rapidjson::Value& spec) {
-    const rapidjson::Value* outline = json::find(spec, "outline");
+void applyOutline(Label& label, const rapidjson::Value& description) {
+    const rapidjson::Value* outline = json::find(description, "outline");
     if (!outline) return;
     const Color3B color = json::color(*outline, "color", colors::Black);
     label.enableOutline(toColor4B(color, OPACITY_MAX), json::integer(*outline, "size", 1));
 }
 
-Label* createLabel(const rapidjson::Value& spec) {
-    const Vec2 area = json::pair(spec, "areaSize", {0, 0});
-    Label* label = Label::createWithTTF(json::text(spec, "text"), json::text(spec, "fontName"),
-                                        json::number(spec, "fontSize", DEFAULT_FONT_SIZE), {area.x, area.y},
-                                        hAlignNamed(json::text(spec, "hAlign", "left")));
+Label* createLabel(const rapidjson::Value& description) {
+    const Vec2 area = json::pair(description, "areaSize", {0, 0});
+    Label* label = Label::createWithTTF(json::text(description, "text"), json::text(description, "fontName"),
+                                        json::number(description, "fontSize", DEFAULT_FONT_SIZE), {area.x, area.y},
+                                        hAlignNamed(json::text(description, "hAlign", "left")));
     if (!label) label = Label::create();
-    applyOutline(*label, spec);
+    applyOutline(*label, description);
     return label;
 }
 
-Label* createBitmapLabel(const rapidjson::Value& spec) {
-    Label* label = Label::createWithBMFont(json::text(spec, "fntFile"), json::text(spec, "text"));
+Label* createBitmapLabel(const rapidjson::Value& description) {
+    Label* label = Label::createWithBMFont(json::text(description, "fntFile"), json::text(description, "text"));
     return label ? label : Label::create();
 }
 
-Node* createLayerColor(const rapidjson::Value& spec) {
-    const Vec2 size = json::pair(spec, "size", {0, 0});
-    const Color3B color = json::color(spec, "color", colors::White);
-    const int opacity = json::integer(spec, "opacity", OPACITY_MAX);
+Node* createLayerColor(const rapidjson::Value& description) {
+    const Vec2 size = json::pair(description, "size", {0, 0});
+    const Color3B color = json::color(description, "color", colors::White);
+    const int opacity = json::integer(description, "opacity", OPACITY_MAX);
     return LayerColor::create(toColor4B(color, static_cast<uint8_t>(std::clamp(opacity, 0, OPACITY_MAX))), size.x,
                               size.y);
 }
 
-Node* createScale9(const rapidjson::Value& spec) {
+Node* createScale9(const rapidjson::Value& description) {
     Rect insets;
-    if (const rapidjson::Value* caps = json::find(spec, "capInsets")) {
+    if (const rapidjson::Value* caps = json::find(description, "capInsets")) {
         if (!caps->IsArray() || caps->Size() != 4) throw FieldError("'capInsets' should be [x, y, w, h]");
         float v[4];
         for (rapidjson::SizeType i = 0; i < 4; ++i) v[i] = json::asNumber((*caps)[i], "capInsets");
         insets = {{v[0], v[1]}, {v[2], v[3]}};
     }
-    Scale9Sprite* sprite = Scale9Sprite::create(json::text(spec, "image"), insets);
+    Scale9Sprite* sprite = Scale9Sprite::create(json::text(description, "image"), insets);
     return sprite ? sprite : Scale9Sprite::create();
 }
 
 } // namespace
 
-Node* createDrawingNode(const std::string& type, const rapidjson::Value& spec) {
-    if (type == "Sprite") return createSprite(spec);
-    if (type == "Label") return createLabel(spec);
-    if (type == "LabelBMFont") return createBitmapLabel(spec);
-    if (type == "LayerColor") return createLayerColor(spec);
-    if (type == "Scale9") return createScale9(spec);
+Node* createDrawingNode(const std::string& type, const rapidjson::Value& description) {
+    if (type == "Sprite") return createSprite(description);
+    if (type == "Label") return createLabel(description);
+    if (type == "LabelBMFont") return createBitmapLabel(description);
+    if (type == "LayerColor") return createLayerColor(description);
+    if (type == "Scale9") return createScale9(description);
     return nullptr;
 }
 

@@ -13,6 +13,6 @@ namespace engine::timeline {
 // The node of a drawing type ("Sprite", "Label", "LabelBMFont", "LayerColor", "Scale9"), or null when
 // `type` is none of them. A picture or font that cannot be loaded (logged by its node) leaves an empty
 // node of the type in its place.
-Node* createDrawingNode(const std::string& type, const rapidjson::Value& spec);
+Node* createDrawingNode(const std::string& type, const rapidjson::Value& description);
 
 } // namespace engine::timeline
