@@ -47,7 +47,7 @@ void CheckDepths(int from, int to) {
 
 TEST(Perft, PublishedLeafCountsToDepthSeven) { CheckDepths(1, kQuickDepth); }
 
-TEST(Perft, DISABLED_PublishedLeafCountsAtDepthsEightAndNine) { CheckDepths(kQuickDepth + 1, 9); }
+// Depths 8 and 9 take seconds even when optimised: the long check runs them through the perft bench.
 
 } // namespace
 } // namespace reversi::console

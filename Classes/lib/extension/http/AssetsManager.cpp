@@ -16,12 +16,6 @@ namespace {
 
 constexpr double PERCENT = 100.0;
 
-std::string withTrailingSlash(const char* path) {
-    std::string text = path ? path : "";
-    if (!text.empty() && text.back() != '/') text += '/';
-    return text;
-}
-
 std::string fileNameOf(const std::string& url) {
     const std::size_t slash = url.rfind('/');
     return slash == std::string::npos ? url : url.substr(slash + 1);
@@ -37,9 +31,10 @@ void initialiseTransfers() {
 } // namespace
 
 AssetsManager::AssetsManager(const char* packageUrl, const char* storagePath, const char* md5, int compressType, int id)
-    : storagePath_(withTrailingSlash(storagePath)), packageUrl_(packageUrl ? packageUrl : ""),
+    : storagePath_(storagePath ? storagePath : ""), packageUrl_(packageUrl ? packageUrl : ""),
       fileName_(fileNameOf(packageUrl_)), md5_(md5 ? md5 : ""), compressType_(compressType),
       mailbox_(std::make_shared<Mailbox>()), id_(id) {
+    checkStoragePath();
     // A folder that climbs out of its parent is refused when the download starts; nothing is made for it.
     if (!storagePath_.empty() && !hasParentComponent(storagePath_)) createDirectoryRecursive(storagePath_);
     helper_ = Helper::create(mailbox_);
@@ -64,7 +59,14 @@ void AssetsManager::setPackageUrl(const char* url) {
     fileName_ = fileNameOf(packageUrl_);
 }
 
-void AssetsManager::setStoragePath(const char* path) { storagePath_ = withTrailingSlash(path); }
+void AssetsManager::setStoragePath(const char* path) {
+    storagePath_ = path ? path : "";
+    checkStoragePath();
+}
+
+void AssetsManager::checkStoragePath() {
+    if (!storagePath_.empty() && storagePath_.back() != '/') storagePath_ += '/';
+}
 
 std::string AssetsManager::getVersion() const {
     return engine::UserDefault::getInstance().getStringForKey(KEY_CURRENT_VERSION);

@@ -96,6 +96,8 @@ public:
     const std::string& getStoragePath() const { return storagePath_; }
     // Appends "/" when missing; an empty path stays empty.
     void setStoragePath(const char* path);
+    // Gives a storage path that is set its closing "/".
+    void checkStoragePath();
     void setDelegate(AssetsManagerDelegateProtocol* delegate) { delegate_ = delegate; }
     AssetsManagerDelegateProtocol* getDelegate() const { return delegate_; }
     void setConnectionTimeout(unsigned int seconds) { connectionTimeout_ = seconds; }
