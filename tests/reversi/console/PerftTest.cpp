@@ -1,5 +1,5 @@
 // The published leaf counts from the standard start. Depths up to kQuickDepth run in every test run; the deeper
-// ones run with --gtest_also_run_disabled_tests (and in the release bench), being slow under the sanitizers.
+// ones run in the release perft bench, which the long check reads, being slow under the sanitizers.
 #include "reversi/console/Perft.h"
 
 #include <gtest/gtest.h>
