@@ -19,8 +19,10 @@ template <class Integer>
 Integer truncated(double number) {
     if (std::isnan(number)) return 0;
     constexpr double low = static_cast<double>(std::numeric_limits<Integer>::min());
-    // max() + 1 is a power of two and exact as a double, unlike max() itself for 64 bits.
-    constexpr double highExclusive = static_cast<double>(std::numeric_limits<Integer>::max() / 2 + 1) * 2.0;
+    // max() + 1 is a power of two and exact as a double, unlike max() itself for 64 bits: half of it (an
+    // integer, exactly max() / 2 + 1) doubled.
+    constexpr Integer halfOfTop = std::numeric_limits<Integer>::max() / 2 + 1;
+    constexpr double highExclusive = static_cast<double>(halfOfTop) * 2.0;
     if (number <= low) return std::numeric_limits<Integer>::min();
     if (number >= highExclusive) return std::numeric_limits<Integer>::max();
     return static_cast<Integer>(number);

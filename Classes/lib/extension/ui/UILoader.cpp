@@ -46,9 +46,8 @@ std::vector<std::string> UILoader::GetUITexturePaths(const std::string& file) {
         return {};
     }
     std::vector<std::string> paths;
-    const auto textures = document.FindMember(TEXTURES_KEY);
-    if (textures == document.MemberEnd() || !textures->value.IsArray()) return paths;
-    for (const auto& entry : textures->value.GetArray()) {
+    if (!document.HasMember(TEXTURES_KEY) || !document[TEXTURES_KEY].IsArray()) return paths;
+    for (const auto& entry : document[TEXTURES_KEY].GetArray()) {
         if (entry.IsString()) paths.push_back(std::string(TEXTURE_DIRECTORY) + entry.GetString());
     }
     return paths;
