@@ -9,6 +9,7 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/Net/WebSocket.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -33,13 +34,18 @@ public:
     Peer() : server_(new Factory(*this), Poco::Net::ServerSocket(Poco::Net::SocketAddress("127.0.0.1", 0)), params()) {
         server_.start();
     }
-    ~Peer() { server_.stopAll(true); }
+    // Waits for the connection threads to end: they read this peer.
+    ~Peer() {
+        server_.stopAll(true);
+        for (int i = 0; i < 500 && (server_.currentConnections() > 0 || serving_ > 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     int port() const { return server_.port(); }
     std::vector<std::string> received() {
         std::lock_guard lock(mutex_);
         return received_;
     }
-    bool answersClose = true;
+    std::atomic<bool> answersClose{true};
 
 private:
     static Poco::Net::HTTPServerParams* params() {
@@ -88,8 +94,12 @@ private:
     struct Handler : Poco::Net::HTTPRequestHandler {
         explicit Handler(Peer& owner) : peer(owner) {}
         void handleRequest(Poco::Net::HTTPServerRequest& request, Poco::Net::HTTPServerResponse& response) override {
-            Poco::Net::WebSocket socket(request, response);
-            peer.serve(socket);
+            ++peer.serving_;
+            {
+                Poco::Net::WebSocket socket(request, response);
+                peer.serve(socket);
+            }
+            --peer.serving_;
         }
         Peer& peer;
     };
@@ -103,6 +113,7 @@ private:
     Poco::Net::HTTPServer server_;
     std::mutex mutex_;
     std::vector<std::string> received_;
+    std::atomic<int> serving_{0};
 };
 
 struct Listener : WebSocketDelegate {
