@@ -7,6 +7,7 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
+#include "engine/text/FontCache.h"
 
 namespace fuzz {
 
@@ -22,7 +23,11 @@ inline std::string text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// Objects made while reading die here, as at the end of a frame.
-inline void endFrame() { engine::AutoreleasePool::current().clear(); }
+// Objects made while reading die here, as at the end of a frame; the fonts an input opened are closed
+// with their library's caches, so that they are not taken for that input's leaks.
+inline void endFrame() {
+    engine::AutoreleasePool::current().clear();
+    engine::FontCache::reset();
+}
 
 } // namespace fuzz
