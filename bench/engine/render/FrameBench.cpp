@@ -92,12 +92,15 @@ private:
     std::size_t tick_ = 0;
 };
 
+// False, and the bench skipped, when no off-screen GL context could be made.
+bool readyOrSkip(const SpriteStage& stage, benchmark::State& state) {
+    if (!stage.ready()) state.SkipWithError("no off-screen GL context");
+    return stage.ready();
+}
+
 void MovingSpritesOfOneAtlas(benchmark::State& state) {
     SpriteStage stage(MOVING_SPRITES);
-    if (!stage.ready()) {
-        state.SkipWithError("no off-screen GL context");
-        return;
-    }
+    if (!readyOrSkip(stage, state)) return;
     for (auto _ : state) {
         stage.frame();
         stage.finish();
@@ -110,10 +113,7 @@ BENCHMARK(MovingSpritesOfOneAtlas)->Unit(benchmark::kMicrosecond);
 
 void SteadyFrameAllocations(benchmark::State& state) {
     SpriteStage stage(MOVING_SPRITES);
-    if (!stage.ready()) {
-        state.SkipWithError("no off-screen GL context");
-        return;
-    }
+    if (!readyOrSkip(stage, state)) return;
     // The first frames size the batch buffers; after them nothing may allocate.
     for (int warm = 0; warm < 3; ++warm) stage.frame();
     uint64_t allocations = 0;
@@ -132,10 +132,7 @@ BENCHMARK(SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 void FrameCostByNodes(benchmark::State& state) {
     const int nodes = static_cast<int>(state.range(0));
     SpriteStage stage(nodes);
-    if (!stage.ready()) {
-        state.SkipWithError("no off-screen GL context");
-        return;
-    }
+    if (!readyOrSkip(stage, state)) return;
     for (auto _ : state) {
         stage.frame();
         stage.finish();

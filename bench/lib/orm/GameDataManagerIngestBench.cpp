@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
+#include "lib/orm/BareUnpack.h"
+
 #include <chrono>
 #include <string>
 
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t ZONE_CHUNK_SIZE = 8192;
 constexpr const char* UNIT_TABLE = "v_player_unit";
 constexpr const char* SAMPLE_TIME = "2015-06-01 12:34:56";
 constexpr int ID_BASE = 100000;
@@ -65,10 +66,7 @@ void BareUnpackOfAnAnswer(benchmark::State& state) {
     const std::string bytes =
         answerWithUnits(*lib::orm::GameDataManager::GetInstance(), static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        msgpack::zone zone(ZONE_CHUNK_SIZE);
-        std::size_t offset = 0;
-        msgpack::object root = msgpack::unpack(zone, bytes.data(), bytes.size(), offset);
-        benchmark::DoNotOptimize(root);
+        bench_orm::unpackOnce(bytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -96,12 +94,7 @@ void IngestAgainstUnpackInTurns(benchmark::State& state) {
     Clock::duration ingesting{};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        {
-            msgpack::zone zone(ZONE_CHUNK_SIZE);
-            std::size_t offset = 0;
-            msgpack::object root = msgpack::unpack(zone, bytes.data(), bytes.size(), offset);
-            benchmark::DoNotOptimize(root);
-        }
+        bench_orm::unpackOnce(bytes);
         const Clock::time_point unpacked = Clock::now();
         manager->SetGameData(nullptr, response.get());
         unpacking += unpacked - start;

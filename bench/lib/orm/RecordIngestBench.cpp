@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
+#include "lib/orm/BareUnpack.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t ZONE_CHUNK_SIZE = 8192;
+using bench_orm::ZONE_CHUNK_SIZE;
 constexpr const char* TABLE = "v_player_unit";
 
 // An answer holding `rows` player units as the server sends them: flags as 0/1, times as text.
@@ -40,10 +42,7 @@ std::string answerWithUnits(int rows) {
 void BareUnpack(benchmark::State& state) {
     const std::string bytes = answerWithUnits(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        msgpack::zone zone(ZONE_CHUNK_SIZE);
-        std::size_t offset = 0;
-        msgpack::object root = msgpack::unpack(zone, bytes.data(), bytes.size(), offset);
-        benchmark::DoNotOptimize(root);
+        bench_orm::unpackOnce(bytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
