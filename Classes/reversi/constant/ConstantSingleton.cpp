@@ -11,17 +11,8 @@ ConstantSingleton* ConstantSingleton::GetInstance() {
 
 void ConstantSingleton::Destroy() { instance_.reset(); }
 
-bool ConstantSingleton::LoadDataById(unsigned id) {
-    if (rows_.contains(id)) return true;
-    auto row = std::make_unique<lib::orm::MConstMain>();
-    if (!row->changeDataFromLocalData(id)) return false;
-    rows_.emplace(id, std::move(row));
-    return true;
-}
+bool ConstantSingleton::LoadDataById(unsigned id) { return rows_.Load(id); }
 
-const lib::orm::MConstMain* ConstantSingleton::GetMConstMainById(unsigned id) {
-    if (!LoadDataById(id)) return nullptr;
-    return rows_.at(id).get();
-}
+const lib::orm::MConstMain* ConstantSingleton::GetMConstMainById(unsigned id) { return rows_.Get(id); }
 
 } // namespace reversi::constant

@@ -1,10 +1,10 @@
 #pragma once
 // The server's tunable constants, read by id from the local master records on first use and kept until
 // exit: a changed constant takes effect at the next start.
-#include <map>
 #include <memory>
 
 #include "lib/orm/MConstMain.h"
+#include "reversi/RecordCache.h"
 
 namespace reversi::constant {
 
@@ -45,13 +45,13 @@ public:
     // The row, or null when it is neither cached nor readable.
     const lib::orm::MConstMain* GetMConstMainById(unsigned id);
     const lib::orm::MConstMain* GetMConstMainById(E_ConstId id) { return GetMConstMainById(static_cast<unsigned>(id)); }
-    void Clear() { rows_.clear(); }
+    void Clear() { rows_.Clear(); }
 
 private:
     ConstantSingleton() = default;
     static std::unique_ptr<ConstantSingleton> instance_;
 
-    std::map<unsigned, std::unique_ptr<lib::orm::MConstMain>> rows_;
+    RecordCache<lib::orm::MConstMain> rows_;
 };
 
 } // namespace reversi::constant
