@@ -12,8 +12,15 @@ constexpr unsigned FIRST_ABILITY_SLOT = 1;
 constexpr unsigned SECOND_ABILITY_SLOT = 2;
 constexpr unsigned ELEMENT_COUNT = 5;
 
-// The names of the elements in image paths, fire to dark.
-constexpr std::array<const char*, ELEMENT_COUNT> ELEMENT_WORDS = {"fire", "water", "tree", "light", "dark"};
+// The two icon sets, fire to dark.
+constexpr std::array<const char*, ELEMENT_COUNT> ELEMENT_IMAGES = {
+    "ui/SYS_UI/common/element_icon_fire.png", "ui/SYS_UI/common/element_icon_water.png",
+    "ui/SYS_UI/common/element_icon_tree.png", "ui/SYS_UI/common/element_icon_light.png",
+    "ui/SYS_UI/common/element_icon_dark.png"};
+constexpr std::array<const char*, ELEMENT_COUNT> ELEMENT_ICON_IMAGES = {
+    "ui/SYS_UI/2015/icon_element_fire.png", "ui/SYS_UI/2015/icon_element_water.png",
+    "ui/SYS_UI/2015/icon_element_tree.png", "ui/SYS_UI/2015/icon_element_light.png",
+    "ui/SYS_UI/2015/icon_element_dark.png"};
 
 bool isElement(unsigned element) { return element >= 1 && element <= ELEMENT_COUNT; }
 
@@ -63,12 +70,12 @@ std::string MasterUnitSingleton::GetUnitImageByMUnitMainId(unsigned id, const st
 
 std::string MasterUnitSingleton::GetUnitElementImageByElementType(unsigned element) {
     if (!isElement(element)) return "";
-    return std::string("ui/SYS_UI/common/element_icon_") + ELEMENT_WORDS[element - 1] + ".png";
+    return ELEMENT_IMAGES[element - 1];
 }
 
 std::string MasterUnitSingleton::GetUnitElementIconImageByElementType(unsigned element) {
     if (!isElement(element)) return "";
-    return std::string("ui/SYS_UI/2015/icon_element_") + ELEMENT_WORDS[element - 1] + ".png";
+    return ELEMENT_ICON_IMAGES[element - 1];
 }
 
 MasterUnitSingleton::E_DeadLock MasterUnitSingleton::GetUnitDeadLock(unsigned attacking, unsigned defending) {
