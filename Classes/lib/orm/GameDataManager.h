@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ private:
     void applySideEffects(const std::string& table, BaseOrm& record) const;
     // The upward calls into the data services, kept in GameDataManager.cpp.
     static void tellNewUnitMarks(const VPlayerUnit& unit);
+    // "tutorial_disped" with the pages seen, when the server has not heard of all of them.
+    static std::optional<RequestData> tutorialPagesParameter();
     void readMaintenance();
     // False while the player row shows the tutorial still running.
     bool isTutorialPassed() const;
