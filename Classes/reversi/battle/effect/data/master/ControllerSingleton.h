@@ -11,7 +11,10 @@ namespace reversi::battle::effect::data::master {
 
 class ControllerSingleton : public lib::Noncopyable {
 public:
+    // Created on first use, when it also becomes the source of the unit caches' effect records.
     static ControllerSingleton* GetInstance();
+    // Deletes the instance (tests); the next use creates it anew.
+    static void Destroy() { instance.reset(); }
 
     // True when cached; otherwise reads the record of that id from the local master records and caches it;
     // false, caching nothing, when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include "reversi/battle/effect/data/EffectSource.h"
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
+#include "reversi/unit/BattleEffectSource.h"
 
 namespace reversi::battle::effect::testing {
 namespace {
@@ -11,7 +12,8 @@ using Cache = data::master::ControllerSingleton;
 class EffectMasters : public battle::testing::MasterRecords {
 protected:
     void TearDown() override {
-        Cache::GetInstance()->Clear();
+        Cache::Destroy();
+        unit::BattleEffectSource::Uninstall();
         MasterRecords::TearDown();
     }
 };
@@ -28,6 +30,7 @@ TEST_F(EffectMasters, ReadsARecordOnceAndASavedEffectFindsItAgain) {
     EXPECT_EQ(record->getEffectType(), 1000u);
     EraseRecord<lib::orm::MUnitBattleEffect>(31);
     EXPECT_EQ(cache->GetEffectById(31), record) << "cached: read once";
+    EXPECT_EQ(unit::BattleEffectSource::Find(31), record) << "the unit caches read through the battle's cache";
     EXPECT_EQ(cache->GetEffectById(0), nullptr);
     EXPECT_FALSE(cache->LoadDataById(32));
 
