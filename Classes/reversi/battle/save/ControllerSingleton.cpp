@@ -24,18 +24,38 @@ void ControllerSingleton::Destroy() { instance_.reset(); }
 
 ControllerSingleton::~ControllerSingleton() = default;
 
+std::string ControllerSingleton::basePath(unsigned setNumber, E_Type kind) {
+    return SAVE_ROOT + std::to_string(setNumber) + "/" + std::to_string(static_cast<unsigned>(kind)) + "/";
+}
+
+const lib::orm::MServiceSetting* ControllerSingleton::serviceSetting() {
+    return lib::orm::GameDataManager::GetInstance()->GetMServiceSetting();
+}
+
 bool ControllerSingleton::Load(unsigned setNumber, const E_Type& kind) {
     current_.reset();
-    const std::string basePath =
-        SAVE_ROOT + std::to_string(setNumber) + "/" + std::to_string(static_cast<unsigned>(kind)) + "/";
     switch (kind) {
-    case E_Type::Battle: current_ = std::make_unique<Battle>(basePath); break;
-    case E_Type::Result: current_ = std::make_unique<Result>(basePath); break;
+    case E_Type::Battle: current_ = std::make_unique<Battle>(basePath(setNumber, kind)); break;
+    case E_Type::Result: current_ = std::make_unique<Result>(basePath(setNumber, kind)); break;
     default: return false;
     }
-    const lib::orm::MServiceSetting* setting = lib::orm::GameDataManager::GetInstance()->GetMServiceSetting();
+    const lib::orm::MServiceSetting* setting = serviceSetting();
     if (setting == nullptr) return false;
     return current_->Init(std::to_string(setting->getBattleSavedataVersion()));
+}
+
+bool ControllerSingleton::StoreResultThenDropBattle(unsigned setNumber, const std::string& resultSlot,
+                                                    bool storeResult) {
+    bool stored = true;
+    if (storeResult) {
+        stored = Load(setNumber, E_Type::Result) && current_->Save(Result::StageFinishData, resultSlot) &&
+                 current_->SaveGeneralInformation();
+    }
+    const lib::orm::MServiceSetting* setting = serviceSetting();
+    Battle battle(basePath(setNumber, E_Type::Battle));
+    const bool dropped =
+        setting != nullptr && battle.Init(std::to_string(setting->getBattleSavedataVersion())) && battle.Delete();
+    return stored && dropped;
 }
 
 bool ControllerSingleton::UnLoad() {

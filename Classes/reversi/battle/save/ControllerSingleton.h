@@ -1,9 +1,14 @@
 #pragma once
 // The one battle save set loaded at a time: the interrupted battle or the result awaiting the server.
 #include <memory>
+#include <string>
 
 #include "lib/Noncopyable.h"
 #include "reversi/battle/save/AbstractManage.h"
+
+namespace lib::orm {
+class MServiceSetting;
+}
 
 namespace reversi::battle::save {
 
@@ -24,6 +29,11 @@ public:
     // (the set stays loaded with an empty list).
     bool Load(unsigned setNumber, const E_Type& kind);
     bool UnLoad();
+    // The end of a battle: stores `resultSlot` (the result screen's input) as set `setNumber`'s result,
+    // unless `storeResult` is false (the tutorial), and only then deletes its interrupted battle, so that
+    // a crash in between never loses a finished battle. The result set stays loaded. False when the
+    // result could not be stored whole or the battle's files stay on disk.
+    bool StoreResultThenDropBattle(unsigned setNumber, const std::string& resultSlot, bool storeResult);
     bool ExistsSaveData() const { return current_ != nullptr; }
 
     // The loaded set, or null; users check its kind first.
@@ -33,6 +43,8 @@ public:
 
 private:
     ControllerSingleton() = default;
+    static std::string basePath(unsigned setNumber, E_Type kind);
+    static const lib::orm::MServiceSetting* serviceSetting();
 
     static std::unique_ptr<ControllerSingleton> instance_;
     std::unique_ptr<AbstractManage> current_;

@@ -123,3 +123,30 @@ TEST_F(SaveFaults, AFailedSlotKeepsItsOldFileAndDigestUntilItIsWrittenAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveFaults, TheEndOfABattleStoresTheResultBeforeTheBattleGoes) {
+    // A new process may come between any two steps: the controller is asked for each time.
+    auto controller = [] { return ControllerSingleton::GetInstance(); };
+    {
+        const FileSizeLimit full(FULL_DISK_BYTES);
+        EXPECT_FALSE(controller()->StoreResultThenDropBattle(1, slotBytes(9, 1), true));
+    }
+    EXPECT_FALSE(controller()->GetCurrent()->HasInterruptionFileExist()) << "no result was stored";
+    EXPECT_EQ(resumableTurn(load(Kind::Battle)), 0) << "the finished battle is not offered again";
+
+    ASSERT_TRUE(saveTurn(load(Kind::Battle), 1));
+    ASSERT_TRUE(controller()->StoreResultThenDropBattle(1, slotBytes(9, 1), true));
+    EXPECT_NE(controller()->GetResult(), nullptr) << "the result set stays loaded";
+    EXPECT_EQ(resumableTurn(load(Kind::Result)), 9);
+    EXPECT_EQ(resumableTurn(load(Kind::Battle)), 0);
+
+    ASSERT_TRUE(load(Kind::Result).Delete());
+    ASSERT_TRUE(saveTurn(load(Kind::Battle), 1));
+    ASSERT_TRUE(controller()->StoreResultThenDropBattle(1, slotBytes(9, 1), false)) << "the tutorial keeps no result";
+    EXPECT_EQ(resumableTurn(load(Kind::Result)), 0);
+    EXPECT_EQ(resumableTurn(load(Kind::Battle)), 0);
+}
+
+} // namespace
