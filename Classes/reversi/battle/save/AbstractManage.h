@@ -76,6 +76,8 @@ public:
     // fault, with `out` untouched; it never throws.
     template <class T>
     bool Load(int slot, T& out) const;
+    // The slot's bytes under the same conditions, for readers that convert them themselves.
+    bool LoadBytes(int slot, std::string& bytes) const { return restoreFlag && readVerified(slot, bytes); }
 
     // Removes every listed slot file; the list and the digests in memory stay. False when one stays on disk.
     bool Delete();

@@ -22,7 +22,11 @@ ControllerSingleton* ControllerSingleton::GetInstance() {
 
 void ControllerSingleton::Destroy() { instance_.reset(); }
 
-ControllerSingleton::~ControllerSingleton() = default;
+ControllerSingleton::ControllerSingleton() { SaveCache::Set(this); }
+
+ControllerSingleton::~ControllerSingleton() {
+    if (SaveCache::Get() == this) SaveCache::Set(nullptr);
+}
 
 std::string ControllerSingleton::basePath(unsigned setNumber, E_Type kind) {
     return SAVE_ROOT + std::to_string(setNumber) + "/" + std::to_string(static_cast<unsigned>(kind)) + "/";

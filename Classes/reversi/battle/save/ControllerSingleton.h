@@ -5,6 +5,7 @@
 
 #include "lib/Noncopyable.h"
 #include "reversi/battle/save/AbstractManage.h"
+#include "reversi/player/data/deck/SaveCache.h"
 
 namespace lib::orm {
 class MServiceSetting;
@@ -15,7 +16,8 @@ namespace reversi::battle::save {
 class Battle;
 class Result;
 
-class ControllerSingleton : public lib::Noncopyable {
+// While it exists it is the save cache of the player data services, which sit below the battle.
+class ControllerSingleton : public lib::Noncopyable, public player::data::deck::SaveCache {
 public:
     enum class E_Type : unsigned { Battle = 1, Result = 2 };
 
@@ -41,8 +43,17 @@ public:
     Battle* GetBattle() const;
     Result* GetResult() const;
 
+    bool IsBattleLoaded() const override { return GetBattle() != nullptr; }
+    bool IsComplete() const override { return current_ != nullptr && current_->HasInterruptionFileExist(); }
+    bool SaveSlot(int slot, const std::string& bytes) override {
+        return current_ != nullptr && current_->Save(slot, bytes);
+    }
+    bool LoadSlot(int slot, std::string& bytes) const override {
+        return current_ != nullptr && current_->LoadBytes(slot, bytes);
+    }
+
 private:
-    ControllerSingleton() = default;
+    ControllerSingleton();
     static std::string basePath(unsigned setNumber, E_Type kind);
     static const lib::orm::MServiceSetting* serviceSetting();
 
