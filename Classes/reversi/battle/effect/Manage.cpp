@@ -108,24 +108,28 @@ data::EffectSource* Manage::GetAttackUpEnchantEffectSourceBySkillAndElement(uint
     return nullptr;
 }
 
+void Manage::Accumulate(Calculation& calculation, const EffectSource* source, uint32_t referenceType) {
+    const EffectData* data = source ? source->GetMasterData() : nullptr;
+    if (!data || data->getValueReferenceType() != referenceType) return;
+    // The column is signed; the sum takes it as unsigned, like its own width.
+    const auto value = static_cast<uint32_t>(data->getValue());
+    if (referenceType == EffectData::ValueFixed) {
+        calculation.Add(value);
+    } else {
+        calculation.Multiple(value);
+    }
+}
+
 Manage::Calculation Manage::CalculationValueReference(const SourceList& list, uint32_t referenceType) {
     Calculation calculation;
-    for (const EffectSource* source : list) {
-        const EffectData* data = source ? source->GetMasterData() : nullptr;
-        if (!data || data->getValueReferenceType() != referenceType) continue;
-        // The column is signed; the sum takes it as unsigned, like its own width.
-        const auto value = static_cast<uint32_t>(data->getValue());
-        if (referenceType == EffectData::ValueFixed) {
-            calculation.Add(value);
-        } else {
-            calculation.Multiple(value);
-        }
-    }
+    for (const EffectSource* source : list) Accumulate(calculation, source, referenceType);
     return calculation;
 }
 
 Manage::Calculation Manage::CalculationValueReference(const EffectSource* source, uint32_t referenceType) {
-    return CalculationValueReference(SourceList{const_cast<EffectSource*>(source)}, referenceType);
+    Calculation calculation;
+    Accumulate(calculation, source, referenceType);
+    return calculation;
 }
 
 uint32_t Manage::CalculationReflactionDamage(uint32_t damage) const {

@@ -126,6 +126,7 @@ private:
     template <class Predicate>
     SourceList Live(bool flag, Predicate matches) const;
     bool HasLive(const EffectSource& source, bool flag) const;
+    static void Accumulate(Calculation& calculation, const EffectSource* source, uint32_t referenceType);
     template <class Predicate>
     void RemoveIf(Predicate matches);
     std::optional<uint32_t> ConditionLeftValue(uint32_t conditionType) const;

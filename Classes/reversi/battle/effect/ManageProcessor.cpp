@@ -30,7 +30,7 @@ void ManageProcessor::CheckDigestion(const E_State& side) {
     for (Manage* manage : managers) {
         const AbstractOwner* owner = manage->GetOwner();
         if (!owner || owner->GetEffectOwnerType() != AbstractOwner::E_EffectOwnerType::Player) continue;
-        if (OwnerPlayer* player = owner->GetOwnerPlayer()) player->RecalculateHitPointAfterDigestion();
+        if (OwnerPlayer* player = owner->GetOwnerPlayer()) player->CalculationHitPoint();
     }
 }
 

@@ -22,7 +22,7 @@ public:
     virtual uint32_t GetConditionComboCount() const = 0;
     virtual uint32_t GetConditionTechnicPoint() const = 0;
     // Works the maximum hit points out again for the current deck: hit-point boosts may have ended.
-    virtual void RecalculateHitPointAfterDigestion() = 0;
+    virtual void CalculationHitPoint() = 0;
 
 protected:
     OwnerPlayer() = default;

@@ -30,7 +30,7 @@ public:
     int64_t GetConditionMaxHitPoint() const override { return maxHp; }
     uint32_t GetConditionComboCount() const override { return combo; }
     uint32_t GetConditionTechnicPoint() const override { return technic; }
-    void RecalculateHitPointAfterDigestion() override { ++recalculations; }
+    void CalculationHitPoint() override { ++recalculations; }
 
     E_State state = kFirst;
     int64_t hp = 100;

@@ -123,6 +123,16 @@ TEST_F(EffectOverride, ABindSuspendsLeaderSkillEffectsOnly) {
 
     manage->RemoveBySource(bind);
     EXPECT_EQ(manage->GetListByEffectType(Data::AttackUp, false).front(), leaderBuff);
+
+    // A bind of two turns of the other side: the buff returns at that side's second digestion, not before.
+    Grant(player, {.type = Data::Bind, .continuousTurn = 2}, EffectSource::TakeSkill, nullptr, false, kSecond);
+    const auto buffed = [&] { return manage->GetListByEffectType(Data::AttackUp, false).front() == leaderBuff; };
+    EXPECT_FALSE(buffed());
+    ManageProcessor::CheckDigestion(kSecond);
+    ManageProcessor::CheckDigestion(kFirst);
+    EXPECT_FALSE(buffed());
+    ManageProcessor::CheckDigestion(kSecond);
+    EXPECT_TRUE(buffed());
 }
 
 class EffectConditions : public EffectFixture {};
@@ -277,6 +287,14 @@ TEST_F(EffectTurns, DelaysAndBoardOrFloorEnds) {
     EXPECT_TRUE(manage->GetList(false).empty());
     ManageProcessor::CheckDigestion(kFirst);
     EXPECT_EQ(manage->GetList(false).size(), 1u);
+
+    // Without a turn limit no turn is counted, so the delay never passes.
+    manage->Remove();
+    Data* neverDelayed = Make({.continuousTurn = 0, .condition = Data::ConditionDelayTurn});
+    neverDelayed->setDelayTurn(1);
+    manage->Add(std::make_unique<EffectSource>(neverDelayed, kFirst, EffectSource::TakeSkill, nullptr), false);
+    for (int i = 0; i < 3; ++i) ManageProcessor::CheckDigestion(kFirst);
+    EXPECT_TRUE(manage->GetList(false).empty());
 
     manage->Remove();
     Grant(player, {.type = Data::DefenseUp, .continuousType = Data::ContinueUntilFloorChange});

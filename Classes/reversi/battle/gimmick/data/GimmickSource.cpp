@@ -1,5 +1,12 @@
 #include "reversi/battle/gimmick/data/GimmickSource.h"
 
+#include "reversi/battle/gimmick/data/DamageFloor.h"
+#include "reversi/battle/gimmick/data/HitPointRecovery.h"
+#include "reversi/battle/gimmick/data/Obstacle.h"
+#include "reversi/battle/gimmick/data/SkillPointRecovery.h"
+#include "reversi/battle/gimmick/data/TechnicPointRecovery.h"
+#include "reversi/battle/gimmick/data/Treasure.h"
+#include "reversi/battle/gimmick/data/Warp.h"
 #include "reversi/battle/gimmick/data/master/Gimmick.h"
 
 #include <msgpack.hpp>
@@ -10,6 +17,20 @@ namespace reversi::battle::gimmick::data {
 
 GimmickSource::GimmickSource(master::Gimmick* record, AbstractPossessionOwner* possessor, E_State turnSide)
     : master(record), possessionOwner(possessor), side(turnSide), masterId(record ? record->getMGimmickMainId() : 0) {}
+
+std::unique_ptr<GimmickSource> GimmickSource::Create(master::Gimmick* record, AbstractPossessionOwner* possessor,
+                                                     E_State turnSide) {
+    switch (record ? record->getGimmickType() : GimmickNone) {
+    case GimmickHitPointRecovery: return std::make_unique<HitPointRecovery>(record, possessor, turnSide);
+    case GimmickSkillPointRecovery: return std::make_unique<SkillPointRecovery>(record, possessor, turnSide);
+    case GimmickObstacle: return std::make_unique<Obstacle>(record, possessor, turnSide);
+    case GimmickTreasure: return std::make_unique<Treasure>(record, possessor, turnSide);
+    case GimmickWarp: return std::make_unique<Warp>(record, possessor, turnSide);
+    case GimmickDamageFloor: return std::make_unique<DamageFloor>(record, possessor, turnSide);
+    case GimmickTechnicPointRecovery: return std::make_unique<TechnicPointRecovery>(record, possessor, turnSide);
+    default: return std::make_unique<GimmickSource>(record, possessor, turnSide);
+    }
+}
 
 bool GimmickSource::TurnProgress(const E_State& turnSide) {
     if (continuousTurn == kPermanent) return true;

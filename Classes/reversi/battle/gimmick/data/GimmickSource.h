@@ -8,6 +8,7 @@
 #include <msgpack/object_fwd_decl.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace reversi::battle::gimmick {
@@ -33,6 +34,10 @@ public:
     GimmickSource(const GimmickSource&) = delete;
     GimmickSource& operator=(const GimmickSource&) = delete;
     virtual ~GimmickSource() = default;
+
+    // A new gimmick of the class its master's type stands for (a plain source for the types without one).
+    static std::unique_ptr<GimmickSource> Create(master::Gimmick* record, AbstractPossessionOwner* possessor,
+                                                 E_State turnSide);
 
     // Counts one turn of `side`; true when the gimmick has now lived its lifetime (a permanent one at once,
     // without counting).

@@ -11,7 +11,7 @@
 
 namespace reversi::battle::player::technic {
 
-double Manage::maxTechnicPoint = kSoloMaxTechnicPoint;
+double Manage::MAX_TECHNIC_POINT = kSoloMaxTechnicPoint;
 
 namespace {
 using EffectData = effect::data::master::EffectData;
@@ -84,14 +84,14 @@ double Manage::AddTechnicPoint(double points) {
     const unsigned before = GetTechnicLevel();
     const double sum = technicPoint + points;
     technicPoint = sum > 0 ? static_cast<uint32_t>(sum) : 0;
-    if (technicPoint > maxTechnicPoint) technicPoint = static_cast<uint32_t>(maxTechnicPoint);
+    if (technicPoint > MAX_TECHNIC_POINT) technicPoint = static_cast<uint32_t>(MAX_TECHNIC_POINT);
     if (GetTechnicLevel() > before) levelUp = true;
     return points;
 }
 
 void Manage::SetTechnicPoint(double points) {
-    if (points > maxTechnicPoint) {
-        technicPoint = static_cast<uint32_t>(maxTechnicPoint);
+    if (points > MAX_TECHNIC_POINT) {
+        technicPoint = static_cast<uint32_t>(MAX_TECHNIC_POINT);
     } else if (points < 0) {
         technicPoint = 0;
     } else {
@@ -99,7 +99,7 @@ void Manage::SetTechnicPoint(double points) {
     }
 }
 
-bool Manage::IsTechnicPointMax() const { return technicPoint >= maxTechnicPoint; }
+bool Manage::IsTechnicPointMax() const { return technicPoint >= MAX_TECHNIC_POINT; }
 
 double Manage::GetTechnicPoint(E_Beat_Type beat, const Owner* participant) {
     int base = 0;

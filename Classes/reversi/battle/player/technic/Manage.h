@@ -50,8 +50,8 @@ public:
     void Reset();
     Owner* GetOwner() const { return owner; }
 
-    static double GetMaxTechnicPoint() { return maxTechnicPoint; }
-    static void SetMaxTechnicPoint(double points) { maxTechnicPoint = points; }
+    static double GetMaxTechnicPoint() { return MAX_TECHNIC_POINT; }
+    static void SetMaxTechnicPoint(double points) { MAX_TECHNIC_POINT = points; }
 
     uint32_t GetTechnicPoint() const { return technicPoint; }
     unsigned GetTechnicLevel() const;
@@ -100,7 +100,7 @@ public:
 private:
     bool EarnsBoardBeats() const;
 
-    static double maxTechnicPoint;
+    static double MAX_TECHNIC_POINT;
 
     uint32_t technicPoint = 0;
     double thinkStart = 0;

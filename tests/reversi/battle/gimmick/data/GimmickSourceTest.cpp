@@ -2,7 +2,14 @@
 
 #include <msgpack.hpp>
 
+#include <typeinfo>
+
 #include "reversi/battle/gimmick/data/DamageFloor.h"
+#include "reversi/battle/gimmick/data/HitPointRecovery.h"
+#include "reversi/battle/gimmick/data/Obstacle.h"
+#include "reversi/battle/gimmick/data/SkillPointRecovery.h"
+#include "reversi/battle/gimmick/data/TechnicPointRecovery.h"
+#include "reversi/battle/gimmick/data/Treasure.h"
 #include "reversi/battle/gimmick/data/Warp.h"
 
 namespace reversi::battle::gimmick::testing {
@@ -86,6 +93,21 @@ TEST_F(GimmickLifetime, KindsCarryTheirOwnOccasionsAndAttributes) {
     EXPECT_EQ(plain.GetExecuteIdentifierList(),
               (std::vector<E_Execute_Identifier>{E_Execute_Identifier::AfterPut, E_Execute_Identifier::BeforeFlip}));
     EXPECT_FALSE(plain.HasMatchExecuteIdentifier(E_Execute_Identifier::BeforePut));
+}
+
+TEST_F(GimmickLifetime, AGimmickIsMadeOfTheClassItsMastersTypeStandsFor) {
+    const auto madeAs = [](uint32_t type) { return GimmickSource::Create(Master(type, type), nullptr, kSecond); };
+    EXPECT_NE(dynamic_cast<data::HitPointRecovery*>(madeAs(GimmickHitPointRecovery).get()), nullptr);
+    EXPECT_NE(dynamic_cast<data::SkillPointRecovery*>(madeAs(GimmickSkillPointRecovery).get()), nullptr);
+    EXPECT_NE(dynamic_cast<data::Obstacle*>(madeAs(GimmickObstacle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<data::Treasure*>(madeAs(GimmickTreasure).get()), nullptr);
+    EXPECT_NE(dynamic_cast<data::Warp*>(madeAs(GimmickWarp).get()), nullptr);
+    EXPECT_NE(dynamic_cast<data::DamageFloor*>(madeAs(GimmickDamageFloor).get()), nullptr);
+    EXPECT_NE(dynamic_cast<data::TechnicPointRecovery*>(madeAs(GimmickTechnicPointRecovery).get()), nullptr);
+    const std::unique_ptr<GimmickSource> bomb = madeAs(GimmickBomb);
+    EXPECT_EQ(typeid(*bomb), typeid(GimmickSource));
+    EXPECT_EQ(bomb->GetSide(), kSecond);
+    EXPECT_EQ(bomb->GetMasterId(), static_cast<uint32_t>(GimmickBomb));
 }
 
 class GimmickSave : public GimmickFixture {
