@@ -1,6 +1,7 @@
 #include "reversi/battle/player/Deck.h"
 
 #include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/enemy/Enemy.h"
 #include "reversi/battle/player/EnemyUnit.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
@@ -150,6 +151,21 @@ bool Deck::Load() {
         if (!LoadPlayerDeck(deckId, unitIds)) return false;
     }
     return owner && GetDeckUnitNum(static_cast<int32_t>(owner->GetDeckNumber())) > 0;
+}
+
+bool Deck::Load(const enemy::Enemy* enemy) {
+    if (!enemy || !enemy->GetEnemyDeck()) return false;
+    const std::map<unsigned, enemy::Unit*> units = enemy->GetEnemyUnit();
+    int32_t slot = 0;
+    for (const unsigned id : enemy->GetEnemyDeck()->GetStageEnemyUnitIds()) {
+        if (id == 0) continue;
+        const auto found = units.find(id);
+        if (found == units.end() || !found->second) return false;
+        auto unit = std::make_unique<EnemyUnit>(owner, ++slot);
+        unit->SetDataFromDeck(found->second);
+        SetUnit(COM_DECK, slot, std::move(unit));
+    }
+    return slot > 0;
 }
 
 lib::orm::VPlayerUnit Deck::VPlayerMultiplayUnit2VPlayerUnit(const lib::orm::VPlayerMultiplayUnit& row) {

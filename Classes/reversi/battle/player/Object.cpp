@@ -96,8 +96,6 @@ void Object::CalculationHitPoint(int32_t deckId, bool refill) {
     if (HasGroupHasMan()) group->InitGroupPlayer(false);
 }
 
-void Object::RecalculateHitPointAfterDigestion() { CalculationHitPoint(static_cast<int32_t>(deckNumber), false); }
-
 int32_t Object::GetDefense() const {
     return Clamped(CalculationBoostDefense(deck->GetSumUnitDefense(static_cast<int32_t>(deckNumber))));
 }
