@@ -12,6 +12,7 @@
 #include "reversi/unit/MasterUnitSingleton.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace reversi::battle::player {
 
@@ -228,6 +229,7 @@ void Deck::PushStackUnitList(int32_t deckId) {
     stack.push_back(GetDeckSlot(deckId, slot));
     stackSlots.push_back(slot);
     ++rotationCounter;
+    assert(stack.size() == stackSlots.size() && "each stack entry keeps its slot number");
 }
 
 void Deck::SetStackUnitList(int32_t deckId) {
