@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/QuestStore.h"
@@ -24,6 +25,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createSessionTables(*database);
     createLastCallTables(*database);
     createQuestTables(*database);
+    createDeckTables(*database);
     return database;
 }
 
