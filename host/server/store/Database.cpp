@@ -3,6 +3,7 @@
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/SessionStore.h"
+#include "server/store/UnitStore.h"
 
 namespace server::store {
 
@@ -22,6 +23,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createUnitTables(*database);
     return database;
 }
 
