@@ -21,6 +21,7 @@ void registerQuestCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
+    registerUnitCalls(router);
     registerQuestCalls(router);
 }
 

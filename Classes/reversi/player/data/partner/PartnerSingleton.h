@@ -5,33 +5,15 @@
 #include <vector>
 
 #include "lib/orm/VPlayerPartner.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/player/data/unit/UserUnit.h"
 
 namespace reversi::player::data::partner {
 
 class PartnerSingleton {
 public:
-    // The partner list's orders: odd descending, even ascending.
-    enum class E_Sort_Type : unsigned {
-        RarityDesc = 1,
-        RarityAsc,
-        AttackDesc,
-        AttackAsc,
-        RecoveryDesc,
-        RecoveryAsc,
-        LevelDesc,
-        LevelAsc,
-        AccessedAtDesc,
-        AccessedAtAsc,
-        ElementDesc,
-        ElementAsc,
-        RaceDesc,
-        RaceAsc,
-        CostDesc,
-        CostAsc,
-        HpDesc,
-        HpAsc,
-    };
+    // The partner list sorts with the unit list's first 18 orders (9 and 10 by the last access).
+    using E_Sort_Type = unit::UnitSingleton::E_Sort_Type;
 
     static PartnerSingleton* GetInstance();
     // Deletes the instance (tests).

@@ -1,5 +1,6 @@
 // The orders of the partner list.
 #include <algorithm>
+#include <array>
 
 #include "reversi/player/data/partner/PartnerSingleton.h"
 
@@ -19,30 +20,22 @@ bool byKey(const VPlayerPartner* a, const VPlayerPartner* b) {
     return a->getMUnitMainId() < b->getMUnitMainId();
 }
 
+// By sort type, from 1; the types past the table leave the list as it is.
+constexpr std::array<Order, 18> ORDERS = {
+    &PartnerSingleton::SortUserUnitRarityOrderByDesc,    &PartnerSingleton::SortUserUnitRarityOrderByAsc,
+    &PartnerSingleton::SortUserUnitAttackOrderByDesc,    &PartnerSingleton::SortUserUnitAttackOrderByAsc,
+    &PartnerSingleton::SortUserUnitRecoveryOrderByDesc,  &PartnerSingleton::SortUserUnitRecoveryOrderByAsc,
+    &PartnerSingleton::SortUserUnitLevelOrderByDesc,     &PartnerSingleton::SortUserUnitLevelOrderByAsc,
+    &PartnerSingleton::SortUserUnitCreatedAtOrderByDesc, &PartnerSingleton::SortUserUnitCreatedAtOrderByAsc,
+    &PartnerSingleton::SortUserUnitElementOrderByDesc,   &PartnerSingleton::SortUserUnitElementOrderByAsc,
+    &PartnerSingleton::SortUserUnitRaceOrderByDesc,      &PartnerSingleton::SortUserUnitRaceOrderByAsc,
+    &PartnerSingleton::SortUserUnitCostOrderByDesc,      &PartnerSingleton::SortUserUnitCostOrderByAsc,
+    &PartnerSingleton::SortUserUnitHpOrderByDesc,        &PartnerSingleton::SortUserUnitHpOrderByAsc,
+};
+
 Order orderOf(PartnerSingleton::E_Sort_Type type) {
-    using T = PartnerSingleton::E_Sort_Type;
-    using S = PartnerSingleton;
-    switch (type) {
-    case T::RarityDesc: return &S::SortUserUnitRarityOrderByDesc;
-    case T::RarityAsc: return &S::SortUserUnitRarityOrderByAsc;
-    case T::AttackDesc: return &S::SortUserUnitAttackOrderByDesc;
-    case T::AttackAsc: return &S::SortUserUnitAttackOrderByAsc;
-    case T::RecoveryDesc: return &S::SortUserUnitRecoveryOrderByDesc;
-    case T::RecoveryAsc: return &S::SortUserUnitRecoveryOrderByAsc;
-    case T::LevelDesc: return &S::SortUserUnitLevelOrderByDesc;
-    case T::LevelAsc: return &S::SortUserUnitLevelOrderByAsc;
-    case T::AccessedAtDesc: return &S::SortUserUnitCreatedAtOrderByDesc;
-    case T::AccessedAtAsc: return &S::SortUserUnitCreatedAtOrderByAsc;
-    case T::ElementDesc: return &S::SortUserUnitElementOrderByDesc;
-    case T::ElementAsc: return &S::SortUserUnitElementOrderByAsc;
-    case T::RaceDesc: return &S::SortUserUnitRaceOrderByDesc;
-    case T::RaceAsc: return &S::SortUserUnitRaceOrderByAsc;
-    case T::CostDesc: return &S::SortUserUnitCostOrderByDesc;
-    case T::CostAsc: return &S::SortUserUnitCostOrderByAsc;
-    case T::HpDesc: return &S::SortUserUnitHpOrderByDesc;
-    case T::HpAsc: return &S::SortUserUnitHpOrderByAsc;
-    }
-    return nullptr;
+    const int index = static_cast<int>(type) - 1;
+    return index >= 0 && index < static_cast<int>(ORDERS.size()) ? ORDERS[static_cast<std::size_t>(index)] : nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The 22 orders of the unit list. Every order falls back, on equal keys, to one shared order so that
 // the list never shuffles between two sorts.
 #include <algorithm>
+#include <array>
 
 #include "reversi/player/data/unit/UnitSingleton.h"
 
@@ -10,34 +11,25 @@ namespace {
 
 using Order = bool (*)(const UserUnit*, const UserUnit*);
 
+// By sort type, from 1.
+constexpr std::array<Order, 22> ORDERS = {
+    &UnitSingleton::SortUserUnitRarityOrderByDesc,    &UnitSingleton::SortUserUnitRarityOrderByAsc,
+    &UnitSingleton::SortUserUnitAttackOrderByDesc,    &UnitSingleton::SortUserUnitAttackOrderByAsc,
+    &UnitSingleton::SortUserUnitRecoveryOrderByDesc,  &UnitSingleton::SortUserUnitRecoveryOrderByAsc,
+    &UnitSingleton::SortUserUnitLevelOrderByDesc,     &UnitSingleton::SortUserUnitLevelOrderByAsc,
+    &UnitSingleton::SortUserUnitCreatedAtOrderByDesc, &UnitSingleton::SortUserUnitCreatedAtOrderByAsc,
+    &UnitSingleton::SortUserUnitElementOrderByDesc,   &UnitSingleton::SortUserUnitElementOrderByAsc,
+    &UnitSingleton::SortUserUnitRaceOrderByDesc,      &UnitSingleton::SortUserUnitRaceOrderByAsc,
+    &UnitSingleton::SortUserUnitCostOrderByDesc,      &UnitSingleton::SortUserUnitCostOrderByAsc,
+    &UnitSingleton::SortUserUnitHpOrderByDesc,        &UnitSingleton::SortUserUnitHpOrderByAsc,
+    &UnitSingleton::SortUserUnitPriceOrderByDesc,     &UnitSingleton::SortUserUnitPriceOrderByAsc,
+    &UnitSingleton::SortUserUnitFavoriteOrderByDesc,  &UnitSingleton::SortUserUnitFavoriteOrderByAsc,
+};
+
+// Types outside 1 to 22 leave the list in id order.
 Order orderOf(UnitSingleton::E_Sort_Type type) {
-    using T = UnitSingleton::E_Sort_Type;
-    using S = UnitSingleton;
-    switch (type) {
-    case T::RarityDesc: return &S::SortUserUnitRarityOrderByDesc;
-    case T::RarityAsc: return &S::SortUserUnitRarityOrderByAsc;
-    case T::AttackDesc: return &S::SortUserUnitAttackOrderByDesc;
-    case T::AttackAsc: return &S::SortUserUnitAttackOrderByAsc;
-    case T::RecoveryDesc: return &S::SortUserUnitRecoveryOrderByDesc;
-    case T::RecoveryAsc: return &S::SortUserUnitRecoveryOrderByAsc;
-    case T::LevelDesc: return &S::SortUserUnitLevelOrderByDesc;
-    case T::LevelAsc: return &S::SortUserUnitLevelOrderByAsc;
-    case T::CreatedAtDesc: return &S::SortUserUnitCreatedAtOrderByDesc;
-    case T::CreatedAtAsc: return &S::SortUserUnitCreatedAtOrderByAsc;
-    case T::ElementDesc: return &S::SortUserUnitElementOrderByDesc;
-    case T::ElementAsc: return &S::SortUserUnitElementOrderByAsc;
-    case T::RaceDesc: return &S::SortUserUnitRaceOrderByDesc;
-    case T::RaceAsc: return &S::SortUserUnitRaceOrderByAsc;
-    case T::CostDesc: return &S::SortUserUnitCostOrderByDesc;
-    case T::CostAsc: return &S::SortUserUnitCostOrderByAsc;
-    case T::HpDesc: return &S::SortUserUnitHpOrderByDesc;
-    case T::HpAsc: return &S::SortUserUnitHpOrderByAsc;
-    case T::PriceDesc: return &S::SortUserUnitPriceOrderByDesc;
-    case T::PriceAsc: return &S::SortUserUnitPriceOrderByAsc;
-    case T::FavoriteFirst: return &S::SortUserUnitFavoriteOrderByDesc;
-    case T::FavoriteLast: return &S::SortUserUnitFavoriteOrderByAsc;
-    }
-    return nullptr;
+    const int index = static_cast<int>(type) - 1;
+    return index >= 0 && index < static_cast<int>(ORDERS.size()) ? ORDERS[static_cast<std::size_t>(index)] : nullptr;
 }
 
 } // namespace
