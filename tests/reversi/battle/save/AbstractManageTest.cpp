@@ -71,6 +71,12 @@ TEST_F(SaveSet, AWholeSetResumesInANewProcessAndOnlyWithTheRestoreFlag) {
     EXPECT_TRUE(set.Load(Battle::BoardState, read));
 }
 
+TEST_F(SaveSet, ASoloBattleCompletesItsSetWithAPlaceholderForTheMultiplayerUnits) {
+    auto& battle = static_cast<Battle&>(load(Kind::Battle));
+    ASSERT_TRUE(battle.SaveSoloMultiUnitPlaceholder());
+    EXPECT_EQ(contentOf(onDisk(Kind::Battle, "p_0003.dat")), "\x91\x01");
+}
+
 TEST_F(SaveSet, ARaisedServerVersionForgetsTheSet) {
     setServerVersion(3);
     ASSERT_TRUE(saveTurn(load(Kind::Battle), 1));
