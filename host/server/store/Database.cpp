@@ -1,7 +1,9 @@
 #include "server/store/Database.h"
 
+#include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
 
@@ -24,6 +26,8 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createSessionTables(*database);
     createLastCallTables(*database);
     createUnitTables(*database);
+    createQuestTables(*database);
+    createDeckTables(*database);
     return database;
 }
 
