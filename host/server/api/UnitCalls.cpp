@@ -7,6 +7,7 @@
 #include <set>
 
 #include "server/api/CommonTables.h"
+#include "server/api/PlayerUnits.h"
 #include "server/api/Router.h"
 #include "server/store/DeckStore.h"
 #include "server/store/UnitRules.h"
@@ -19,7 +20,6 @@ namespace {
 using store::PlayerUnit;
 using store::UnitMaster;
 
-constexpr const char* UNIT_TABLE = "v_player_unit";
 constexpr const char* DECK_TABLE = "t_player_deck";
 constexpr const char* WANT_UNITS = "want_t_player_unit";
 constexpr const char* MATERIAL_LIST = "material_t_player_unit_id_list";
@@ -29,8 +29,6 @@ constexpr std::uint32_t FIRST_LEVEL = 1;
 constexpr std::int32_t FIRST_SKILL_LEVEL = 1;
 constexpr std::uint32_t BOX_EXPANSION_SLOTS = 5;
 constexpr std::uint32_t BOX_EXPANSION_JEWELS = 1;
-
-std::int64_t s64(std::int64_t value) { return value; }
 
 std::optional<std::int64_t> positiveInteger(const std::string& text) {
     std::int64_t value = 0;
@@ -66,12 +64,6 @@ std::vector<std::int64_t> listedIds(const CallContext& call, const std::string& 
     return ids;
 }
 
-PlayerUnit ownUnit(CallContext& call, std::int64_t id) {
-    auto unit = store::findUnit(call.database, call.caller().id, id);
-    if (!unit) throw CallError(E_ErrorCode::BadParameter);
-    return *unit;
-}
-
 // The units standing in any of the player's decks.
 std::set<std::int64_t> deckUnits(CallContext& call) {
     std::set<std::int64_t> ids;
@@ -103,44 +95,11 @@ UnitMaster masterOf(const CallContext& call, std::uint32_t masterId) {
     return *master;
 }
 
-void addUnitRow(Answer& answer, const PlayerUnit& unit) {
-    answer.addRow(UNIT_TABLE, {u32(static_cast<std::uint32_t>(unit.id)),
-                               s64(unit.playerId),
-                               u32(unit.masterId),
-                               u32(unit.rarity),
-                               u32(unit.element),
-                               u32(unit.cost),
-                               u32(unit.race),
-                               s64(unit.exp),
-                               u32(unit.level),
-                               u32(unit.levelFactor),
-                               u32(unit.hp),
-                               u32(unit.plusHp),
-                               u32(unit.attack),
-                               u32(unit.plusAttack),
-                               u32(unit.defense),
-                               u32(unit.plusDefense),
-                               u32(unit.recovery),
-                               u32(unit.plusRecovery),
-                               u32(unit.skillId),
-                               s64(unit.skillLevel),
-                               u32(unit.leaderSkillId),
-                               flag(unit.favorite),
-                               flag(unit.isNew),
-                               u32(unit.abilityIds[0]),
-                               u32(unit.abilityIds[1]),
-                               u32(unit.abilityIds[2]),
-                               u32(unit.abilityIds[3]),
-                               japanTime(unit.updatedAt),
-                               japanTime(unit.createdAt)});
-}
-
 // The player's status, and the whole unit table when the call asks for it (a table sent empty clears it).
 void answerWithUnits(CallContext& call) {
     addPlayerMain(call.answer, call.caller());
     if (call.form.value(WANT_UNITS) != "1") return;
-    call.answer.touch(UNIT_TABLE);
-    for (const PlayerUnit& unit : store::listUnits(call.database, call.caller().id)) addUnitRow(call.answer, unit);
+    addAllUnits(call);
 }
 
 void pay(CallContext& call, std::uint32_t gold) {
