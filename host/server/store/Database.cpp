@@ -2,6 +2,7 @@
 
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 
 namespace server::store {
@@ -22,6 +23,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createQuestTables(*database);
     return database;
 }
 
