@@ -1,6 +1,7 @@
 #include "reversi/battle/player/Deck.h"
 
 #include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/enemy/Enemy.h"
 #include "reversi/battle/player/EnemyUnit.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
@@ -11,6 +12,7 @@
 #include "reversi/unit/MasterUnitSingleton.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace reversi::battle::player {
 
@@ -152,6 +154,21 @@ bool Deck::Load() {
     return owner && GetDeckUnitNum(static_cast<int32_t>(owner->GetDeckNumber())) > 0;
 }
 
+bool Deck::Load(const enemy::Enemy* enemy) {
+    if (!enemy || !enemy->GetEnemyDeck()) return false;
+    const std::map<unsigned, enemy::Unit*> units = enemy->GetEnemyUnit();
+    int32_t slot = 0;
+    for (const unsigned id : enemy->GetEnemyDeck()->GetStageEnemyUnitIds()) {
+        if (id == 0) continue;
+        const auto found = units.find(id);
+        if (found == units.end() || !found->second) return false;
+        auto unit = std::make_unique<EnemyUnit>(owner, ++slot);
+        unit->SetDataFromDeck(found->second);
+        SetUnit(COM_DECK, slot, std::move(unit));
+    }
+    return slot > 0;
+}
+
 lib::orm::VPlayerUnit Deck::VPlayerMultiplayUnit2VPlayerUnit(const lib::orm::VPlayerMultiplayUnit& row) {
     lib::orm::VPlayerUnit unit;
     unit.setTPlayerUnitId(row.getTPlayerUnitId());
@@ -212,6 +229,7 @@ void Deck::PushStackUnitList(int32_t deckId) {
     stack.push_back(GetDeckSlot(deckId, slot));
     stackSlots.push_back(slot);
     ++rotationCounter;
+    assert(stack.size() == stackSlots.size() && "each stack entry keeps its slot number");
 }
 
 void Deck::SetStackUnitList(int32_t deckId) {

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace reversi::battle::enemy {
+class Enemy;
+}
+
 namespace reversi::battle::player {
 
 class Object;
@@ -75,7 +79,9 @@ public:
     // The player's decks from the deck cache. True when the owner's own deck received a unit; false when a deck
     // names a unit the unit cache does not hold.
     bool Load();
-    // TODO(seam): Load(Enemy*) joins here once the enemies land.
+    // The computer's deck 1 from an enemy deck, one unit per named id in slot order, repeats included. False
+    // when it names no unit or a unit the enemy lacks.
+    bool Load(const enemy::Enemy* enemy);
     // A multiplayer participant's single unit in deck 99, slot 1: the given row, or entry `index` of the
     // answers' multiplayer units. False when that entry or its master unit is missing.
     bool LoadMulti(uint32_t index, int32_t slot, bool useGiven, const lib::orm::VPlayerMultiplayUnit& row);

@@ -4,13 +4,25 @@
 #include "lib/orm/VStagePlayerEnemy.h"
 #include "reversi/battle/player/Object.h"
 
+#include <memory>
+
+namespace reversi::battle::enemy {
+class Enemy;
+class MasterEnemyAi;
+} // namespace reversi::battle::enemy
+
 namespace reversi::battle::player {
 
 class EnemyObject : public Object {
 public:
-    // TODO(seam): the enemy deck (owned) and its thinking settings, read in Load, join here once the enemies land.
-    EnemyObject(const lib::orm::VStagePlayerEnemy& record, E_Player_Id id);
-    ~EnemyObject() override = default;
+    EnemyObject(std::unique_ptr<enemy::Enemy> stageEnemy, const lib::orm::VStagePlayerEnemy& record, E_Player_Id id);
+    ~EnemyObject() override;
+
+    // Reads the thinking settings the enemy deck names; false without them.
+    bool Load() override;
+    enemy::Enemy* GetEnemy() const { return enemy.get(); }
+    // Null until loaded.
+    enemy::MasterEnemyAi* GetEnemyAi() const { return enemyAi; }
 
     const lib::orm::VStagePlayerEnemy& GetStagePlayerEnemy() const { return stagePlayerEnemy; }
     // Defeating it gives a reward.
@@ -18,6 +30,8 @@ public:
 
 private:
     lib::orm::VStagePlayerEnemy stagePlayerEnemy;
+    enemy::MasterEnemyAi* enemyAi = nullptr; // not owned: the thinking-settings cache keeps it
+    std::unique_ptr<enemy::Enemy> enemy;
 };
 
 } // namespace reversi::battle::player

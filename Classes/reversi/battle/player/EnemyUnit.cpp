@@ -1,10 +1,12 @@
 #include "reversi/battle/player/EnemyUnit.h"
 
 #include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/enemy/Unit.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/unit/MasterSkill.h"
 #include "reversi/unit/SkillSingleton.h"
 
+#include <algorithm>
 #include <set>
 
 namespace reversi::battle::player {
@@ -18,10 +20,28 @@ constexpr float kRatioScale = 1000.0F;
 
 } // namespace
 
-void EnemyUnit::SetStageValues(const Values& values, uint32_t groupId) {
+bool EnemyUnit::SetDataFromDeck(const enemy::Unit* enemyUnit) {
+    if (!enemyUnit) return false;
+    Values values;
+    values.element = static_cast<int32_t>(enemyUnit->GetElement());
+    values.name = enemyUnit->GetName();
+    values.imageKey = enemyUnit->GetImage();
+    values.size = enemyUnit->GetSize();
+    values.race = enemyUnit->GetRace();
+    values.level = enemyUnit->GetLevel();
+    values.hp = enemyUnit->GetHp();
+    values.attack = enemyUnit->GetAttack();
+    values.defense = enemyUnit->GetDefense();
+    values.recovery = enemyUnit->GetRecovery();
+    values.leaderSkillId = enemyUnit->GetLeaderSkillId();
+    values.leaderSkill = enemyUnit->GetLeaderSkill();
+    std::copy(enemyUnit->GetAbilityIds().begin(), enemyUnit->GetAbilityIds().end(), values.abilityIds.begin());
+    values.updatedAt = enemyUnit->GetUpdatedAt();
+    values.createdAt = enemyUnit->GetCreatedAt();
     SetValues(values);
-    routineGroupId = groupId;
+    routineGroupId = enemyUnit->GetRoutineGroupId();
     InitSkillPoint();
+    return true;
 }
 
 void EnemyUnit::SetRoutine(const std::vector<Routine>& rows) {

@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace reversi::battle::enemy {
+class Unit;
+}
+
 namespace reversi::battle::player {
 
 class EnemyUnit : public Unit {
@@ -39,9 +43,9 @@ public:
     EnemyUnit(Object* unitOwner, int32_t slot) : Unit(unitOwner, slot) {}
     ~EnemyUnit() override = default;
 
-    // TODO(seam): SetDataFromDeck(enemy::Unit*) joins here once the enemies land; SetStageValues takes its place.
-    // Copies the values of the stage's enemy unit; no skill until a routine picks one.
-    void SetStageValues(const Values& values, uint32_t groupId);
+    // Copies the values of the stage's enemy unit; no skill until a routine picks one. Its abilities are not
+    // loaded. False without a unit.
+    bool SetDataFromDeck(const enemy::Unit* enemyUnit);
 
     void SetRoutine(const std::vector<Routine>& rows);
     // The skill the routines choose now (its master is set on the unit), or 0 for none.

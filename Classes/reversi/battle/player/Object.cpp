@@ -10,6 +10,7 @@
 #include "reversi/battle/player/technic/Manage.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <numeric>
 
@@ -26,8 +27,12 @@ constexpr float kFewRatio = 0.3F;
 // A target is strong when its deck's attack reaches this share of the maximum hit points.
 constexpr float kStrongAttackRatio = 0.8F;
 
-// The reward kinds that also pay their object number as money.
-bool PaysMoney(uint32_t effectType) { return effectType == 1 || effectType == 2; }
+// The reward kinds (the server's `effect_type`) that also pay their object number as money.
+constexpr std::array<uint32_t, 2> kMoneyRewardTypes = {1, 2};
+
+bool PaysMoney(uint32_t effectType) {
+    return std::find(kMoneyRewardTypes.begin(), kMoneyRewardTypes.end(), effectType) != kMoneyRewardTypes.end();
+}
 
 // What a damage-cut effect's trigger names: the attacker's race or its element.
 enum E_Trigger_Type : uint32_t { TriggerRace = 2, TriggerElement = 3 };
@@ -95,8 +100,6 @@ void Object::CalculationHitPoint(int32_t deckId, bool refill) {
     if (refill) SetHp(maximum, true);
     if (HasGroupHasMan()) group->InitGroupPlayer(false);
 }
-
-void Object::RecalculateHitPointAfterDigestion() { CalculationHitPoint(static_cast<int32_t>(deckNumber), false); }
 
 int32_t Object::GetDefense() const {
     return Clamped(CalculationBoostDefense(deck->GetSumUnitDefense(static_cast<int32_t>(deckNumber))));

@@ -80,6 +80,8 @@ public:
     void RecoveryFullHp() { SetHp(GetMaxHp(false), false); }
     // Works the maximum out for that deck; `refill` also fills the hit points.
     void CalculationHitPoint(int32_t deckId, bool refill);
+    // The maximum again for the current deck, without refilling: hit-point boosts may have ended.
+    void CalculationHitPoint() override { CalculationHitPoint(static_cast<int32_t>(deckNumber), false); }
     void SetParameter(int32_t deckId) { CalculationHitPoint(deckId, true); }
     int32_t GetDefense() const;
     int32_t GetRecovery() const;
@@ -137,7 +139,6 @@ public:
     int64_t GetConditionMaxHitPoint() const override { return GetMaxHp(false); }
     uint32_t GetConditionComboCount() const override;
     uint32_t GetConditionTechnicPoint() const override;
-    void RecalculateHitPointAfterDigestion() override;
 
     // What the technic points read.
     bool HasBoardAdvantage() const override { return AbstractBoostObject::HasBoardAdvantage(); }

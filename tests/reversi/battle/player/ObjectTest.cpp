@@ -2,6 +2,8 @@
 
 #include "lib/orm/VStagePlayerEnemy.h"
 #include "reversi/battle/player/ConstraintBehaviorPutUnitPiece.h"
+#include "reversi/battle/effect/ManageProcessor.h"
+#include "reversi/battle/enemy/Enemy.h"
 #include "reversi/battle/player/EnemyObject.h"
 #include "reversi/battle/player/acquisition/Manage.h"
 
@@ -61,6 +63,15 @@ TEST_F(HitPoints, StayWithinZeroAndTheMaximum) {
     EXPECT_TRUE(player->SubHp(8, false));
     EXPECT_EQ(player->GetHp(false), 0);
     EXPECT_TRUE(player->IsDied());
+}
+
+TEST_F(HitPoints, AnEndedBoostLowersTheMaximumAtTheDigestion) {
+    auto player = MakeMan({1}, {.hp = 100});
+    Grant(*player, {.type = Data::HitPointUp, .value = 50, .continuousTurn = 1});
+    player->SetParameter(1);
+    EXPECT_EQ(player->GetMaxHp(false), 150);
+    effect::ManageProcessor::CheckDigestion(effect::testing::kFirst);
+    EXPECT_EQ(player->GetMaxHp(false), 100);
 }
 
 TEST_F(HitPoints, RatioBandsAndStrength) {
@@ -185,13 +196,14 @@ TEST_F(Rewards, DefeatedEnemiesAndTreasuresFillTheAcquisition) {
     record.setGold(20);
     record.setEffectType(1);
     record.setObjectNum(5);
-    const EnemyObject money(record, Object::E_Player_Id::Com);
+    const EnemyObject money(nullptr, record, Object::E_Player_Id::Com);
     EXPECT_FALSE(money.HasDropReward());
     EXPECT_TRUE(money.IsCom() && money.HasAutoPilot());
+    EXPECT_FALSE(EnemyObject(nullptr, record, Object::E_Player_Id::Com).Load()) << "no enemy deck";
     player.DefeatPlayer(&money);
     record.setEffectType(7);
     record.setMStageEnemyRewardId(3);
-    const EnemyObject item(record, Object::E_Player_Id::Com);
+    const EnemyObject item(nullptr, record, Object::E_Player_Id::Com);
     EXPECT_TRUE(item.HasDropReward());
     player.DefeatPlayer(&item);
     const Object human(Object::E_Player_Id::Man);

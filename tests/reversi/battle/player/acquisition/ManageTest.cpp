@@ -14,6 +14,12 @@ TEST(Acquisition, KeepsOnlyTheListedItemKindsInOrder) {
     gained.AddMoney(7);
     EXPECT_EQ(gained.GetExp(), 10u);
     EXPECT_EQ(gained.GetMoney(), 7u);
+
+    Manage resumed(nullptr);
+    resumed.Restore(gained.GetExp(), gained.GetMoney(), gained.GetItemList());
+    resumed.AddItem(3);
+    EXPECT_EQ(resumed.GetItemList(), (std::vector<uint32_t>{7, 3, 9, 8, 7, 3}));
+    EXPECT_EQ(resumed.GetExp(), 10u);
 }
 
 } // namespace
