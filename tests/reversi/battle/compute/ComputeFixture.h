@@ -55,6 +55,7 @@ struct UnitSpec {
     uint32_t attack = 100;
     uint32_t defense = 0;
     uint32_t hp = 1000;
+    uint32_t recovery = 0;
     uint32_t element = 0;
     uint32_t race = 0;
 };
@@ -85,6 +86,7 @@ protected:
         master.setHp(spec.hp);
         master.setAttack(spec.attack);
         master.setDefense(spec.defense);
+        master.setRecovery(spec.recovery);
         master.setElement(spec.element);
         master.setRace(spec.race);
         owner.GetDeck()->SetUnit(1, slot, std::make_unique<Unit>(master, &owner, slot));
@@ -129,6 +131,14 @@ protected:
         const auto moved = board->GetFlipPointList();
         for (auto flipped = std::next(moved.begin()); flipped != moved.end(); ++flipped)
             mover.GetComboManage()->Add(std::make_unique<player::combo::data::Flip>(Point(flipped->x, flipped->y)));
+    }
+    // One run of the compute as a mode runs it; its result, or null when Init refused.
+    template <class Compute>
+    auto RunCompute(Compute& compute, Object* practice, Object* target) -> decltype(compute.GetResult()) {
+        compute.Destroy();
+        if (!compute.Init(board.get(), practice, target)) return nullptr;
+        compute.Exec();
+        return compute.GetResult();
     }
     EffectSource* GrantOn(effect::AbstractOwner& owner, const Record& record, E_State side) {
         return Grant(owner, record, effect::data::EffectSource::TakeSkill, nullptr, false, side);

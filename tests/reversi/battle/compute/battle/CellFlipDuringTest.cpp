@@ -20,11 +20,7 @@ protected:
     void Barrier(const std::string& square, E_State side) {
         GrantOn(*board->GetBattleCell(Point(square)), {.type = Data::Barrier, .value = 10}, side);
     }
-    const ResultBattleDuring* Run() {
-        if (!compute.Init(board.get(), man, enemy)) return nullptr;
-        compute.Exec();
-        return compute.GetResult();
-    }
+    const ResultBattleDuring* Run() { return RunCompute(compute, man, enemy); }
 
     CellFlipDuring compute;
     Object* man = nullptr;

@@ -9,11 +9,7 @@ using namespace compute::testing;
 
 class Attacks : public ComputeFixture {
 protected:
-    bool Run(Object* practice, Object* target) {
-        if (!compute.Init(board.get(), practice, target)) return false;
-        compute.Exec();
-        return true;
-    }
+    bool Run(Object* practice, Object* target) { return RunCompute(compute, practice, target) != nullptr; }
     static uint32_t Amplified(uint32_t damage, int draw) {
         return std::max(1u, damage * (static_cast<uint32_t>(draw) % 11 + 95) / 100);
     }
