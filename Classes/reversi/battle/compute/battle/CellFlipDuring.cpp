@@ -17,10 +17,10 @@ void CellFlipDuring::Exec() {
     ResultBattleDuring* record = GetResult();
     const Point placedPoint = practicePlayer->GetSelectPoint();
     const board::Cell* placedSquare = board->GetBattleCell(placedPoint);
-    const Unit* placed = placedSquare ? placedSquare->GetUnit() : nullptr;
+    Unit* placed = placedSquare ? placedSquare->GetUnit() : nullptr;
     record->unisonList = GetUnisonUnitList(board, placedPoint, E_Unison_Pickup_Mode::LastMove);
     record->point = placedPoint;
-    record->unit = placedSquare ? placedSquare->GetUnit() : nullptr;
+    record->unit = placed;
 
     const std::vector<std::list<console::board::cell::Cell>> moves = board->GetMoveLog();
     if (moves.empty()) return;

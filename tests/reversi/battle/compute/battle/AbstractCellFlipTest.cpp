@@ -86,6 +86,39 @@ TEST_F(CellFlips, UnisonUnitsCloseTheLinesInDirectionOrderFromPlanOrLastMove) {
         1u);
 }
 
+TEST_F(CellFlips, SweepsBeginAtTheFifthComboAndSingleAttacksHitOneTargetEach) {
+    AddEnemy({{}});
+    ASSERT_TRUE(Start());
+    for (auto [combos, sweeps] : {std::pair{0u, 0u}, {1u, 0u}, {4u, 0u}, {5u, 1u}, {7u, 3u}}) {
+        ResultComboBattle record;
+        EXPECT_EQ(compute.ExecWholeAttack(placed, placed, Point(), combos, 0, &record, 1.0), sweeps) << combos;
+        ASSERT_EQ(record.comboList.size(), sweeps);
+        for (const ResultCombo& combo : record.comboList) EXPECT_EQ(combo.damageList.size(), 2u);
+    }
+    ResultComboBattle record;
+    EXPECT_EQ(compute.ExecIndividualAttack(placed, placed, Point(), 3, 0, &record, 1.0), 3u);
+    ASSERT_EQ(record.comboList.size(), 3u);
+    for (const ResultCombo& combo : record.comboList) EXPECT_EQ(combo.damageList.size(), 1u);
+    EXPECT_EQ(compute.ExecIndividualAttack(placed, placed, Point(), 2, 0, nullptr, 1.0), 2u);
+}
+
+TEST_F(CellFlips, UnisonUnitsAttackOncePerComboRaisedByTheirMatchingCountEffects) {
+    Unit* third = AddUnit(*man, 3, {.attack = 300});
+    Stand("h4", partner);
+    Stand("d8", third);
+    Grant(*third, {.type = Data::UnisonAttackCountModifier, .reference = Data::ValueFixed, .value = 2});
+    Play(*man, "d4", placed);
+    ASSERT_TRUE(Start());
+    compute.Exec();
+    const ResultBattleFinish* result = compute.GetResult();
+    EXPECT_EQ(result->GetComboList(placed).size(), 6u);
+    EXPECT_EQ(result->GetComboList(partner).size(), 6u);
+    EXPECT_EQ(result->GetComboList(third).size(), 8u); // 6 + 2: four sweeps and four single attacks
+    ASSERT_EQ(result->unisonList.size(), 2u);
+    EXPECT_EQ(result->unisonList[0].unit, third); // south before east
+    EXPECT_EQ(result->unisonList[1].unit, partner);
+}
+
 TEST_F(CellFlips, ComboMagnificationByTableCapAndComboUps) {
     Unit* com = enemy->GetDeck()->GetDeckSlot(1, 1);
     ASSERT_TRUE(Start());
