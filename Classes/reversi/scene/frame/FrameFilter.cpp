@@ -1,0 +1,123 @@
+#include "reversi/scene/frame/FrameFilter.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Sequence.h"
+#include "lib/extension/util/ReadCCBI.h"
+#include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/LowerMenu.h"
+
+namespace reversi::scene::frame {
+
+namespace {
+const engine::Color3B COVER_COLOR{0, 0, 0};
+} // namespace
+
+FrameFilter* FrameFilter::create() { return engine::makeAutoreleased<FrameFilter>(); }
+
+bool FrameFilter::init() {
+    if (!TouchGroup::init()) return false;
+    const engine::Size screen = designScreenSize();
+    setContentSize(screen);
+    cover_ = engine::Sprite::create();
+    cover_->setTextureRect({{0, 0}, screen});
+    cover_->setPosition({screen.width / 2, screen.height / 2});
+    cover_->setColor(COVER_COLOR);
+    cover_->setOpacity(COVER_OPACITY);
+    addChild(cover_, -1);
+    setTouchPriority(TOUCH_PRIORITY);
+    return true;
+}
+
+bool FrameFilter::onTouchBegan(engine::Touch& touch) {
+    // The highlighted copy first; then nothing below the cover is reached.
+    TouchGroup::onTouchBegan(touch);
+    return true;
+}
+
+BaseFrame* FrameFilter::getFrame() const { return dynamic_cast<BaseFrame*>(getParent()); }
+
+void FrameFilter::setFilterOpacity(uint8_t opacity) {
+    if (cover_) cover_->setOpacity(opacity);
+}
+
+void FrameFilter::fadeCover(uint8_t to, engine::Ref* target, Selector selector, void* data, float duration) {
+    engine::RefPtr<engine::Ref> keepTarget(target);
+    cover_->stopAllActions();
+    cover_->runAction(engine::Sequence::create(
+        engine::FadeTo::create(duration, to),
+        engine::CallFunc::create([self = engine::WeakPtr<FrameFilter>(this), keepTarget, selector, data] {
+            if (FrameFilter* alive = self.get()) selector(alive, data);
+        })));
+}
+
+void FrameFilter::runFadeIn(engine::Ref* target, Selector selector, void* data, float duration) {
+    fadeCover(0, target, std::move(selector), data, duration);
+}
+
+void FrameFilter::runFadeOut(engine::Ref* target, Selector selector, void* data, float duration) {
+    fadeCover(COVER_OPACITY, target, std::move(selector), data, duration);
+}
+
+void FrameFilter::attachArrowAnimation(const engine::Vec2& point) {
+    detachArrowAnimation();
+    arrow_ = lib::extension::util::createArrowGuideAnimation();
+    if (!arrow_) return;
+    arrow_->setPosition(point);
+    addChild(arrow_, Z_TOP);
+}
+
+void FrameFilter::detachArrowAnimation() {
+    if (arrow_) arrow_->removeFromParent();
+    arrow_ = nullptr;
+}
+
+void FrameFilter::attachArrowAnimationWithNodeOffset(engine::Node* node) {
+    if (!widget_ || !node) return;
+    attachArrowAnimation(widget_->getPosition() + engine::Vec2{0, node->getContentSize().height / 2});
+}
+
+void FrameFilter::attachLowerMenuButton(const std::string& name, ButtonListener listener) {
+    BaseFrame* frame = getFrame();
+    LowerMenu* footer = frame ? frame->getLowerMenu() : nullptr;
+    engine::ui::Widget* button = footer ? footer->getButtonWidget(name) : nullptr;
+    if (!button) return;
+    detachLowerMenuButton();
+    footerCopy_ = button->clone();
+    footerCopy_->addTouchEventListener(std::move(listener));
+    footerCopy_->setTouchEnabled(true);
+    // Over the real button, wherever the footer stands.
+    footerCopy_->setPosition(convertToNodeSpace(button->getWorldPosition()));
+    addWidget(footerCopy_.get());
+    footerIcon_ = lib::extension::util::readCCBI(LowerMenu::ICON_DIRECTORY, LowerMenu::getLowerMenuCCBIFileName(name));
+    if (footerIcon_) {
+        footerIcon_->setPosition(footerCopy_->getPosition());
+        addChild(footerIcon_, Z_TOP);
+    }
+}
+
+void FrameFilter::attachLowerMenuButtonWithArrowAnimation(const std::string& name, ButtonListener listener) {
+    attachLowerMenuButton(name, std::move(listener));
+    if (footerCopy_) attachArrowAnimation(footerCopy_->getPosition());
+}
+
+void FrameFilter::detachLowerMenuButton() {
+    if (footerCopy_) removeWidget(footerCopy_.get());
+    if (footerIcon_) footerIcon_->removeFromParent();
+    footerCopy_ = nullptr;
+    footerIcon_ = nullptr;
+}
+
+void FrameFilter::attachWidget(engine::ui::Widget* widget) {
+    detachWidget();
+    widget_ = widget;
+    if (widget) addWidget(widget);
+}
+
+void FrameFilter::detachWidget() {
+    if (widget_) removeWidget(widget_.get());
+    widget_ = nullptr;
+}
+
+} // namespace reversi::scene::frame

@@ -1,0 +1,186 @@
+#include "reversi/scene/frame/BaseFrame.h"
+
+#include <vector>
+
+#include "engine/core/Boxed.h"
+
+#include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/SceneStage.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/contents/FramePage.h"
+#include "reversi/util/CCNotificationManager.h"
+
+namespace reversi::scene::frame {
+namespace {
+
+using contents::E_Page;
+using player::data::tutorial::TutorialExperience;
+
+class BaseFrameTest : public testing::SceneStage {
+protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        if (!hasAsset(LowerMenu::LAYOUT_FILE)) GTEST_SKIP() << "no assets built";
+        // The menu tutorial is over: every entry answers.
+        TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS);
+        frame = BaseFrame::create();
+        ASSERT_NE(frame, nullptr);
+        scene->addChild(frame);
+        seconds(0.5f);
+    }
+    void TearDown() override {
+        frame = nullptr;
+        UpperMenu::Destroy();
+        TutorialExperience::Reset();
+        contents::PageMaker::Destroy();
+        SceneStage::TearDown();
+    }
+
+    // The pages in the frame; exactly one once a switch has settled.
+    std::vector<contents::FramePage*> pages() const {
+        std::vector<contents::FramePage*> found;
+        for (const auto& child : frame->getChildren())
+            if (auto* page = dynamic_cast<contents::FramePage*>(child.get())) found.push_back(page);
+        return found;
+    }
+    E_Page shownPage() const {
+        const std::vector<contents::FramePage*> shown = pages();
+        EXPECT_EQ(shown.size(), 1u);
+        return shown.empty() ? E_Page::COUNT : shown.front()->getRequest().page;
+    }
+    static void tapWidget(engine::ui::Widget* root, const char* name) {
+        engine::ui::Widget* widget = findWidget(root, name);
+        ASSERT_NE(widget, nullptr) << name;
+        tap(widget->getWorldPosition());
+        seconds(0.5f);
+    }
+    void tapFooter(const char* name) { tapWidget(frame->getLowerMenu()->getButtonWidget("root"), name); }
+    // What a page does to open another: it posts to the frame while it fades.
+    void postFromPage(int32_t id, engine::Ref* object) {
+        util::CCNotificationManager* notification = util::CCNotificationManager::create();
+        notification->setCCNotificationData(id, object);
+        ASSERT_FALSE(pages().empty());
+        pages().front()->postContentCCNotification(frame, notification, true);
+        seconds(0.5f);
+    }
+    void postUnit(int32_t to, std::vector<uint32_t> ids) {
+        CCNotificationUnit* unit = CCNotificationUnit::create();
+        unit->toAction = to;
+        unit->unitIds = std::move(ids);
+        postFromPage(BaseFrame::ID_UNIT_MENU, unit);
+    }
+
+    engine::RefPtr<BaseFrame> frame;
+};
+
+TEST_F(BaseFrameTest, OpensOnTheQuestsWithHeaderAndFooter) {
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    EXPECT_TRUE(frame->getUpperMenu()->isVisible());
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+    EXPECT_EQ(frame->getLowerMenu()->getRunningAnimationName(), "quest");
+    EXPECT_TRUE(frame->isCustomTransitionFadeProceed());
+}
+
+TEST_F(BaseFrameTest, EveryFooterButtonOpensItsPage) {
+    const struct {
+        const char* button;
+        E_Page page;
+    } walk[] = {{"gacha", E_Page::LOTTERY_TOP}, {"preference", E_Page::PREFERENCE}, {"quest", E_Page::QUEST}};
+    for (const auto& step : walk) {
+        tapFooter(step.button);
+        EXPECT_EQ(shownPage(), step.page) << step.button;
+        EXPECT_EQ(frame->getLowerMenu()->getRunningAnimationName(), step.button);
+    }
+}
+
+TEST_F(BaseFrameTest, EveryUnitMenuEntryOpensItsPage) {
+    const struct {
+        const char* entry;
+        E_Page page;
+    } walk[] = {{"menu_panel_list", E_Page::UNIT_LIST},
+                {"menu_panel_edit_deck", E_Page::UNIT_DECK},
+                {"menu_panel_composite", E_Page::UNIT_LIST},
+                {"menu_panel_evolve", E_Page::UNIT_LIST},
+                {"menu_panel_sall", E_Page::UNIT_LIST}};
+    for (const auto& step : walk) {
+        tapFooter("deck");
+        ASSERT_TRUE(frame->getUnitMenu()->isShown()) << step.entry;
+        EXPECT_TRUE(frame->getContentsFilter()->isVisible());
+        // The sub-menu leaves the page where it is.
+        EXPECT_EQ(pages().size(), 1u);
+        tapWidget(frame->getUnitMenu()->getLayout(), step.entry);
+        EXPECT_EQ(shownPage(), step.page) << step.entry;
+        EXPECT_FALSE(frame->getUnitMenu()->isShown());
+        EXPECT_FALSE(frame->getContentsFilter()->isVisible());
+    }
+}
+
+TEST_F(BaseFrameTest, EveryPartnerMenuEntryOpensItsPage) {
+    // With no service state held yet the mailbox counts as under maintenance: dim, and it answers nothing.
+    tapFooter("friend");
+    ASSERT_TRUE(frame->getPartnerMenu()->isShown());
+    tapWidget(frame->getPartnerMenu()->getLayout(), "menu_panel_mail");
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    EXPECT_LT(findWidget(frame->getPartnerMenu()->getLayout(), "menu_panel_mail")->getOpacity(), 255);
+    tapFooter("friend");
+    ASSERT_FALSE(frame->getPartnerMenu()->isShown());
+
+    const struct {
+        const char* entry;
+        E_Page page;
+    } walk[] = {{"menu_panel_list", E_Page::PARTNER_LIST},
+                {"menu_panel_search", E_Page::PARTNER_SEARCH},
+                {"menu_panel_invite", E_Page::PARTNER_INVITE}};
+    for (const auto& step : walk) {
+        tapFooter("friend");
+        ASSERT_TRUE(frame->getPartnerMenu()->isShown()) << step.entry;
+        tapWidget(frame->getPartnerMenu()->getLayout(), step.entry);
+        EXPECT_EQ(shownPage(), step.page) << step.entry;
+    }
+}
+
+TEST_F(BaseFrameTest, AHiddenSubMenuNoLongerAnswersTheBackKey) {
+    tapFooter("deck");
+    ASSERT_TRUE(frame->getUnitMenu()->isShown());
+    // Leaving by the footer hides the menu at once.
+    tapFooter("gacha");
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+    pressBack();
+    seconds(0.5f);
+    EXPECT_FALSE(frame->getUnitMenu()->isVisible());
+    EXPECT_EQ(shownPage(), E_Page::LOTTERY_TOP);
+}
+
+TEST_F(BaseFrameTest, TheUnitDetailHidesTheMenusAndTheWayBackRestoresThem) {
+    postUnit(Action::UNIT_DETAIL, {});
+    // Without a unit there is nothing to show.
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    postUnit(Action::UNIT_DETAIL, {7});
+    EXPECT_EQ(shownPage(), E_Page::UNIT_DETAIL);
+    EXPECT_FALSE(frame->getUpperMenu()->isVisible());
+    EXPECT_FALSE(frame->getLowerMenu()->isVisible());
+    tapWidget(pages().front()->getRootWidget(), "button_back");
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    EXPECT_TRUE(frame->getUpperMenu()->isVisible());
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+}
+
+TEST_F(BaseFrameTest, BannersOpenTheirPagesAndKeepBothMenus) {
+    const struct {
+        int banner;
+        E_Page page;
+    } banners[] = {{1, E_Page::UNIT_LIST},       {2, E_Page::UNIT_LIST},      {3, E_Page::UNIT_LIST},
+                   {4, E_Page::UNIT_DECK},       {5, E_Page::UNIT_SALE},      {6, E_Page::UNIT_COLLECTION_BOOK},
+                   {7, E_Page::LOTTERY_TOP},     {8, E_Page::PARTNER_LIST},   {9, E_Page::PARTNER_MAILBOX},
+                   {10, E_Page::PARTNER_SEARCH}, {11, E_Page::PARTNER_INVITE}};
+    for (const auto& step : banners) {
+        postFromPage(BaseFrame::ID_BANNER, engine::Integer::create(step.banner));
+        EXPECT_EQ(shownPage(), step.page) << step.banner;
+        EXPECT_EQ(pages().front()->getLowerMenu(), frame->getLowerMenu()) << step.banner;
+        EXPECT_EQ(pages().front()->getUpperMenu(), frame->getUpperMenu()) << step.banner;
+    }
+}
+
+} // namespace
+} // namespace reversi::scene::frame
