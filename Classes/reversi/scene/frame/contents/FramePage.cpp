@@ -26,7 +26,14 @@ void FramePage::onEnter() {
     root_ = engine::ui::LayoutReader::createWidgetFromFile(LAYOUT_FILE);
     if (!root_) return;
     lib::extension::util::updateWidgetLabelFontForGame(root_.get(), true, true, false);
-    if (BaseFrame* frame = getFrame()) root_->setPosition(frame->getFrameContentPosition());
+    if (BaseFrame* frame = getFrame()) {
+        // Between the footer and the header, whatever the screen's height.
+        const engine::Size area = frame->getFrameContentSize();
+        root_->setPosition(frame->getFrameContentPosition());
+        root_->setContentSize(area);
+        if (engine::ui::Widget* panel = findWidget(root_.get(), "panel_page"))
+            panel->setPosition({area.width / 2, area.height / 2});
+    }
     addWidget(root_.get());
     if (auto* title = findWidget<engine::ui::Text>(root_.get(), "label_title"))
         title->setText(PageMaker::Title(request_.page));
