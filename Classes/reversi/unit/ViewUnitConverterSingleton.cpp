@@ -1,5 +1,6 @@
 #include "reversi/unit/ViewUnitConverterSingleton.h"
 
+#include "reversi/player/data/unit/UserUnit.h"
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "reversi/unit/SkillSingleton.h"
 
@@ -43,6 +44,36 @@ std::unique_ptr<ViewUnit> ViewUnitConverterSingleton::ConvertFromMasterUnit(cons
     view->setSkillPoint(skill ? skill->getDefaultSp() : 0);
     view->setIsFavorite(false);
     for (unsigned slot = 1; slot <= ABILITY_SLOTS; ++slot) view->setMasterAbility(master.GetMasterAbility(slot), slot);
+    return view;
+}
+
+std::unique_ptr<ViewUnit>
+ViewUnitConverterSingleton::ConvertFromUserUnit(const player::data::unit::UserUnit& unit) const {
+    auto view = std::make_unique<ViewUnit>();
+    view->setTPlayerUnitId(unit.getTPlayerUnitId());
+    view->setMasterUnit(unit.getMasterUnit());
+    view->setMUnitMainId(unit.getMUnitMainId());
+    view->setElement(unit.getElement());
+    view->setName(unit.getName());
+    view->setSize(unit.getSize());
+    view->setRarity(unit.getRarity());
+    view->setCost(unit.getCost());
+    view->setRace(unit.getRace());
+    view->setExp(unit.getExp());
+    view->setLevel(unit.getLevel());
+    view->setHp(unit.getHp());
+    view->setAttack(unit.getAttack());
+    view->setDefense(unit.getDefense());
+    view->setRecovery(unit.getRecovery());
+    view->setMUnitSkillId(unit.getMUnitSkillId());
+    view->setSkillLevel(static_cast<unsigned>(unit.getSkillLevel()));
+    view->setSkillPoint(unit.GetSkillPoint());
+    view->setMUnitLeaderSkillId(unit.getMUnitLeaderskillId());
+    view->setMasterSkill(unit.getMasterSkill());
+    view->setMasterLeaderSkill(unit.getMasterLeaderSkill());
+    view->setIsFavorite(unit.isFavorite());
+    view->setMasterAbility(unit.getMasterAbility1(), 1);
+    view->setMasterAbility(unit.getMasterAbility2(), 2);
     return view;
 }
 
