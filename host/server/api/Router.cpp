@@ -17,6 +17,11 @@ const Call* Router::find(const std::string& category) const {
     return found == calls_.end() ? nullptr : &found->second;
 }
 
-void registerAllCalls(Router& router) { registerServiceCalls(router); }
+void registerQuestCalls(Router& router);
+
+void registerAllCalls(Router& router) {
+    registerServiceCalls(router);
+    registerQuestCalls(router);
+}
 
 } // namespace server::api

@@ -1,7 +1,9 @@
 #include "server/store/Database.h"
 
+#include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 
 namespace server::store {
@@ -22,6 +24,8 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createQuestTables(*database);
+    createDeckTables(*database);
     return database;
 }
 
