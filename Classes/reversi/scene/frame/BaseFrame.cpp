@@ -6,7 +6,9 @@
 #include "lib/extension/sound/SoundSingleton.h"
 #include "lib/orm/GameDataManager.h"
 #include "reversi/background/BackgroundManagerSingleton.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
@@ -102,9 +104,8 @@ void BaseFrame::buildMenus() {
 }
 
 bool BaseFrame::loadPlayerData() {
-    // TODO(seam): the player's units and decks load from the game data here (UnitSingleton, DeckSingleton)
-    // once their caches land; until then nothing can fail.
-    return true;
+    if (!player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager()) return false;
+    return player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager();
 }
 
 void BaseFrame::listen(bool on) {

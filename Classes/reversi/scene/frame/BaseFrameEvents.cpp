@@ -1,6 +1,8 @@
 // The frame's answers to its pages and menus: which page each notification opens, with what input.
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
@@ -84,8 +86,8 @@ void BaseFrame::onUnitMenu(util::CCNotificationManager* notification) {
     bool hideMenus = false;
     switch (to) {
     case Action::UNIT_DETAIL:
-        // A detail needs a unit to show.
-        if (ids.empty()) return;
+        // A detail needs a unit to show, and one the player's unit cache holds.
+        if (ids.empty() || !player::data::unit::UnitSingleton::GetInstance()->GetUserUnit(ids.front())) return;
         made.page = E_Page::UNIT_DETAIL;
         hideMenus = true;
         break;
@@ -102,8 +104,7 @@ void BaseFrame::onUnitMenu(util::CCNotificationManager* notification) {
             made.fromAction = from;
             if (lowerMenu_) lowerMenu_->setEnable(true);
         } else {
-            // TODO(seam): the last selected deck comes from the deck cache (DeckSingleton) once it lands.
-            made.deckId = 1;
+            made.deckId = static_cast<int32_t>(player::data::deck::DeckSingleton::GetLastSelectedDeckId());
         }
         break;
     case Action::UNIT_EVOLUTION:
@@ -213,7 +214,7 @@ void BaseFrame::onBanner(util::CCNotificationManager* notification) {
     case 3: made = requestWith(E_Page::UNIT_LIST, Action::UNIT_EVOLUTION_BASE_SELECT, 1); break;
     case 4:
         made = requestWith(E_Page::UNIT_DECK, Action::UNIT_DECK_EDIT, Action::UNIT_LIST);
-        made.deckId = 1;
+        made.deckId = static_cast<int32_t>(player::data::deck::DeckSingleton::GetLastSelectedDeckId());
         break;
     case 5: made = requestWith(E_Page::UNIT_SALE, PageRequest::NO_ACTION, PageRequest::NO_ACTION); break;
     case 6: made = request(E_Page::UNIT_COLLECTION_BOOK); break;

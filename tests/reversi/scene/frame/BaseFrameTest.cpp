@@ -2,11 +2,15 @@
 
 #include <vector>
 
-#include "engine/core/Boxed.h"
-
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/TPlayerDeck.h"
+#include "lib/orm/VPlayerUnit.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
+#include "reversi/unit/MasterRecords.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/util/CCNotificationManager.h"
@@ -17,6 +21,14 @@ namespace {
 using contents::E_Page;
 using player::data::tutorial::TutorialExperience;
 
+// The master records of the player's units, kept on a data folder of their own for one test.
+struct MasterUnits : reversi_test::UnitFixture {
+    void TestBody() override {}
+    void open() { UnitFixture::SetUp(); }
+    void close() { UnitFixture::TearDown(); }
+    using UnitFixture::storeUnit;
+};
+
 class BaseFrameTest : public testing::SceneStage {
 protected:
     void SetUp() override {
@@ -24,6 +36,9 @@ protected:
         if (!hasAsset(LowerMenu::LAYOUT_FILE)) GTEST_SKIP() << "no assets built";
         // The menu tutorial is over: every entry answers.
         TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS);
+        masters.open();
+        masters.storeUnit(1);
+        sendPlayerData();
         frame = BaseFrame::create();
         ASSERT_NE(frame, nullptr);
         scene->addChild(frame);
@@ -33,10 +48,33 @@ protected:
         frame = nullptr;
         UpperMenu::Destroy();
         TutorialExperience::Reset();
+        player::data::unit::UnitSingleton::Destroy();
+        player::data::deck::DeckSingleton::Destroy();
+        lib::orm::GameDataManager::resetInstance();
         contents::PageMaker::Destroy();
+        masters.close();
         SceneStage::TearDown();
     }
 
+    // The player's answer of the start-up: unit 7, in the first of five decks.
+    static void sendPlayerData() {
+        lib::orm::GameDataManager::Rows units;
+        auto unit = std::make_unique<lib::orm::VPlayerUnit>();
+        unit->setTPlayerUnitId(7);
+        unit->setMUnitMainId(1);
+        unit->setLevel(1);
+        units.push_back(std::move(unit));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+        lib::orm::GameDataManager::Rows decks;
+        for (unsigned id = 1; id <= 5; ++id) {
+            auto deck = std::make_unique<lib::orm::TPlayerDeck>();
+            deck->setTPlayerDeckId(100 + id);
+            deck->setDeckId(id);
+            deck->setTPlayerUnitId1(id == 1 ? 7 : 0);
+            decks.push_back(std::move(deck));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
+    }
     // The pages in the frame; exactly one once a switch has settled.
     std::vector<contents::FramePage*> pages() const {
         std::vector<contents::FramePage*> found;
@@ -71,8 +109,18 @@ protected:
         postFromPage(BaseFrame::ID_UNIT_MENU, unit);
     }
 
+    MasterUnits masters;
     engine::RefPtr<BaseFrame> frame;
 };
+
+TEST_F(BaseFrameTest, PlayerDataThatFailsToLoadShowsTheErrorAndStillUncoversTheScreen) {
+    engine::RefPtr<BaseFrame> second = BaseFrame::create();
+    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_player_unit");
+    scene->addChild(second);
+    seconds(0.5f);
+    EXPECT_TRUE(second->isCustomTransitionFadeProceed());
+    second->removeFromParent();
+}
 
 TEST_F(BaseFrameTest, OpensOnTheQuestsWithHeaderAndFooter) {
     EXPECT_EQ(shownPage(), E_Page::QUEST);
@@ -153,8 +201,12 @@ TEST_F(BaseFrameTest, AHiddenSubMenuNoLongerAnswersTheBackKey) {
 }
 
 TEST_F(BaseFrameTest, TheUnitDetailHidesTheMenusAndTheWayBackRestoresThem) {
+    // Without a unit, or with one the player's cache does not hold, there is nothing to show.
     postUnit(Action::UNIT_DETAIL, {});
-    // Without a unit there is nothing to show.
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    postUnit(Action::UNIT_DETAIL, {99});
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    postUnit(Action::UNIT_EVOLUTION, {});
     EXPECT_EQ(shownPage(), E_Page::QUEST);
     postUnit(Action::UNIT_DETAIL, {7});
     EXPECT_EQ(shownPage(), E_Page::UNIT_DETAIL);
@@ -175,7 +227,10 @@ TEST_F(BaseFrameTest, BannersOpenTheirPagesAndKeepBothMenus) {
                    {7, E_Page::LOTTERY_TOP},     {8, E_Page::PARTNER_LIST},   {9, E_Page::PARTNER_MAILBOX},
                    {10, E_Page::PARTNER_SEARCH}, {11, E_Page::PARTNER_INVITE}};
     for (const auto& step : banners) {
-        postFromPage(BaseFrame::ID_BANNER, engine::Integer::create(step.banner));
+        // The quest page's banners send the frame's own payload with the banner's kind.
+        BaseFrame::CCNotificationData* banner = BaseFrame::CCNotificationData::create();
+        banner->item = step.banner;
+        postFromPage(BaseFrame::ID_BANNER, banner);
         EXPECT_EQ(shownPage(), step.page) << step.banner;
         EXPECT_EQ(pages().front()->getLowerMenu(), frame->getLowerMenu()) << step.banner;
         EXPECT_EQ(pages().front()->getUpperMenu(), frame->getUpperMenu()) << step.banner;
