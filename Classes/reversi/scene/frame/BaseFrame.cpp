@@ -6,6 +6,8 @@
 #include "lib/extension/sound/SoundSingleton.h"
 #include "lib/orm/GameDataManager.h"
 #include "reversi/background/BackgroundManagerSingleton.h"
+#include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
@@ -28,6 +30,8 @@ using contents::PageRequest;
 
 namespace {
 constexpr int FRAME_TOUCH_PRIORITY = 0;
+// The save set an interrupted battle lives in.
+constexpr unsigned BATTLE_SAVE_SET = 1;
 constexpr int CONTENTS_FILTER_PRIORITY = -1;
 // Every id the frame listens to, in the order it starts listening.
 constexpr int32_t LISTENED[] = {BaseFrame::ID_RELEASE,    BaseFrame::ID_FOOTER,    BaseFrame::ID_QUIET_3,
@@ -51,14 +55,17 @@ BaseFrame::~BaseFrame() = default;
 
 bool BaseFrame::init() {
     if (!AbstractTransitionFadeScene::init()) return false;
-    // TODO(seam): the battle save set loads set 1 of the battle kind here once it lands.
+    battle::save::ControllerSingleton::GetInstance()->Load(BATTLE_SAVE_SET,
+                                                           battle::save::ControllerSingleton::E_Type::Battle);
     lib::extension::sound::SoundSingleton::PlayBGM(MENU_MUSIC, true, true);
     return true;
 }
 
 void BaseFrame::onEnter() {
     AbstractTransitionFadeScene::onEnter();
-    // TODO(seam): entering the menu deletes an interrupted battle of the battle save set once it lands.
+    // Entering the menu gives up an interrupted battle.
+    if (battle::save::Battle* interrupted = battle::save::ControllerSingleton::GetInstance()->GetBattle())
+        interrupted->Delete();
     PageRequest quest;
     quest.page = E_Page::QUEST;
     BaseContent* first = makePage(quest, ID_FOOTER);
