@@ -22,6 +22,7 @@
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/common/unit/Detail.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "support/TempFolder.h"
 
@@ -124,6 +125,34 @@ TEST_P(FrameLookTest, TheMenuItsSubMenusAndAPage) {
     frame->getPartnerMenu()->switchAppearation();
     steps(40);
     shoot("partner-menu");
+}
+
+TEST_P(FrameLookTest, TheUnitCard) {
+    reversi::unit::MasterUnitMain master;
+    master.setMUnitMainId(1001);
+    master.setLevelMax(50);
+    master.setSize(2);
+    master.setDescription("A fox that carries the first spark of every dawn.");
+    auto data = std::make_unique<common::unit::Detail::DetailPrepareData>();
+    data->unit = std::make_unique<reversi::unit::ViewUnit>();
+    data->unit->setMasterUnit(&master);
+    data->unit->setMUnitMainId(1001);
+    data->unit->setName("Ember Fox");
+    data->unit->setRarity(4);
+    data->unit->setElement(1);
+    data->unit->setSize(2);
+    data->unit->setLevel(12);
+    data->unit->setCost(8);
+    data->unit->setHp(1520);
+    data->unit->setAttack(840);
+    data->unit->setRecovery(310);
+    engine::RefPtr<common::unit::Detail> card = common::unit::Detail::create();
+    card->prepare(std::move(data));
+    engine::Director::instance().getRunningScene()->addChild(card, 10);
+    steps(40);
+    shoot("unit-card");
+    card->removeFromParent();
+    steps(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FrameLookTest, ::testing::Values(960.0f, 1138.0f));
