@@ -141,7 +141,7 @@ void BaseFrame::onCustomTransitionFadeInFinish() { AbstractTransitionFadeScene::
 
 void BaseFrame::keyBackClicked() {
     if (!isTopOfKeypadStack() || !menuTutorialDone()) return;
-    if (const ScreenLinks::SceneMaker& title = ScreenLinks::Get().title) replaceScene(title());
+    replaceScene(ScreenLinks::make(ScreenLinks::Get().title, "title"));
 }
 
 FrameFilter* BaseFrame::attachFrameFilter() {

@@ -1,5 +1,7 @@
 #include "reversi/scene/frame/BaseFrame.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "lib/orm/GameDataManager.h"
@@ -235,6 +237,104 @@ TEST_F(BaseFrameTest, BannersOpenTheirPagesAndKeepBothMenus) {
         EXPECT_EQ(pages().front()->getLowerMenu(), frame->getLowerMenu()) << step.banner;
         EXPECT_EQ(pages().front()->getUpperMenu(), frame->getUpperMenu()) << step.banner;
     }
+}
+
+} // namespace
+} // namespace reversi::scene::frame
+
+namespace reversi::scene::frame {
+namespace {
+
+// A page whose request answers when the test says so.
+class SlowPage : public contents::BaseContent {
+public:
+    static SlowPage* create() { return engine::makeAutoreleased<SlowPage>(); }
+    void getTexturePaths() override { addTexturePath("ui/common/ground.png"); }
+    void postHttp() override {}
+};
+
+TEST_F(BaseFrameTest, ASlowPageAppearsOnlyOnceItsAnswerAndItsTexturesAreIn) {
+    engine::WeakPtr<SlowPage> slow;
+    contents::PageMaker::Set(E_Page::PARTNER_MAILBOX, [&slow](const contents::PageRequest&) {
+        SlowPage* page = SlowPage::create();
+        slow = page;
+        return page;
+    });
+    tapFooter("friend");
+    tapWidget(frame->getPartnerMenu()->getLayout(), "menu_panel_list");
+    ASSERT_EQ(shownPage(), E_Page::PARTNER_LIST);
+    frame->getPartnerMenu()->switchAppearation();
+    seconds(0.5f);
+    // With the mailbox open for maintenance' sake, the banner for it opens the slow page.
+    BaseFrame::CCNotificationData* banner = BaseFrame::CCNotificationData::create();
+    banner->item = 9;
+    postFromPage(BaseFrame::ID_BANNER, banner);
+    ASSERT_TRUE(slow);
+    seconds(1);
+    EXPECT_EQ(shownPage(), E_Page::PARTNER_LIST) << "the old page stays while the new one waits for its answer";
+    slow->finishPostHttp(true);
+    for (int i = 0; i < 500 && !slow->isCompletedAsyncTexture(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames(1);
+    }
+    frames(2);
+    EXPECT_TRUE(pages().empty()) << "the frame shows the slow page alone";
+    EXPECT_EQ(slow->getParent(), frame.get());
+}
+
+TEST_F(BaseFrameTest, ThePendingPageIsReplacedByALaterOne) {
+    engine::WeakPtr<SlowPage> slow;
+    contents::PageMaker::Set(E_Page::LOTTERY_TOP, [&slow](const contents::PageRequest&) {
+        SlowPage* page = SlowPage::create();
+        slow = page;
+        return page;
+    });
+    tapFooter("gacha");
+    ASSERT_TRUE(slow);
+    // The wait cover keeps fingers off while a page loads; a page may still ask for another.
+    BaseFrame::CCNotificationData* options = BaseFrame::CCNotificationData::create();
+    options->item = LowerMenu::FRAME_PREFERENCE;
+    postFromPage(BaseFrame::ID_FOOTER, options);
+    frames(2);
+    EXPECT_FALSE(slow) << "the page that never loaded is let go";
+    EXPECT_EQ(shownPage(), E_Page::PREFERENCE);
+}
+
+TEST_F(BaseFrameTest, TheBackKeyLeadsToTheTitleOnlyFromTheFrameItself) {
+    int titles = 0;
+    ScreenLinks::Get().title = [&titles] {
+        ++titles;
+        return engine::Scene::create();
+    };
+    tapFooter("deck");
+    pressBack();
+    frames(2);
+    EXPECT_EQ(titles, 0) << "the unit menu closes first";
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+    seconds(0.5f);
+    pressBack();
+    frames(2);
+    EXPECT_EQ(titles, 1);
+}
+
+TEST_F(BaseFrameTest, DuringTheDeckTutorialOnlyTheHighlightedDeckEditAnswers) {
+    TutorialExperience::Reset();
+    TutorialExperience::SetTutorialDisped(32);
+    tapFooter("deck");
+    ASSERT_TRUE(frame->getUnitMenu()->isShown());
+    FrameFilter* filter = frame->getFrameFilter();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(filter->getAttachedWidget(), nullptr);
+    // The rest of the menu lies under the cover.
+    tapWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list");
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    pressBack();
+    frames(2);
+    EXPECT_TRUE(frame->getUnitMenu()->isShown()) << "the back key waits for the end of the menu tutorial";
+    tap(filter->getAttachedWidget()->getWorldPosition());
+    seconds(0.5f);
+    EXPECT_EQ(shownPage(), E_Page::UNIT_DECK);
+    EXPECT_EQ(filter->getAttachedWidget(), nullptr);
 }
 
 } // namespace
