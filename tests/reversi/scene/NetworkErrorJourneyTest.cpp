@@ -126,6 +126,22 @@ TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedRequestBehindTheWaitOverlay
     EXPECT_NE(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain(), nullptr);
 }
 
+TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedCategoryEvenAfterAnotherWasAskedFor) {
+    control().dropNextAnswer();
+    screen->ask(INITIALIZE);
+    ASSERT_TRUE(answers(1));
+    // A session call asked for in between is refused (no session yet), yet it is the latest category.
+    EXPECT_FALSE(screen->sendRequest("service/contents", {}, &Screen::onAnswer));
+    EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->getLastRequestKey(), "service/contents");
+    ASSERT_TRUE(driver.waitForText("リトライ"));
+    driver.advance(0.3);
+    ASSERT_TRUE(driver.tap("ok"));
+    ASSERT_TRUE(answers(2));
+    EXPECT_EQ(journal.results.back(), 0);
+    EXPECT_NE(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain(), nullptr) << "the registration was resent";
+    EXPECT_EQ(splashes, 0);
+}
+
 TEST_F(NetworkErrorJourneyTest, TheRetryAfterTheEleventhFailureGoesBackToTheFirstScene) {
     control().dropNextAnswer();
     screen->ask(INITIALIZE);
