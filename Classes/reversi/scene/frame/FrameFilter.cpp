@@ -1,8 +1,6 @@
 #include "reversi/scene/frame/FrameFilter.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/Fade.h"
-#include "engine/actions/Sequence.h"
+#include "engine/render/LayerColor.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
@@ -10,54 +8,38 @@
 
 namespace reversi::scene::frame {
 
-namespace {
-const engine::Color3B COVER_COLOR{0, 0, 0};
-} // namespace
-
 FrameFilter* FrameFilter::create() { return engine::makeAutoreleased<FrameFilter>(); }
 
 bool FrameFilter::init() {
-    if (!TouchGroup::init()) return false;
-    const engine::Size screen = designScreenSize();
-    setContentSize(screen);
-    cover_ = engine::Sprite::create();
-    cover_->setTextureRect({{0, 0}, screen});
-    cover_->setPosition({screen.width / 2, screen.height / 2});
-    cover_->setColor(COVER_COLOR);
-    cover_->setOpacity(COVER_OPACITY);
-    addChild(cover_, -1);
+    if (!Filter::init()) return false;
     setTouchPriority(TOUCH_PRIORITY);
     return true;
 }
 
 bool FrameFilter::onTouchBegan(engine::Touch& touch) {
     // The highlighted copy first; then nothing below the cover is reached.
-    TouchGroup::onTouchBegan(touch);
+    Filter::onTouchBegan(touch);
     return true;
 }
 
 BaseFrame* FrameFilter::getFrame() const { return dynamic_cast<BaseFrame*>(getParent()); }
 
 void FrameFilter::setFilterOpacity(uint8_t opacity) {
-    if (cover_) cover_->setOpacity(opacity);
+    if (engine::LayerColor* cover = getFilterSprite()) cover->setOpacity(opacity);
 }
 
-void FrameFilter::fadeCover(uint8_t to, engine::Ref* target, Selector selector, void* data, float duration) {
-    engine::RefPtr<engine::Ref> keepTarget(target);
-    cover_->stopAllActions();
-    cover_->runAction(engine::Sequence::create(
-        engine::FadeTo::create(duration, to),
-        engine::CallFunc::create([self = engine::WeakPtr<FrameFilter>(this), keepTarget, selector, data] {
-            if (FrameFilter* alive = self.get()) selector(alive, data);
-        })));
+FrameFilter::Selector FrameFilter::keeping(engine::Ref* target, Selector selector) {
+    return [keep = engine::RefPtr<engine::Ref>(target), selector](engine::Node* node, void* data) {
+        selector(node, data);
+    };
 }
 
 void FrameFilter::runFadeIn(engine::Ref* target, Selector selector, void* data, float duration) {
-    fadeCover(0, target, std::move(selector), data, duration);
+    Filter::runFadeIn(keeping(target, std::move(selector)), data, duration);
 }
 
 void FrameFilter::runFadeOut(engine::Ref* target, Selector selector, void* data, float duration) {
-    fadeCover(COVER_OPACITY, target, std::move(selector), data, duration);
+    Filter::runFadeOut(keeping(target, std::move(selector)), data, duration);
 }
 
 void FrameFilter::attachArrowAnimation(const engine::Vec2& point) {
