@@ -122,25 +122,25 @@ void LowerMenu::changeLowerAnimation(int32_t animation) {
     if (runningManager_) runningManager_->runAnimationsForSequenceNamed(SEQUENCE_RUN);
 }
 
+// The focus shown is the footer's own: the engine's focus flag follows the finger and ends with the touch.
 void LowerMenu::makeAllButtonUnfocused() {
+    focused_ = nullptr;
     engine::ui::Widget* base = getButtonWidget("footer_base");
     if (!base) return;
-    for (const engine::RefPtr<engine::Node>& child : base->getChildren()) {
-        auto* image = dynamic_cast<engine::ui::ImageView*>(child.get());
-        if (!image) continue;
-        image->setFocused(false);
-        image->loadTexture(SLOT_NORMAL);
-    }
+    for (const engine::RefPtr<engine::Node>& child : base->getChildren())
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(child.get())) image->loadTexture(SLOT_NORMAL);
 }
 
 void LowerMenu::setSoleFocus(engine::Ref* sender) {
     auto* image = dynamic_cast<engine::ui::ImageView*>(sender);
-    if (image && image->isFocused()) return;
+    if (image && focused_.get() == image) return;
     makeAllButtonUnfocused();
     if (!image) return;
-    image->setFocused(true);
     image->loadTexture(SLOT_LIT);
+    focused_ = image;
 }
+
+std::string LowerMenu::getFocusedButtonName() const { return focused_ ? focused_->getName() : ""; }
 
 void LowerMenu::setEnable(bool enabled) {
     const engine::Color3B tint = enabled ? ENABLED_TINT : DISABLED_TINT;

@@ -61,6 +61,8 @@ public:
     void changeLowerAnimation(int32_t animation);
     void makeAllButtonUnfocused();
     void setSoleFocus(engine::Ref* sender);
+    // The button shown as focused, or empty.
+    std::string getFocusedButtonName() const;
     void setEnable(bool enabled);
     void goToQuest();
 
@@ -94,6 +96,7 @@ private:
     std::array<engine::RefPtr<engine::Node>, BUTTON_COUNT> icons_;
     std::array<engine::RefPtr<engine::TimelineManager>, BUTTON_COUNT> iconManagers_;
     int runningIndex_ = -1;
+    engine::WeakPtr<engine::ui::Widget> focused_;
     engine::RefPtr<engine::ui::Widget> root_;
 };
 
