@@ -5,7 +5,9 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/MPlayerLevel.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/DataFixture.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 
@@ -109,6 +111,47 @@ TEST_F(UpperMenuTest, NoMaximumGivesAnEmptyGauge) {
     const lib::orm::VPlayerMain none = player(0, 0, 0);
     header->changeParameter(&none);
     EXPECT_FLOAT_EQ(percent("progress_bar_life_point"), 0);
+}
+
+// Player levels kept as local master records on a data folder of their own.
+struct Levels : reversi_test::DataFixture {
+    void TestBody() override {}
+    void open() { DataFixture::SetUp(); }
+    void close() { DataFixture::TearDown(); }
+    void store(unsigned level, long long exp) const {
+        lib::orm::MPlayerLevel row;
+        row.setMPlayerLevelId(level);
+        row.setLevel(level);
+        row.setExp(exp);
+        storeMaster(row, level);
+    }
+};
+
+TEST_F(UpperMenuTest, TheLevelShowsTheExperienceStillNeededUpToTheLastLevel) {
+    Levels levels;
+    levels.open();
+    levels.store(1, 0);
+    levels.store(2, 100);
+    levels.store(3, 100);
+    lib::orm::VPlayerMain one = player(10, 10, 0);
+    one.setExp(40);
+    header->changeParameter(&one);
+    EXPECT_EQ(text("label_level"), "1");
+    EXPECT_EQ(text("label_next_level_exp"), "@60");
+    EXPECT_FLOAT_EQ(percent("progress_bar_exp"), 40);
+    // Two levels of the same experience: a full bar, not a division by zero.
+    lib::orm::VPlayerMain two = player(10, 10, 0);
+    two.setLevel(2);
+    two.setExp(100);
+    header->changeParameter(&two);
+    EXPECT_FLOAT_EQ(percent("progress_bar_exp"), 100);
+    lib::orm::VPlayerMain last = player(10, 10, 0);
+    last.setLevel(3);
+    last.setExp(150);
+    header->changeParameter(&last);
+    EXPECT_EQ(text("label_next_level_exp"), "@0");
+    EXPECT_FLOAT_EQ(percent("progress_bar_exp"), 100);
+    levels.close();
 }
 
 TEST(UpperMenuExpTest, TheExperienceGaugeBetweenTwoLevels) {
