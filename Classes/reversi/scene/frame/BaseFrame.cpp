@@ -21,6 +21,7 @@
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
 #include "reversi/util/CCNotificationManager.h"
+#include "reversi/util/TouchParticle.h"
 
 namespace reversi::scene::frame {
 
@@ -66,15 +67,16 @@ void BaseFrame::onEnter() {
     // Entering the menu gives up an interrupted battle.
     if (battle::save::Battle* interrupted = battle::save::ControllerSingleton::GetInstance()->GetBattle())
         interrupted->Delete();
-    PageRequest quest;
-    quest.page = E_Page::QUEST;
-    BaseContent* first = makePage(quest, ID_FOOTER);
+    touchParticle_ = util::TouchParticle::create();
+    if (touchParticle_) addChild(touchParticle_, Z_ORDER_TOP);
     buildMenus();
     setTouchPriority(FRAME_TOUCH_PRIORITY);
     contentsManager_ = ContentsManager::create();
     contentsManager_->setParentScene(this);
     addChild(contentsManager_);
-    openPage(first);
+    PageRequest quest;
+    quest.page = E_Page::QUEST;
+    openPage(quest, ID_FOOTER);
     contentsManager_->scheduleUpdate();
     contentsFilter_ = ContentsFilter::create();
     contentsFilter_->createPanelLayer();
@@ -183,11 +185,14 @@ BaseContent* BaseFrame::makePage(const PageRequest& request, int32_t parentId) {
     return page;
 }
 
-void BaseFrame::openPage(BaseContent* page) {
+void BaseFrame::openPage(const PageRequest& request, int32_t parentId) {
+    BaseContent* page = makePage(request, parentId);
     if (!page || !contentsManager_) return;
     page->setLowerMenu(lowerMenu_.get());
     page->setUpperMenu(upperMenu_.get());
-    contentsManager_->setNextContent(page);
+    // The lottery's draw and result take the whole screen.
+    const bool fillsScreen = request.page == E_Page::LOTTERY_ANIMATION || request.page == E_Page::LOTTERY_RESULT;
+    contentsManager_->setNextContent(page, fillsScreen);
 }
 
 void BaseFrame::setMenusShown(bool shown) {

@@ -75,8 +75,9 @@ public:
 
         static ContentsManager* create() { return engine::makeAutoreleased<ContentsManager>(); }
         void setParentScene(BaseFrame* frame) { frame_ = frame; }
-        // Starts the page's loading; a page still pending is replaced.
-        void setNextContent(contents::BaseContent* page);
+        // Starts the page's loading; a page still pending is replaced. A page that fills the screen hides
+        // the header and the footer when it comes in.
+        void setNextContent(contents::BaseContent* page, bool fillsScreen = false);
         void setCurrentContent(contents::BaseContent* page) { current_ = page; }
         void unSetCurrentContent() { current_ = nullptr; }
         void unSetNextContent() { next_ = nullptr; }
@@ -98,6 +99,7 @@ public:
         engine::RefPtr<contents::BaseContent> current_;
         engine::RefPtr<contents::BaseContent> next_;
         bool switched_ = false;
+        bool nextFillsScreen_ = false;
     };
 
     // The dark cover behind a sub-menu; it swallows touches exactly while it shows.
@@ -160,8 +162,8 @@ private:
     bool loadPlayerData();
     void listen(bool on);
     void setMenusShown(bool shown);
-    // Makes the page the next one, handing it the menus.
-    void openPage(contents::BaseContent* page);
+    // Makes the page of the request the next one, handing it the menus.
+    void openPage(const contents::PageRequest& request, int32_t parentId);
     void onFooter(util::CCNotificationManager* notification);
     void onUnitMenu(util::CCNotificationManager* notification);
     void onPartnerMenu(util::CCNotificationManager* notification);

@@ -12,7 +12,6 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
-#include "reversi/scene/frame/contents/FramePage.h"
 
 namespace reversi::scene::frame {
 
@@ -23,20 +22,14 @@ constexpr const char* BACKGROUND_COUNT_KEY = "ccbi_num";
 constexpr const char* BACKGROUND_PROPERTY_FILE = "file.plist";
 constexpr const char* BACKGROUND_ANIMATIONS = "Published-iOS/";
 
-// The lottery's draw and result fill the whole screen.
-bool fillsScreen(const BaseContent* page) {
-    const auto* shown = dynamic_cast<const contents::FramePage*>(page);
-    return shown && (shown->getRequest().page == contents::E_Page::LOTTERY_ANIMATION ||
-                     shown->getRequest().page == contents::E_Page::LOTTERY_RESULT);
-}
-
 } // namespace
 
-void BaseFrame::ContentsManager::setNextContent(BaseContent* page) {
+void BaseFrame::ContentsManager::setNextContent(BaseContent* page, bool fillsScreen) {
     BaseFrame* frame = frame_.get();
     if (!page || !frame) return;
     // A page still loading is dropped for the new one; the manager's hold is its only reference.
     next_ = page;
+    nextFillsScreen_ = fillsScreen;
     switched_ = false;
     page->preloadContent();
     frame->attachWaitAnimation(frame, false, true);
@@ -73,7 +66,7 @@ void BaseFrame::ContentsManager::changeContent() {
     if (frame->lowerMenu_) frame->lowerMenu_->setContent(page);
     if (frame->unitMenu_) frame->unitMenu_->setContent(page);
     if (frame->partnerMenu_) frame->partnerMenu_->setContent(page);
-    if (fillsScreen(page)) frame->setMenusShown(false);
+    if (nextFillsScreen_) frame->setMenusShown(false);
     if (old) {
         old->onContentDidfinished();
         old->removeFromParent();

@@ -50,7 +50,7 @@ void BaseFrame::onFooter(util::CCNotificationManager* notification) {
     if (item != LowerMenu::FRAME_UNIT_MENU && unitMenu_) unitMenu_->disappear();
     if (item != LowerMenu::FRAME_PARTNER_MENU && partnerMenu_) partnerMenu_->disappear();
     switch (item) {
-    case LowerMenu::FRAME_QUEST: openPage(makePage(request(E_Page::QUEST), ID_FOOTER)); break;
+    case LowerMenu::FRAME_QUEST: openPage(request(E_Page::QUEST), ID_FOOTER); break;
     case LowerMenu::FRAME_BATTLE: startBattle(notification->getCCNotificationObject()); return;
     case LowerMenu::FRAME_UNIT_MENU:
         if (unitMenu_) unitMenu_->switchAppearation();
@@ -59,11 +59,11 @@ void BaseFrame::onFooter(util::CCNotificationManager* notification) {
         if (partnerMenu_) partnerMenu_->switchAppearation();
         break;
     case LowerMenu::FRAME_LOTTERY:
-        openPage(makePage(requestWith(E_Page::LOTTERY_TOP, 0, Action::LOTTERY_TOP), KEPT_PARENT_ID));
+        openPage(requestWith(E_Page::LOTTERY_TOP, 0, Action::LOTTERY_TOP), KEPT_PARENT_ID);
         break;
     case LowerMenu::FRAME_PREFERENCE:
-    case LowerMenu::FRAME_PREFERENCE_TOO: openPage(makePage(request(E_Page::PREFERENCE), KEPT_PARENT_ID)); break;
-    case LowerMenu::FRAME_MAILBOX: openPage(makePage(request(E_Page::PARTNER_MAILBOX), KEPT_PARENT_ID)); break;
+    case LowerMenu::FRAME_PREFERENCE_TOO: openPage(request(E_Page::PREFERENCE), KEPT_PARENT_ID); break;
+    case LowerMenu::FRAME_MAILBOX: openPage(request(E_Page::PARTNER_MAILBOX), KEPT_PARENT_ID); break;
     default: return;
     }
     playDecisionSound();
@@ -138,8 +138,7 @@ void BaseFrame::onUnitMenu(util::CCNotificationManager* notification) {
     default: return;
     }
     if (unitMenu_) unitMenu_->disappear();
-    BaseContent* page = makePage(made, ID_UNIT_MENU);
-    openPage(page);
+    openPage(made, ID_UNIT_MENU);
     if (hideMenus)
         for (AbstractBaseScene* menu :
              {static_cast<AbstractBaseScene*>(lowerMenu_.get()), static_cast<AbstractBaseScene*>(upperMenu_.get())}) {
@@ -162,14 +161,14 @@ void BaseFrame::onPartnerMenu(util::CCNotificationManager* notification) {
     case Action::PARTNER_INVITE: made = request(E_Page::PARTNER_INVITE); break;
     case Action::PARTNER_MENU_SWITCH:
         if (partner->fromAction == Action::QUEST_TOP)
-            openPage(makePage(request(E_Page::QUEST), ID_FOOTER));
+            openPage(request(E_Page::QUEST), ID_FOOTER);
         else if (partnerMenu_)
             partnerMenu_->switchAppearation();
         return;
     default: return;
     }
     if (partnerMenu_) partnerMenu_->disappear();
-    openPage(makePage(made, ID_PARTNER_MENU));
+    openPage(made, ID_PARTNER_MENU);
 }
 
 void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification) {
@@ -201,7 +200,7 @@ void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification
     case ID_MISSION: made = requestWith(E_Page::MISSION, action, 0); break;
     default: return;
     }
-    openPage(makePage(made, id));
+    openPage(made, id);
 }
 
 void BaseFrame::onBanner(util::CCNotificationManager* notification) {
@@ -232,7 +231,7 @@ void BaseFrame::onBanner(util::CCNotificationManager* notification) {
     if (banner <= 6 && unitMenu_) unitMenu_->disappear();
     if (banner >= 8 && partnerMenu_) partnerMenu_->disappear();
     // Banner pages get both menus, as the pages the menus open do.
-    openPage(makePage(made, parent));
+    openPage(made, parent);
 }
 
 void BaseFrame::onKeptPage() {

@@ -220,6 +220,20 @@ TEST_F(BaseFrameTest, TheUnitDetailHidesTheMenusAndTheWayBackRestoresThem) {
     EXPECT_TRUE(frame->getLowerMenu()->isVisible());
 }
 
+TEST_F(BaseFrameTest, TheLotteryDrawTakesTheWholeScreen) {
+    BaseFrame::CCNotificationData* draw = BaseFrame::CCNotificationData::create();
+    draw->item = Action::LOTTERY_ANIMATION;
+    postFromPage(BaseFrame::ID_LOTTERY, draw);
+    EXPECT_EQ(shownPage(), E_Page::LOTTERY_ANIMATION);
+    EXPECT_FALSE(frame->getUpperMenu()->isVisible());
+    EXPECT_FALSE(frame->getLowerMenu()->isVisible());
+    // An action the lottery does not know opens nothing.
+    BaseFrame::CCNotificationData* unknown = BaseFrame::CCNotificationData::create();
+    unknown->item = Action::QUEST_TOP;
+    postFromPage(BaseFrame::ID_LOTTERY, unknown);
+    EXPECT_EQ(shownPage(), E_Page::LOTTERY_ANIMATION);
+}
+
 TEST_F(BaseFrameTest, BannersOpenTheirPagesAndKeepBothMenus) {
     const struct {
         int banner;
