@@ -220,6 +220,31 @@ TEST_F(BaseFrameTest, TheUnitDetailHidesTheMenusAndTheWayBackRestoresThem) {
     EXPECT_TRUE(frame->getLowerMenu()->isVisible());
 }
 
+TEST_F(BaseFrameTest, TheUnitMenuIgnoresTheFooterWhileItSlides) {
+    tap(frame->getLowerMenu()->getButtonWidget("deck")->getWorldPosition());
+    frames(3);
+    ASSERT_TRUE(frame->getUnitMenu()->isSliding());
+    tap(frame->getLowerMenu()->getButtonWidget("deck")->getWorldPosition());
+    frames(1);
+    EXPECT_TRUE(frame->getUnitMenu()->isShown()) << "the second press comes while it still slides";
+    seconds(0.5f);
+    tapFooter("deck");
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+}
+
+TEST_F(BaseFrameTest, AKeptPageComesBackAtOnce) {
+    contents::PageRequest shop;
+    shop.page = E_Page::SHOP_LIST;
+    contents::BaseContent* kept = frame->makePage(shop, 0);
+    frame->setContentBuffer(kept);
+    EXPECT_FALSE(kept->isVisible());
+    EXPECT_EQ(frame->getContentBuffer(), kept);
+    postFromPage(BaseFrame::ID_KEPT_PAGE, BaseFrame::CCNotificationData::create());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(frame->getContentBuffer(), nullptr);
+    EXPECT_EQ(frame->getLowerMenu()->getContent(), kept);
+}
+
 TEST_F(BaseFrameTest, TheLotteryDrawTakesTheWholeScreen) {
     BaseFrame::CCNotificationData* draw = BaseFrame::CCNotificationData::create();
     draw->item = Action::LOTTERY_ANIMATION;

@@ -107,6 +107,17 @@ TEST_F(UpperMenuTest, StaminaAboveTheMaximumGlowsAndWritesItsDigitsApart) {
     EXPECT_FLOAT_EQ(percent("progress_bar_life_point"), 100);
 }
 
+TEST_F(UpperMenuTest, GainedJewelsFlyToTheirCountOnceAtATime) {
+    if (!hasAsset(UpperMenu::JEWEL_PARTICLE_FILE)) GTEST_SKIP() << "no assets built";
+    header->createJewelGetParticleAnimation({320, 480});
+    header->createJewelGetParticleAnimation({100, 100});
+    int flights = 0;
+    for (const auto& child : header->getChildren()) flights += child->getTag() == UpperMenu::TAG_JEWEL_PARTICLE;
+    EXPECT_EQ(flights, 1);
+    seconds(UpperMenu::JEWEL_FLIGHT_SECONDS + 0.1f);
+    EXPECT_EQ(header->getChildByTag(UpperMenu::TAG_JEWEL_PARTICLE), nullptr);
+}
+
 TEST_F(UpperMenuTest, NoMaximumGivesAnEmptyGauge) {
     const lib::orm::VPlayerMain none = player(0, 0, 0);
     header->changeParameter(&none);
