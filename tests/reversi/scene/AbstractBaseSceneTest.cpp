@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/actions/Move.h"
 #include "engine/widgets/Button.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/common/HttpConnect.h"
@@ -161,6 +162,30 @@ TEST_F(AbstractBaseSceneTest, TheWorkersBodyRunsOffTheMainThread) {
     probe->execAsyncFunction();
     for (int i = 0; i < 600 && probe->finished == 1; ++i) frames(1);
     EXPECT_EQ(probe->finished, 2) << "an idle worker starts again";
+}
+
+TEST_F(AbstractBaseSceneTest, PauseHoldsTheActionsOfTheWholeSubtree) {
+    Probe* outer = Probe::create();
+    Probe* inner = Probe::create();
+    engine::Node* leaf = engine::Node::create();
+    scene->addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(leaf);
+    leaf->runAction(engine::MoveBy::create(1.0f, engine::Vec2(100, 0)));
+    outer->runAction(engine::MoveBy::create(1.0f, engine::Vec2(0, 100)));
+    seconds(0.25f);
+    outer->pause();
+    EXPECT_TRUE(outer->isPaused());
+    const engine::Vec2 leafAt = leaf->getPosition();
+    const engine::Vec2 outerAt = outer->getPosition();
+    seconds(0.5f);
+    EXPECT_EQ(leaf->getPosition(), leafAt);
+    EXPECT_EQ(outer->getPosition(), outerAt);
+    outer->resume();
+    EXPECT_FALSE(outer->isPaused());
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(leaf->getPositionX(), 100);
+    EXPECT_FLOAT_EQ(outer->getPositionY(), 100);
 }
 
 TEST_F(AbstractBaseSceneTest, TallerScreensRaiseAndStretchByTheDifference) {

@@ -16,6 +16,7 @@
 #include "reversi/scene/AbstractBaseScene.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/common/Loading.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
@@ -163,6 +164,23 @@ TEST_F(NetworkErrorJourneyTest, TheRetryAfterTheEleventhFailureGoesBackToTheFirs
     EXPECT_EQ(splashes, 1) << "given up: back to the first scene";
     EXPECT_EQ(journal.calls.back(), "title");
     ASSERT_TRUE(settle([&] { return driver.scene() && driver.scene()->isTransition(); }));
+}
+
+TEST_F(NetworkErrorJourneyTest, TheLoadingLayerLeavesOnceEveryAwaitedCategoryHasAnswered) {
+    engine::RefPtr<common::Loading> idle = common::Loading::create();
+    driver.scene()->addChild(idle);
+    idle->startLoading();
+    driver.step(3);
+    EXPECT_EQ(idle->getParent(), driver.scene()) << "with nothing awaited it stays";
+
+    common::Loading* loading = common::Loading::create();
+    loading->addRequest(INITIALIZE);
+    loading->addRequest(INITIALIZE);
+    engine::WeakPtr<common::Loading> watched(loading);
+    driver.scene()->addChild(loading);
+    loading->startLoading();
+    ASSERT_TRUE(settle([&] { return !watched.get(); })) << "the layer removes itself after the answer";
+    EXPECT_NE(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain(), nullptr);
 }
 
 TEST_F(NetworkErrorJourneyTest, MaintenanceShowsItsNoticeWhoseCloseLeadsToRegistration) {

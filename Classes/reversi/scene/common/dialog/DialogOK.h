@@ -37,7 +37,7 @@ public:
     void setContent(engine::ui::Widget* content);
     engine::ui::Widget* getContent() const;
     void replaceContentText(const std::string& text, const std::string& labelName, int alignment);
-    // The window becomes the picture at its own size.
+    // The window becomes the picture at its own size; the buttons keep their places about its centre.
     void setWindowImage(const std::string& path);
     void setTitleEnabled(bool enabled);
     // OK calls `callback` with this dialog and `data`; setting it gives up the previous one.
