@@ -120,6 +120,32 @@ TEST_F(AbstractBaseSceneTest, OnlyTheTopOfTheBackKeyStackReacts) {
     EXPECT_TRUE(common::KeypadStackSingleton::GetInstance()->getStack().empty());
 }
 
+TEST_F(AbstractBaseSceneTest, ANodeThatRejoinsTheStackAboveAnotherIsTheOnlyOneToReact) {
+    // The upper node, back on the stage, rejoins the stack on top; its handler then leaves the stack, and the
+    // node below must not take the same press.
+    class Closer : public Probe {
+    public:
+        static Closer* create() { return engine::makeAutoreleased<Closer>(); }
+        void keyBackClicked() override {
+            Probe::keyBackClicked();
+            setKeypadEnabled(false);
+        }
+    };
+    Closer* upper = Closer::create();
+    Probe* lower = Probe::create();
+    scene->addChild(upper);
+    upper->setKeypadEnabled(true);
+    upper->removeFromParent();
+    scene->addChild(lower);
+    lower->setKeypadEnabled(true);
+    scene->addChild(upper);
+    upper->setKeypadEnabled(true);
+    ASSERT_TRUE(upper->isTopOfKeypadStack());
+    pressBack();
+    EXPECT_EQ(upper->backs, 1);
+    EXPECT_EQ(lower->backs, 0) << "one press, one node";
+}
+
 TEST_F(AbstractBaseSceneTest, ASecondInputDeletesTheFirst) {
     int deletions = 0;
     engine::RefPtr<Probe> probe = Probe::create();
