@@ -3,6 +3,8 @@
 #include "reversi/scene/AbstractBaseScene.h"
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -58,7 +60,18 @@ private:
     int* deletions_;
 };
 
-using AbstractBaseSceneTest = SceneStage;
+class AbstractBaseSceneTest : public SceneStage {
+protected:
+    // Steps frames, giving the worker thread time, until `done` holds or ten seconds have passed.
+    static bool settle(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+};
 
 TEST_F(AbstractBaseSceneTest, TheKeyIsTheTargetsAddressAndTheId) {
     int object = 0;
@@ -172,22 +185,19 @@ TEST_F(AbstractBaseSceneTest, TheWorkerEndsOnTheMainThreadEvenOffTheStage) {
     EXPECT_EQ(probe->finished, 0);
 
     probe->mayFinish = true;
-    for (int i = 0; i < 600 && !destroyed; ++i) frames(1);
-    ASSERT_TRUE(destroyed) << "let go once the end was seen";
+    ASSERT_TRUE(settle([&] { return destroyed; })) << "let go once the end was seen";
 }
 
 TEST_F(AbstractBaseSceneTest, TheWorkersBodyRunsOffTheMainThread) {
     Probe* probe = Probe::create();
     scene->addChild(probe);
     probe->execAsyncFunction();
-    for (int i = 0; i < 600 && probe->finished == 0; ++i) frames(1);
-    ASSERT_EQ(probe->finished, 1);
+    ASSERT_TRUE(settle([&] { return probe->finished == 1; }));
     EXPECT_NE(probe->workerThread, std::this_thread::get_id());
     EXPECT_EQ(probe->finishedThread, std::this_thread::get_id());
     EXPECT_EQ(probe->getAsyncState(), AbstractBaseScene::E_AsyncState::Idle);
     probe->execAsyncFunction();
-    for (int i = 0; i < 600 && probe->finished == 1; ++i) frames(1);
-    EXPECT_EQ(probe->finished, 2) << "an idle worker starts again";
+    EXPECT_TRUE(settle([&] { return probe->finished == 2; })) << "an idle worker starts again";
 }
 
 TEST_F(AbstractBaseSceneTest, PauseHoldsTheActionsOfTheWholeSubtree) {

@@ -27,7 +27,7 @@ namespace {
 using testing_support::GameDriver;
 
 constexpr const char* INITIALIZE = "service/initialize";
-constexpr int MAX_FRAMES = 2000;
+constexpr auto MAX_WAIT = std::chrono::seconds(20);
 
 // What a screen heard, kept by the test so that it outlives the screen.
 struct Journal {
@@ -86,10 +86,10 @@ protected:
         common::KeypadStackSingleton::Destroy();
         ScreenLinks::Destroy();
     }
-    // Steps the game, giving the network thread time, until `done` holds.
+    // Steps the game, giving the network thread time, until `done` holds or the time is up.
     bool settle(const std::function<bool()>& done) {
-        for (int frame = 0; frame < MAX_FRAMES; ++frame) {
-            if (done()) return true;
+        const auto end = std::chrono::steady_clock::now() + MAX_WAIT;
+        while (!done() && std::chrono::steady_clock::now() < end) {
             driver.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
