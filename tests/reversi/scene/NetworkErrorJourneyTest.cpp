@@ -108,6 +108,16 @@ protected:
     int titles = 0;
 };
 
+TEST_F(NetworkErrorJourneyTest, ARefusedSecondRequestLeavesTheFirstOnesConnectDialog) {
+    control().delayNextAnswer(std::chrono::milliseconds(300));
+    screen->ask(INITIALIZE);
+    EXPECT_FALSE(screen->sendRequest(INITIALIZE, {}, &Screen::onAnswer)) << "the address is still in flight";
+    EXPECT_NE(driver.scene()->getChildByTag(AbstractBaseScene::TAG_HTTP_CONNECT), nullptr);
+    ASSERT_TRUE(answers(1));
+    EXPECT_EQ(journal.results, std::vector<int>{0});
+    EXPECT_EQ(driver.scene()->getChildByTag(AbstractBaseScene::TAG_HTTP_CONNECT), nullptr);
+}
+
 TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedRequestBehindTheWaitOverlay) {
     control().dropNextAnswer();
     screen->ask(INITIALIZE);
