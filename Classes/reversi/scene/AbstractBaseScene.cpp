@@ -170,11 +170,12 @@ void AbstractBaseScene::syncAsyncTick() {
         asyncComponent_->state = E_AsyncState::Idle;
     }
     if (asyncComponent_->thread.joinable()) asyncComponent_->thread.join();
+    // This check ends before the hook, which may start the next worker with a check of its own.
+    engine::Director::instance().getScheduler().unschedule(asyncTicker_, "async");
+    asyncTicker_ = nullptr;
     // Held here until the very end: letting go may destroy this node.
     engine::RefPtr<AbstractBaseScene> self = std::move(aliveWhileAsync_);
     onAsyncFunctionFinished();
-    engine::Director::instance().getScheduler().unschedule(asyncTicker_, "async");
-    asyncTicker_ = nullptr;
 }
 
 // ---- layout ----

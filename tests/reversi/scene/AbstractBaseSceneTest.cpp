@@ -35,11 +35,17 @@ public:
     void onAsyncFunctionFinished() override {
         finishedThread = std::this_thread::get_id();
         ++finished;
+        if (restarts > 0) {
+            --restarts;
+            execAsyncFunction();
+        }
     }
 
     std::vector<int> received;
     int backs = 0;
     int finished = 0;
+    // How many more workers the end of one starts.
+    int restarts = 0;
     std::atomic<bool> mayFinish{true};
     std::thread::id workerThread;
     std::thread::id finishedThread;
@@ -196,8 +202,10 @@ TEST_F(AbstractBaseSceneTest, TheWorkersBodyRunsOffTheMainThread) {
     EXPECT_NE(probe->workerThread, std::this_thread::get_id());
     EXPECT_EQ(probe->finishedThread, std::this_thread::get_id());
     EXPECT_EQ(probe->getAsyncState(), AbstractBaseScene::E_AsyncState::Idle);
+    probe->restarts = 1;
     probe->execAsyncFunction();
-    EXPECT_TRUE(settle([&] { return probe->finished == 2; })) << "an idle worker starts again";
+    EXPECT_TRUE(settle([&] { return probe->finished == 3; })) << "an idle worker starts again, even from its end";
+    EXPECT_EQ(probe->getAsyncState(), AbstractBaseScene::E_AsyncState::Idle);
 }
 
 TEST_F(AbstractBaseSceneTest, PauseHoldsTheActionsOfTheWholeSubtree) {
