@@ -33,7 +33,7 @@ AbstractBaseScene::AsyncComponent::~AsyncComponent() {
 AbstractBaseScene::AbstractBaseScene() : asyncComponent_(std::make_unique<AsyncComponent>()) { logTextureCache(); }
 
 AbstractBaseScene::~AbstractBaseScene() {
-    if (keypadHandle_) keypad().removeListener(keypadHandle_);
+    removeBackListener();
     common::KeypadStackSingleton::GetInstance()->clearFromStack(this);
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     removeAllChildrenWithCleanup(true);
@@ -115,21 +115,25 @@ engine::Node* AbstractBaseScene::getPostTarget() const {
 
 void AbstractBaseScene::setKeypadEnabled(bool enabled) {
     auto* stack = common::KeypadStackSingleton::GetInstance();
-    if (enabled) {
-        stack->pushToStack(this);
-    } else {
-        stack->clearFromStack(this);
-    }
-    if (enabled == keypadEnabled_) return;
     keypadEnabled_ = enabled;
-    if (enabled) {
-        keypadHandle_ = keypad().addBackListener(this, [this] {
-            if (isRunning() && isTopOfKeypadStack()) keyBackClicked();
-        });
-    } else {
-        keypad().removeListener(keypadHandle_);
-        keypadHandle_ = 0;
+    if (!enabled) {
+        stack->clearFromStack(this);
+        removeBackListener();
+        return;
     }
+    if (stack->contains(this)) return;
+    stack->pushToStack(this);
+    // Listened to anew whenever the node joins the stack, so that the dispatcher, which calls the oldest
+    // first, reaches the top last: once the top has acted, no node below it is asked again for that press.
+    removeBackListener();
+    keypadHandle_ = keypad().addBackListener(this, [this] {
+        if (isRunning() && isTopOfKeypadStack()) keyBackClicked();
+    });
+}
+
+void AbstractBaseScene::removeBackListener() {
+    if (keypadHandle_) keypad().removeListener(keypadHandle_);
+    keypadHandle_ = 0;
 }
 
 bool AbstractBaseScene::isTopOfKeypadStack() const { return common::KeypadStackSingleton::GetInstance()->isTop(this); }
@@ -166,11 +170,12 @@ void AbstractBaseScene::syncAsyncTick() {
         asyncComponent_->state = E_AsyncState::Idle;
     }
     if (asyncComponent_->thread.joinable()) asyncComponent_->thread.join();
+    // This check ends before the hook, which may start the next worker with a check of its own.
+    engine::Director::instance().getScheduler().unschedule(asyncTicker_, "async");
+    asyncTicker_ = nullptr;
     // Held here until the very end: letting go may destroy this node.
     engine::RefPtr<AbstractBaseScene> self = std::move(aliveWhileAsync_);
     onAsyncFunctionFinished();
-    engine::Director::instance().getScheduler().unschedule(asyncTicker_, "async");
-    asyncTicker_ = nullptr;
 }
 
 // ---- layout ----

@@ -185,6 +185,7 @@ protected:
 
 private:
     void syncAsyncTick();
+    void removeBackListener();
     void showDeviceChangedDialog();
     void startContentUpdate();
 

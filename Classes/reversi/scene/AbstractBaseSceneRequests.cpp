@@ -113,9 +113,11 @@ void AbstractBaseScene::detachLockLayer() { removeTagged(orRunningScene(nullptr)
 bool AbstractBaseScene::sendRequest(
     const char* category, const std::vector<RequestData>& params,
     engine::Callback<void(engine::network::HttpClient*, engine::network::HttpResponse*)> handler) {
+    // A refused request takes away only the dialog it put up, never that of a request still in flight.
+    const bool shown = taggedChild<common::HttpConnect>(orRunningScene(nullptr), TAG_HTTP_CONNECT) != nullptr;
     attachHttpConnectDialog(nullptr);
     if (lib::orm::GameDataManager::GetInstance()->AsyncOrmData(category, std::move(handler), params)) return true;
-    detachHttpConnectDialog(nullptr);
+    if (!shown) detachHttpConnectDialog(nullptr);
     return false;
 }
 

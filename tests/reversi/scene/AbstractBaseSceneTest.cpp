@@ -3,9 +3,12 @@
 #include "reversi/scene/AbstractBaseScene.h"
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "engine/actions/Move.h"
 #include "engine/widgets/Button.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/common/HttpConnect.h"
@@ -32,11 +35,17 @@ public:
     void onAsyncFunctionFinished() override {
         finishedThread = std::this_thread::get_id();
         ++finished;
+        if (restarts > 0) {
+            --restarts;
+            execAsyncFunction();
+        }
     }
 
     std::vector<int> received;
     int backs = 0;
     int finished = 0;
+    // How many more workers the end of one starts.
+    int restarts = 0;
     std::atomic<bool> mayFinish{true};
     std::thread::id workerThread;
     std::thread::id finishedThread;
@@ -57,7 +66,18 @@ private:
     int* deletions_;
 };
 
-using AbstractBaseSceneTest = SceneStage;
+class AbstractBaseSceneTest : public SceneStage {
+protected:
+    // Steps frames, giving the worker thread time, until `done` holds or ten seconds have passed.
+    static bool settle(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+};
 
 TEST_F(AbstractBaseSceneTest, TheKeyIsTheTargetsAddressAndTheId) {
     int object = 0;
@@ -119,6 +139,32 @@ TEST_F(AbstractBaseSceneTest, OnlyTheTopOfTheBackKeyStackReacts) {
     EXPECT_TRUE(common::KeypadStackSingleton::GetInstance()->getStack().empty());
 }
 
+TEST_F(AbstractBaseSceneTest, ANodeThatRejoinsTheStackAboveAnotherIsTheOnlyOneToReact) {
+    // The upper node, back on the stage, rejoins the stack on top; its handler then leaves the stack, and the
+    // node below must not take the same press.
+    class Closer : public Probe {
+    public:
+        static Closer* create() { return engine::makeAutoreleased<Closer>(); }
+        void keyBackClicked() override {
+            Probe::keyBackClicked();
+            setKeypadEnabled(false);
+        }
+    };
+    Closer* upper = Closer::create();
+    Probe* lower = Probe::create();
+    scene->addChild(upper);
+    upper->setKeypadEnabled(true);
+    upper->removeFromParent();
+    scene->addChild(lower);
+    lower->setKeypadEnabled(true);
+    scene->addChild(upper);
+    upper->setKeypadEnabled(true);
+    ASSERT_TRUE(upper->isTopOfKeypadStack());
+    pressBack();
+    EXPECT_EQ(upper->backs, 1);
+    EXPECT_EQ(lower->backs, 0) << "one press, one node";
+}
+
 TEST_F(AbstractBaseSceneTest, ASecondInputDeletesTheFirst) {
     int deletions = 0;
     engine::RefPtr<Probe> probe = Probe::create();
@@ -145,22 +191,45 @@ TEST_F(AbstractBaseSceneTest, TheWorkerEndsOnTheMainThreadEvenOffTheStage) {
     EXPECT_EQ(probe->finished, 0);
 
     probe->mayFinish = true;
-    for (int i = 0; i < 600 && !destroyed; ++i) frames(1);
-    ASSERT_TRUE(destroyed) << "let go once the end was seen";
+    ASSERT_TRUE(settle([&] { return destroyed; })) << "let go once the end was seen";
 }
 
 TEST_F(AbstractBaseSceneTest, TheWorkersBodyRunsOffTheMainThread) {
     Probe* probe = Probe::create();
     scene->addChild(probe);
     probe->execAsyncFunction();
-    for (int i = 0; i < 600 && probe->finished == 0; ++i) frames(1);
-    ASSERT_EQ(probe->finished, 1);
+    ASSERT_TRUE(settle([&] { return probe->finished == 1; }));
     EXPECT_NE(probe->workerThread, std::this_thread::get_id());
     EXPECT_EQ(probe->finishedThread, std::this_thread::get_id());
     EXPECT_EQ(probe->getAsyncState(), AbstractBaseScene::E_AsyncState::Idle);
+    probe->restarts = 1;
     probe->execAsyncFunction();
-    for (int i = 0; i < 600 && probe->finished == 1; ++i) frames(1);
-    EXPECT_EQ(probe->finished, 2) << "an idle worker starts again";
+    EXPECT_TRUE(settle([&] { return probe->finished == 3; })) << "an idle worker starts again, even from its end";
+    EXPECT_EQ(probe->getAsyncState(), AbstractBaseScene::E_AsyncState::Idle);
+}
+
+TEST_F(AbstractBaseSceneTest, PauseHoldsTheActionsOfTheWholeSubtree) {
+    Probe* outer = Probe::create();
+    Probe* inner = Probe::create();
+    engine::Node* leaf = engine::Node::create();
+    scene->addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(leaf);
+    leaf->runAction(engine::MoveBy::create(1.0f, engine::Vec2(100, 0)));
+    outer->runAction(engine::MoveBy::create(1.0f, engine::Vec2(0, 100)));
+    seconds(0.25f);
+    outer->pause();
+    EXPECT_TRUE(outer->isPaused());
+    const engine::Vec2 leafAt = leaf->getPosition();
+    const engine::Vec2 outerAt = outer->getPosition();
+    seconds(0.5f);
+    EXPECT_EQ(leaf->getPosition(), leafAt);
+    EXPECT_EQ(outer->getPosition(), outerAt);
+    outer->resume();
+    EXPECT_FALSE(outer->isPaused());
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(leaf->getPositionX(), 100);
+    EXPECT_FLOAT_EQ(outer->getPositionY(), 100);
 }
 
 TEST_F(AbstractBaseSceneTest, TallerScreensRaiseAndStretchByTheDifference) {

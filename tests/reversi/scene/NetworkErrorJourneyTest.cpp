@@ -16,6 +16,7 @@
 #include "reversi/scene/AbstractBaseScene.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/common/Loading.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
@@ -26,7 +27,7 @@ namespace {
 using testing_support::GameDriver;
 
 constexpr const char* INITIALIZE = "service/initialize";
-constexpr int MAX_FRAMES = 2000;
+constexpr auto MAX_WAIT = std::chrono::seconds(20);
 
 // What a screen heard, kept by the test so that it outlives the screen.
 struct Journal {
@@ -85,10 +86,10 @@ protected:
         common::KeypadStackSingleton::Destroy();
         ScreenLinks::Destroy();
     }
-    // Steps the game, giving the network thread time, until `done` holds.
+    // Steps the game, giving the network thread time, until `done` holds or the time is up.
     bool settle(const std::function<bool()>& done) {
-        for (int frame = 0; frame < MAX_FRAMES; ++frame) {
-            if (done()) return true;
+        const auto end = std::chrono::steady_clock::now() + MAX_WAIT;
+        while (!done() && std::chrono::steady_clock::now() < end) {
             driver.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -106,6 +107,16 @@ protected:
     int players = 0;
     int titles = 0;
 };
+
+TEST_F(NetworkErrorJourneyTest, ARefusedSecondRequestLeavesTheFirstOnesConnectDialog) {
+    control().delayNextAnswer(std::chrono::milliseconds(300));
+    screen->ask(INITIALIZE);
+    EXPECT_FALSE(screen->sendRequest(INITIALIZE, {}, &Screen::onAnswer)) << "the address is still in flight";
+    EXPECT_NE(driver.scene()->getChildByTag(AbstractBaseScene::TAG_HTTP_CONNECT), nullptr);
+    ASSERT_TRUE(answers(1));
+    EXPECT_EQ(journal.results, std::vector<int>{0});
+    EXPECT_EQ(driver.scene()->getChildByTag(AbstractBaseScene::TAG_HTTP_CONNECT), nullptr);
+}
 
 TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedRequestBehindTheWaitOverlay) {
     control().dropNextAnswer();
@@ -163,6 +174,23 @@ TEST_F(NetworkErrorJourneyTest, TheRetryAfterTheEleventhFailureGoesBackToTheFirs
     EXPECT_EQ(splashes, 1) << "given up: back to the first scene";
     EXPECT_EQ(journal.calls.back(), "title");
     ASSERT_TRUE(settle([&] { return driver.scene() && driver.scene()->isTransition(); }));
+}
+
+TEST_F(NetworkErrorJourneyTest, TheLoadingLayerLeavesOnceEveryAwaitedCategoryHasAnswered) {
+    engine::RefPtr<common::Loading> idle = common::Loading::create();
+    driver.scene()->addChild(idle);
+    idle->startLoading();
+    driver.step(3);
+    EXPECT_EQ(idle->getParent(), driver.scene()) << "with nothing awaited it stays";
+
+    common::Loading* loading = common::Loading::create();
+    loading->addRequest(INITIALIZE);
+    loading->addRequest(INITIALIZE);
+    engine::WeakPtr<common::Loading> watched(loading);
+    driver.scene()->addChild(loading);
+    loading->startLoading();
+    ASSERT_TRUE(settle([&] { return !watched.get(); })) << "the layer removes itself after the answer";
+    EXPECT_NE(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain(), nullptr);
 }
 
 TEST_F(NetworkErrorJourneyTest, MaintenanceShowsItsNoticeWhoseCloseLeadsToRegistration) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Director.h"
@@ -27,6 +28,7 @@
 #include "reversi/scene/common/dialog/DialogWideOkCancel.h"
 #include "reversi/scene/common/dialog/ErrorDialog.h"
 #include "reversi/scene/common/dialog/MaintenanceDialog.h"
+#include "reversi/scene/common/dialog/TutorialDialog.h"
 #include "reversi/util/TouchParticle.h"
 #include "support/GameDriver.h"
 
@@ -196,6 +198,13 @@ TEST_F(SceneFrameworkJourneyTest, EveryDialogShowsItsWindow) {
         item->setTitleFontSize(28);
         list->setUIListitem(item);
     }
+    ScreenLinks::Get().tutorialPage = [](int id, int page) -> std::optional<ScreenLinks::TutorialPage> {
+        if (id != 32 || page != 1) return std::nullopt;
+        return ScreenLinks::TutorialPage{"ガチャを引いてみよう", "ui/common/ground.png"};
+    };
+    TutorialDialog* tutorial = TutorialDialog::create();
+    ASSERT_TRUE(tutorial->setContent(32, 1));
+    EXPECT_FALSE(TutorialDialog::create()->setContent(32, 9)) << "no such page";
     lib::orm::HttpResponseData network;
     network.type = static_cast<int>(lib::orm::E_ResponseType::NoAnswer);
     network.transferCode = 7;
@@ -211,7 +220,8 @@ TEST_F(SceneFrameworkJourneyTest, EveryDialogShowsItsWindow) {
         {"dialog_lack_of_jewels", ErrorDialog::GetLackOfCurrencyDialog(ErrorDialog::JEWEL, 5)},
         {"dialog_error_text",
          ErrorDialog::GetErrorTextDialog("エラー", "データの読み込みに失敗しました。\nタイトルへ戻ります。", "OK")},
-        {"dialog_webview_error", ErrorDialog::getWebViewErrorDialog()}};
+        {"dialog_webview_error", ErrorDialog::getWebViewErrorDialog()},
+        {"dialog_tutorial", tutorial}};
     for (const Shown& each : shown) {
         show(each.dialog);
         picture(each.name);

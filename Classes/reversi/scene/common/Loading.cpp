@@ -2,7 +2,6 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
-#include "lib/extension/http/JsonUtil.h"
 #include "lib/extension/ss/SSImageList.h"
 #include "lib/extension/ss/SSPlayer.h"
 #include "lib/extension/ss/SSPlayerHelper.h"
@@ -60,8 +59,9 @@ void Loading::startLoading() {
         lib::orm::GameDataManager::GetInstance()->AsyncOrmData(entry.first.c_str(), {this, &Loading::endLoading}, {});
 }
 
-void Loading::endLoading(engine::network::HttpClient*, engine::network::HttpResponse* response) {
-    const std::string category = lib::extension::http::JsonUtil(response).getKey();
+void Loading::endLoading(engine::network::HttpClient*, engine::network::HttpResponse*) {
+    // Answers are tables, not JSON: the answered category is the one the manager is dispatching.
+    const std::string category = lib::orm::GameDataManager::GetInstance()->getDispatchedRequestKey();
     requests_.erase(category);
     if (requests_.empty()) finishLoading();
 }

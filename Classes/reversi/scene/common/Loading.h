@@ -37,6 +37,7 @@ public:
     void addRequest(const std::string& category, std::vector<RequestData> parameters = {});
     // Asks for every awaited category in key order, without parameters; nothing when none is awaited.
     void startLoading();
+    // An answer: every entry of its category is done; the layer goes when none is left.
     void endLoading(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void finishLoading();
     std::size_t pendingCount() const { return requests_.size(); }

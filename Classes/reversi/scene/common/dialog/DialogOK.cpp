@@ -107,11 +107,13 @@ void DialogOK::setWindowImage(const std::string& path) {
     const engine::Size picture =
         frame->getVirtualRenderer() ? frame->getVirtualRenderer()->getContentSize() : frame->getContentSize();
     frame->setContentSize(picture);
-    const float halfChange = (picture.height - panel_->getContentSize().height) * 0.5f;
+    // The buttons keep their places relative to the window's centre.
+    const engine::Size old = panel_->getContentSize();
+    const engine::Vec2 shift{(picture.width - old.width) * 0.5f, (picture.height - old.height) * 0.5f};
     panel_->setContentSize(picture);
     frame->setPosition(picture.width * 0.5f, picture.height * 0.5f);
-    DialogLayout::moveUp(widget(DialogLayout::OK), halfChange);
-    DialogLayout::moveUp(widget(DialogLayout::CLOSE), halfChange);
+    for (const char* name : {DialogLayout::OK, DialogLayout::CLOSE})
+        if (engine::ui::Widget* button = widget(name)) button->setPosition(button->getPosition() + shift);
     DialogLayout::centre(panel_);
 }
 

@@ -37,10 +37,11 @@ public:
     void setContent(engine::ui::Widget* content);
     engine::ui::Widget* getContent() const;
     void replaceContentText(const std::string& text, const std::string& labelName, int alignment);
-    // The window becomes the picture at its own size.
+    // The window becomes the picture at its own size; the buttons keep their places about its centre.
     void setWindowImage(const std::string& path);
     void setTitleEnabled(bool enabled);
-    // OK calls `callback` with this dialog and `data`; setting it gives up the previous one.
+    // OK calls `callback` with this dialog and `data`; setting it gives up the previous one. A member
+    // callback keeps its target alive until it has run: a screen holding the dialog passes `Selector::weak`.
     void setCallback(Selector callback, void* data = nullptr);
     void setDontClose(bool dontClose) { dontClose_ = dontClose; }
     void setAnimationEventListener(InterfaceDialogAnimationEventListener* listener) { listener_ = listener; }

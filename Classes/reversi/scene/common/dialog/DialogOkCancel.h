@@ -32,6 +32,8 @@ public:
     void setContentText(const std::string& text, int alignment);
     void setContent(engine::ui::Widget* content);
     engine::ui::Widget* getContent() const;
+    // The dialog keeps a member callback's target alive until the dialog goes: a presenter that lives only
+    // for its dialog relies on it. A screen that holds the dialog itself passes `Answer::weak(...)`.
     void setOkCallback(Answer callback) { okCallback_ = std::move(callback); }
     void setCancelCallback(Answer callback) { cancelCallback_ = std::move(callback); }
     template <class T, class Base>
