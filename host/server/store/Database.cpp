@@ -5,6 +5,7 @@
 #include "server/store/PlayerStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
+#include "server/store/UnitStore.h"
 
 namespace server::store {
 
@@ -24,6 +25,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createUnitTables(*database);
     createQuestTables(*database);
     createDeckTables(*database);
     return database;
