@@ -15,6 +15,7 @@
 #include "FramePlayerData.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "engine/render/LayerColor.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "support/NodeTree.h"
 
@@ -241,6 +242,28 @@ TEST_F(BaseFrameTest, AKeptPageComesBackAtOnce) {
     EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(frame->getContentBuffer(), nullptr);
     EXPECT_EQ(frame->getLowerMenu()->getContent(), kept);
+}
+
+TEST_F(BaseFrameTest, APageFadesTheWholeFrameThroughTheFrameFilter) {
+    int calls = 0;
+    int datum = 5;
+    void* heard = nullptr;
+    auto note = [&](engine::Node*, void* data) {
+        ++calls;
+        heard = data;
+    };
+    contents::FramePage* page = pages().front();
+    page->fadeOutFullScreen(page, note, &datum);
+    ASSERT_NE(frame->getFrameFilter(), nullptr);
+    seconds(0.1f);
+    EXPECT_EQ(calls, 0);
+    seconds(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(heard, &datum);
+    page->fadeInFullScreen(page, note, nullptr);
+    seconds(0.2f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(frame->getFrameFilter()->getFilterSprite()->getOpacity(), 0);
 }
 
 TEST_F(BaseFrameTest, TheLotteryDrawTakesTheWholeScreen) {
