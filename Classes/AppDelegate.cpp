@@ -12,6 +12,8 @@
 #include "lib/extension/socket/WebSocketManager.h"
 #include "platform/MetapsManager.h"
 #include "platform/native/PreferenceSingleton.h"
+#include "reversi/battle/effect/data/master/ControllerSingleton.h"
+#include "reversi/option/ControllerSingleton.h"
 
 namespace {
 
@@ -64,7 +66,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setGroundColour(director);
     director.setAnimationInterval(FRAME_INTERVAL);
     engine::Scene* first = createStartingScene(preference->window.designWidth, preference->window.designHeight);
-    // TODO(seam): apply the stored sound options once the option controller keeps them.
+    reversi::option::ControllerSingleton::GetInstance()->sound.LoadSettings();
+    // The unit caches read skill and ability effects through the battle's effect cache from the start.
+    reversi::battle::effect::data::master::ControllerSingleton::GetInstance();
     appendWritableDirectory();
     startAnalytics();
     director.runWithScene(first);

@@ -1,0 +1,26 @@
+#include "reversi/player/data/unit/UnitPossesion.h"
+
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+
+namespace reversi::player::data::unit {
+
+void UnitPossesion::Init() {
+    counts_.clear();
+    for (const UserUnit* unit : UnitSingleton::GetInstance()->GetUnits()) {
+        auto& counts = counts_[unit->getMUnitMainId()];
+        ++counts[E_Possession_Status::All];
+        const bool kept =
+            unit->isFavorite() || deck::DeckSingleton::GetInstance()->IsDeckUnitInAllDeck(unit->getTPlayerUnitId());
+        ++counts[kept ? E_Possession_Status::Kept : E_Possession_Status::Free];
+    }
+}
+
+unsigned UnitPossesion::GetPossesionNum(unsigned mUnitMainId, E_Possession_Status status) const {
+    const auto unit = counts_.find(mUnitMainId);
+    if (unit == counts_.end()) return 0;
+    const auto count = unit->second.find(status);
+    return count == unit->second.end() ? 0 : count->second;
+}
+
+} // namespace reversi::player::data::unit
