@@ -21,7 +21,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/extension/http/HttpRequest.h"
+#include "engine/tilemap/TMXTiledMap.h"
+#include "lib/TiledMapEditor/TiledMapEditorInfo.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/MBeatProbability.h"
+#include "lib/orm/MGimmickMain.h"
+#include "lib/orm/MStageMain.h"
+#include "lib/orm/MUnitMain.h"
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/cdn/CdnDelegate.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
@@ -114,11 +120,11 @@ protected:
                      {{"data/", ""}, {"data/" + name + ".txt", name}, {"data/" + name + ".bin", filler}});
         }
     }
-    // Starts the server on the packages made so far and opens a session.
-    void startServer() {
+    // Starts the server on the packages made so far (or on `served`) and opens a session.
+    void startServer(const fs::path& served = {}) {
         server::Settings settings;
         settings.dataDir = fs::path(folder_.path()) / "server";
-        settings.contentDir = content();
+        settings.contentDir = served.empty() ? content() : served;
         settings.apiKey = lib::orm::PreSessionKey();
         ASSERT_TRUE(server_.start(settings));
         ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
@@ -376,6 +382,36 @@ TEST_F(ContentsDownload, TooLittleRoomOrAnEmptyListEndBeforeAnyFile) {
     runPass(empty, ContentsDownloadSingleton::Tutorial, 3);
     EXPECT_EQ(empty.heard, std::vector<std::string>{"finished"}) << "the tutorial has no packages here";
     EXPECT_EQ(storedVersion(ContentsDownloadSingleton::Tutorial), 1);
+}
+
+TEST_F(ContentsDownload, TheSampleTutorialPackagesGiveTheRecordsAndBoardsOfTheFirstBattle) {
+    const fs::path assets = MQ_ASSETS_DIR;
+    if (!fs::exists(assets / "download/tutorial/masters.zip")) GTEST_SKIP() << "the content has not been built";
+    startServer(assets);
+    Listener listener;
+    runPass(listener, ContentsDownloadSingleton::Tutorial, ContentsDownloadSingleton::MULTIPLE_DOWNLOAD_COUNT_TUTORIAL);
+    ASSERT_EQ(listener.heard.back(), "finished");
+    EXPECT_EQ(mostAtOnce_, ContentsDownloadSingleton::MULTIPLE_DOWNLOAD_COUNT_TUTORIAL);
+
+    lib::orm::MStageMain stage;
+    ASSERT_TRUE(stage.changeDataFromLocalData(100000));
+    EXPECT_EQ(stage.getFloorMax(), 7u);
+    for (unsigned floor = 1; floor <= stage.getFloorMax(); ++floor) {
+        lib::TiledMapEditor::TiledMapEditorInfo board;
+        board.SetBasePath(client() + TILEMAP_QUEST_DIR);
+        EXPECT_TRUE(board.LoadFile(static_cast<int>(stage.getMAreaMainId()), static_cast<int>(stage.getStageNoOfArea()),
+                                   static_cast<int>(floor), 1))
+            << "floor " << floor;
+    }
+    lib::orm::MUnitMain helper;
+    ASSERT_TRUE(helper.changeDataFromLocalData(13));
+    EXPECT_GT(helper.getHpMax(), helper.getHp());
+    lib::orm::MGimmickMain treasure;
+    EXPECT_TRUE(treasure.changeDataFromLocalData(100000));
+    lib::orm::MBeatProbability together;
+    EXPECT_TRUE(together.changeDataFromLocalData(4));
+    EXPECT_TRUE(fs::exists(client() + "reversi.book"));
+    EXPECT_TRUE(fs::exists(client() + "tilemap/crazybeat/data/2/30.tmx"));
 }
 
 TEST(CdnErrorTest, TextsNameTheCodeAndItsValue) {

@@ -1,5 +1,7 @@
 """Tile maps (TMX, CSV data) from a compact text grid: one character a cell, a legend saying which tile each
-character puts on which layer, and a tile set drawn from named pictures. Every map has its `.key` digest."""
+character puts on which layer, and a tile set drawn from named pictures. Every map has its `.key` digest.
+With `check: reversi` every map must be a playable battle board: starting discs of both sides and a legal
+first move for the player."""
 from __future__ import annotations
 
 import posixpath
@@ -9,7 +11,7 @@ from xml.sax.saxutils import quoteattr
 
 import cairo
 
-from . import draw, pictures
+from . import boards, draw, pictures
 from .expand import expand_items
 from .index import Index
 from .jobs import Job
@@ -19,6 +21,10 @@ from .source import Source
 FIRST_GID = 1
 EMPTY = 0
 BOARD_SIDES = (6, 8)
+# The tiles of the "common" layer that the battle board reads as starting discs, by place in the tile set.
+START_PLAYER, START_ENEMY = 1, 2
+COMMON_LAYER = "common"
+WALL_LAYERS = ("block_fix", "block_var")
 
 
 def plan(source: Source, index: Index) -> list[Job]:
@@ -27,8 +33,14 @@ def plan(source: Source, index: Index) -> list[Job]:
     layers = source.require(doc, "layers", list)
     layer_names = [source.require(layer, "name", str) for layer in layers]
     legend = plain_legend(source.require(doc, "legend", dict), source, tileset, layer_names)
-    maps = [plain_map(item, source, legend, layers) for item in
-            expand_items(source.require(doc, "maps", list), source, "maps")]
+    check = source.optional(doc, "check", str, "")
+    if check not in ("", "reversi"):
+        raise source.fail(doc, "check", "the only check is 'reversi'")
+    items = expand_items(source.require(doc, "maps", list), source, "maps")
+    maps = [plain_map(item, source, legend, layers) for item in items]
+    if check:
+        for item in items:
+            check_board(item, source, legend)
     outputs = [tileset["image"]] + [name for m in maps for name in (m["out"], m["out"] + ".key")]
     return [Job("maps", source.relative, tuple(outputs), {"tileset": tileset, "maps": maps})]
 
@@ -83,6 +95,23 @@ def plain_map(item: dict[str, Any], source: Source, legend: dict[str, Any], laye
         plain_layers.append({"name": layer["name"], "properties": properties, "cells": cells})
     return {"out": out, "side": side, "properties": source.optional(item, "properties", dict, {}),
             "layers": plain_layers}
+
+
+def check_board(item: dict[str, Any], source: Source, legend: dict[str, Any]) -> None:
+    """Reads the grid as the battle does, every breaking block standing: player and enemy discs and walls."""
+    def cell(char: str) -> str:
+        placed = legend[char]
+        if any(layer in placed for layer in WALL_LAYERS):
+            return boards.WALL
+        return {FIRST_GID + START_PLAYER: "P", FIRST_GID + START_ENEMY: "E"}.get(placed.get(COMMON_LAYER), boards.EMPTY)
+
+    rows = [row.strip() for row in item["grid"].strip().splitlines()]
+    board = [[cell(char) for char in row] for row in rows]
+    found = {c for row in board for c in row}
+    if "P" not in found or "E" not in found:
+        raise source.fail(item, "grid", f"{item['out']}: both sides need starting discs")
+    if not boards.has_move(board, "P", "E"):
+        raise source.fail(item, "grid", f"{item['out']}: the player has no legal move")
 
 
 def property_lines(properties: dict[str, Any], pad: str) -> list[str]:
