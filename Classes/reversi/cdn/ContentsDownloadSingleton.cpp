@@ -7,6 +7,7 @@
 #include "GameConstants.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Node.h"
+#include "lib/NetworkError.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VContentsDownload.h"
@@ -27,11 +28,6 @@ engine::RefPtr<ContentsDownloadSingleton>& instance() {
     return one;
 }
 
-ContentsDownloadSingleton::RequestErrorDialog& requestErrorDialog() {
-    static ContentsDownloadSingleton::RequestErrorDialog dialog;
-    return dialog;
-}
-
 } // namespace
 
 ContentsDownloadSingleton* ContentsDownloadSingleton::getInstance() {
@@ -40,10 +36,6 @@ ContentsDownloadSingleton* ContentsDownloadSingleton::getInstance() {
 }
 
 void ContentsDownloadSingleton::Destroy() { instance() = nullptr; }
-
-void ContentsDownloadSingleton::setRequestErrorDialog(RequestErrorDialog dialog) {
-    requestErrorDialog() = std::move(dialog);
-}
 
 // A list left by an earlier answer must not pass for this client's.
 ContentsDownloadSingleton::ContentsDownloadSingleton() {
@@ -93,12 +85,11 @@ void ContentsDownloadSingleton::callbackHttpServiceContents(engine::network::Htt
 bool ContentsDownloadSingleton::acceptContentsAnswer(engine::network::HttpResponse* response) {
     const lib::orm::HttpResponseData answer = GameDataManager::GetInstance()->validRequest(response);
     if (answer.kind() == E_ResponseType::Usable || answer.kind() == E_ResponseType::NewContentVersion) return true;
-    engine::Node* scene = liveScene();
-    if (scene && requestErrorDialog()) {
-        engine::WeakPtr<ContentsDownloadSingleton> self(this);
-        requestErrorDialog()(scene, [self] {
-            if (ContentsDownloadSingleton* alive = self.get()) alive->httpContentsDownloadErrorCallBack();
-        });
+    if (engine::Node* scene = liveScene()) {
+        // Its retry resends the list request, whose answer comes back here.
+        answerAwaited_ = true;
+        lib::NetworkError::create()->show(scene, {this, &ContentsDownloadSingleton::httpContentsDownloadErrorCallBack},
+                                          answer, "");
         return false;
     }
     // Nobody can offer a retry: the pass fails rather than going on without a list.
@@ -106,7 +97,7 @@ bool ContentsDownloadSingleton::acceptContentsAnswer(engine::network::HttpRespon
     return false;
 }
 
-void ContentsDownloadSingleton::httpContentsDownloadErrorCallBack() {
+void ContentsDownloadSingleton::httpContentsDownloadErrorCallBack(engine::Node*, void*) {
     if (state_ != Idle) return;
     answerAwaited_ = true;
     if (GameDataManager::GetInstance()->retryAsyncOrmData(CONTENTS_CATEGORY) == GameDataManager::E_Retry::Resent)

@@ -30,6 +30,8 @@
 #include "lib/orm/MUnitMain.h"
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/cdn/CdnDelegate.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
+#include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "server/LocalServer.h"
 #include "support/InProcessDevice.h"
@@ -45,6 +47,7 @@ using lib::orm::GameDataManager;
 using reversi::cdn::CdnDelegate;
 using reversi::cdn::CdnError;
 using reversi::cdn::ContentsDownloadSingleton;
+using reversi::scene::common::dialog::DialogOkCancel;
 using testing_support::writeZip;
 
 constexpr float FRAME_SECONDS = 1.0f / 60;
@@ -87,13 +90,11 @@ protected:
         engine::UserDefault::reset();
         device::Desktop::install({"1.0.0", "jp.co.quillbern.morvenquil", (root / "device").string()});
         engine::Director::reset();
-        ContentsDownloadSingleton::setRequestErrorDialog(nullptr);
     }
     void TearDown() override {
         // Downloads left running by a reset end before their folders go.
         EXPECT_TRUE(stepUntil([] { return ContentsDownloadSingleton::getRetiredDownloadCount() == 0; }));
         ContentsDownloadSingleton::Destroy();
-        ContentsDownloadSingleton::setRequestErrorDialog(nullptr);
         HttpClient::destroyInstance();
         session_ = nullptr;
         GameDataManager::resetInstance();
@@ -329,11 +330,6 @@ TEST_F(ContentsDownload, TheVersionStoredIsTheOneTheListWasFetchedUnder) {
 TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne) {
     makePackages(2);
     startServer();
-    int dialogs = 0;
-    ContentsDownloadSingleton::setRequestErrorDialog([&](engine::Node*, std::function<void()> retry) {
-        ++dialogs;
-        retry();
-    });
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene.get());
     engine::Director::instance().mainLoop(FRAME_SECONDS);
@@ -341,8 +337,20 @@ TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne)
 
     server_.control().dropNextAnswer();
     Listener retried;
-    runPass(retried, ContentsDownloadSingleton::All, 6, scene.get());
-    EXPECT_EQ(dialogs, 1);
+    ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();
+    client->reset();
+    engine::wallclock::advance(1);
+    ASSERT_TRUE(client->addCdnDelegate(ContentsDownloadSingleton::All, &retried));
+    client->requestServiceContents(ContentsDownloadSingleton::All, 6, scene.get());
+    const auto dialog = [&]() -> DialogOkCancel* {
+        for (const auto& child : scene->getChildren())
+            if (auto* found = dynamic_cast<DialogOkCancel*>(child.get())) return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(stepUntil([&] { return dialog() != nullptr; })) << "the lost answer is offered for a retry";
+    EXPECT_TRUE(retried.heard.empty());
+    dialog()->okButtonTouchEventListener(nullptr, engine::ui::E_TouchEventType::Ended);
+    ASSERT_TRUE(stepUntil([&] { return retried.ended(); }));
     EXPECT_EQ(retried.heard.back(), "finished");
 
     // The scene has left: nobody may show a dialog on it.
@@ -353,7 +361,6 @@ TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne)
     server_.control().dropNextAnswer();
     Listener failed;
     runPass(failed, ContentsDownloadSingleton::All, 6, scene.get());
-    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(failed.heard.back().substr(0, 7), "error 5");
     EXPECT_EQ(storedVersion(ContentsDownloadSingleton::All), 0) << "a failed list stores nothing";
 }
@@ -414,12 +421,33 @@ TEST_F(ContentsDownload, TheSampleTutorialPackagesGiveTheRecordsAndBoardsOfTheFi
     EXPECT_TRUE(fs::exists(client() + "tilemap/crazybeat/data/2/30.tmx"));
 }
 
-TEST(CdnErrorTest, TextsNameTheCodeAndItsValue) {
+TEST(CdnErrorTest, TextsNameTheCodeAndItsValueAndTheDialogAnswersOnce) {
     EXPECT_EQ(CdnError::getErrorText(CdnError::Network, 28),
               "ダウンロード通信に失敗しました。\n コード : 28\nタイトルへ戻ります。");
     EXPECT_EQ(CdnError::getErrorText(CdnError::Connection, -1),
               "ダウンロード回線の接続に失敗しました。\nコード : -1\nタイトルへ戻ります。");
     EXPECT_EQ(CdnError::getErrorText(99, 1), "ダウンロードに失敗しました。\nタイトルへ戻ります。");
+
+    engine::Director::reset();
+    int answers = 0;
+    int datum = 5;
+    void* given = nullptr;
+    engine::RefPtr<reversi::scene::common::dialog::DialogOK> dialog = CdnError::createErrorDialog(
+        CdnError::NoStorage, 0,
+        [&](engine::Node*, void* data) {
+            ++answers;
+            given = data;
+        },
+        &datum);
+    ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<engine::Node> ok = engine::Node::create();
+    ok->setTag(reversi::scene::common::dialog::DialogOK::TAG_OK);
+    dialog->closeButtonTouchEventListener(ok.get(), engine::ui::E_TouchEventType::Ended);
+    dialog->closeButtonTouchEventListener(ok.get(), engine::ui::E_TouchEventType::Ended);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(given, &datum);
+    dialog = nullptr;
+    engine::Director::reset();
 }
 
 } // namespace
