@@ -3,6 +3,7 @@
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/SessionStore.h"
+#include "server/store/UnitStore.h"
 
 namespace server::store {
 
@@ -20,6 +21,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     database->setBusyTimeout(BUSY_TIMEOUT_MS);
     database->exec("PRAGMA foreign_keys = ON");
     createPlayerTables(*database);
+    createUnitTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
     return database;

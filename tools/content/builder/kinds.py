@@ -18,6 +18,7 @@ KINDS = {
     ".masters.yaml": "masters",
     ".beatmaps.yaml": "beatmaps",
     ".book.yaml": "books",
+    ".newplayer.yaml": "newplayer",
 }
 
 
