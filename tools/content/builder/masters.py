@@ -1,7 +1,7 @@
 """Master tables: YAML rows become `master_data/<table>/<id>.dat` (one row in the server's MessagePack row form,
 the columns of Classes/lib/orm/Tables.def in order) with a `.key` digest beside each. A column named after
 another master table's id must name a row of that table (0 is none); a stage must have a board for every
-floor and a beat weight a full set of beat maps."""
+floor, a beat weight a full set of beat maps and a unit its three piece pictures."""
 from __future__ import annotations
 
 import re
@@ -23,13 +23,18 @@ TIME_FORMAT = re.compile(r"\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}")
 # A column that names a row of another master table: "<table>_id", perhaps numbered ("_id_2").
 REFERENCE = re.compile(r"(m_[a-z0-9_]+?)_id(?:_\d+)?$")
 # References that the naming rule does not show.
-EXTRA_REFERENCES = {("m_stage_enemy_unit", "enemy_image"): "m_unit_main"}
+EXTRA_REFERENCES = {
+    ("m_stage_enemy_unit", "enemy_image"): "m_unit_main",
+    ("m_unit_evolution_main", "evolved_unit_id"): "m_unit_main",
+}
 RANGES = {"u32": (0, 2**32 - 1), "s32": (-(2**31), 2**31 - 1), "u64": (0, 2**64 - 1), "s64": (-(2**63), 2**63 - 1)}
 # Beat maps per beat pattern, and the patterns a beat weight row names.
 BEAT_MAPS = 30
 BEAT_PATTERNS = 6
 QUEST_MAP = "tilemap/quest/data/{area}/{stage}/{floor}/1.tmx"
 BEAT_MAP = "tilemap/crazybeat/data/{pattern}/{number}.tmx"
+UNIT_PICTURE = "unit/{unit}/{piece}.png"
+UNIT_PIECES = ("piece_element", "piece_player", "piece_enemy")
 
 
 def read_tables(path: Path = TABLES_FILE) -> dict[str, list[tuple[str, str]]]:
@@ -151,6 +156,8 @@ def needed_files(table: str, row: dict[str, Any]) -> list[str]:
     if table == "m_stage_main":
         return [QUEST_MAP.format(area=row.get("m_area_main_id", 0), stage=row.get("stage_no_of_area", 0), floor=floor)
                 for floor in range(1, row.get("floor_max", 0) + 1)]
+    if table == "m_unit_main":
+        return [UNIT_PICTURE.format(unit=row.get("m_unit_main_id"), piece=piece) for piece in UNIT_PIECES]
     if table == "m_beat_probability":
         return [BEAT_MAP.format(pattern=pattern, number=number) for pattern in range(1, BEAT_PATTERNS + 1)
                 if row.get(f"pattern{pattern}_prob", 0) > 0 for number in range(1, BEAT_MAPS + 1)]
