@@ -27,6 +27,7 @@ EXTRA_REFERENCES = {
     ("m_stage_enemy_unit", "enemy_image"): "m_unit_main",
     ("m_unit_evolution_main", "evolved_unit_id"): "m_unit_main",
 }
+BOMB_EFFECT = 21
 RANGES = {"u32": (0, 2**32 - 1), "s32": (-(2**31), 2**31 - 1), "u64": (0, 2**64 - 1), "s64": (-(2**63), 2**63 - 1)}
 # Beat maps per beat pattern, and the patterns a beat weight row names.
 BEAT_MAPS = 30
@@ -139,7 +140,7 @@ def referenced_table(table: str, column: str, first: str) -> str | None:
 def check_references(source: Source, index: Index, table: str, columns: list[tuple[str, str]], row: Any) -> None:
     first = columns[0][1]
     for word, column in columns:
-        target = referenced_table(table, column, first)
+        target = referenced_table(table, column, first) or row_reference(table, column, row)
         # A table that no source fills is not kept on the device: there is nothing to check against.
         if target is None or target not in index.masters or column not in row:
             continue
@@ -149,6 +150,13 @@ def check_references(source: Source, index: Index, table: str, columns: list[tup
             number = int(named) if isinstance(named, str) and named.isdigit() else named
             if number and number not in index.masters[target]:
                 raise source.fail(row, column, f"names {target} row {named}, which no source gives")
+
+
+def row_reference(table: str, column: str, row: dict[str, Any]) -> str | None:
+    """References that depend on the row: a bomb effect's value is the master gimmick it places."""
+    if table == "m_unit_battle_effect" and column == "value" and row.get("effect_type") == BOMB_EFFECT:
+        return "m_gimmick_main"
+    return None
 
 
 def needed_files(table: str, row: dict[str, Any]) -> list[str]:
