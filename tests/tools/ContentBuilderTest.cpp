@@ -35,6 +35,7 @@ const std::vector<std::string> OUTPUTS = {
     "maps/tiles.png",
     "maps/board.tmx",
     "maps/board.tmx.key",
+    "maps/tmx_component.plist",
     "sound/se/tick.ogg",
     "download/maps.zip",
     "download/maps.zip.key",
@@ -145,6 +146,11 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     EXPECT_EQ(row.substr(row.size() - 20), "\xb3"
                                            "2000-01-01 00:00:00");
     EXPECT_EQ(readFile(out() / "tiny.book"), "f5d6c3\nf5f6\n");
+    const std::string components = readFile(out() / "maps/tmx_component.plist");
+    EXPECT_NE(components.find("<key>board.tmx</key>\n\t<dict>\n\t\t<key>image</key>\n\t\t<array>\n\t\t\t"
+                              "<string>tiles.png</string>"),
+              std::string::npos)
+        << components;
 }
 
 TEST_F(ContentBuilderTest, SecondRunRebuildsNothingAndEveryRunGivesTheSameBytes) {

@@ -419,8 +419,9 @@ TEST_F(ContentsDownload, TheSampleTutorialPackagesGiveTheRecordsAndBoardsOfTheFi
     EXPECT_TRUE(together.changeDataFromLocalData(4));
     EXPECT_TRUE(fs::exists(client() + "reversi.book"));
     EXPECT_TRUE(fs::exists(client() + "tilemap/crazybeat/data/2/30.tmx"));
-    for (const char* file : {"unit/13/piece_element.png", "unit/994/piece_element.png", "sound/bgm/1.ogg",
-                             "sound/bgm/2.ogg", "sound/se/combo_16.ogg"})
+    for (const char* file :
+         {"unit/13/piece_element.png", "tilemap/quest/data/100/1/7/tmx_component.plist", "unit/994/piece_element.png",
+          "sound/bgm/1.ogg", "sound/bgm/2.ogg", "sound/se/combo_16.ogg"})
         EXPECT_TRUE(fs::exists(client() + file)) << file;
 }
 

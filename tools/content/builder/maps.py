@@ -1,7 +1,8 @@
 """Tile maps (TMX, CSV data) from a compact text grid: one character a cell, a legend saying which tile each
 character puts on which layer, and a tile set drawn from named pictures. Every map has its `.key` digest.
 With `check: reversi` every map must be a playable battle board: starting discs of both sides and a legal
-first move for the player."""
+first move for the player. With `components: true` every folder of maps gets a `tmx_component.plist` that
+names, for each map file in it, the textures it needs (so the battle can load them before the board)."""
 from __future__ import annotations
 
 import posixpath
@@ -11,7 +12,7 @@ from xml.sax.saxutils import quoteattr
 
 import cairo
 
-from . import boards, draw, pictures
+from . import boards, draw, pictures, plist
 from .expand import expand_items
 from .index import Index
 from .jobs import Job
@@ -24,6 +25,7 @@ BOARD_SIDES = (6, 8)
 # The tiles of the "common" layer that the battle board reads as starting discs, by place in the tile set.
 START_PLAYER, START_ENEMY = 1, 2
 COMMON_LAYER = "common"
+COMPONENTS = "tmx_component.plist"
 WALL_LAYERS = ("block_fix", "block_var")
 
 
@@ -42,7 +44,25 @@ def plan(source: Source, index: Index) -> list[Job]:
         for item in items:
             check_board(item, source, legend)
     outputs = [tileset["image"]] + [name for m in maps for name in (m["out"], m["out"] + ".key")]
-    return [Job("maps", source.relative, tuple(outputs), {"tileset": tileset, "maps": maps})]
+    components = source.optional(doc, "components", bool, False)
+    if components:
+        outputs += component_lists(maps)
+    payload = {"tileset": tileset, "maps": maps, "components": components}
+    return [Job("maps", source.relative, tuple(outputs), payload)]
+
+
+def component_lists(maps: list[dict[str, Any]]) -> list[str]:
+    return sorted({posixpath.join(posixpath.dirname(m["out"]), COMPONENTS) for m in maps})
+
+
+def components_of(maps: list[dict[str, Any]], image: str) -> dict[str, bytes]:
+    """Folder list -> {map file name: {image: [the tile set picture, relative to the folder]}}."""
+    folders: dict[str, dict[str, Any]] = {}
+    for board in maps:
+        folder = posixpath.dirname(board["out"])
+        relative = posixpath.relpath(image, folder or ".")
+        folders.setdefault(folder, {})[posixpath.basename(board["out"])] = {"image": [relative]}
+    return {posixpath.join(folder, COMPONENTS): plist.dumps(entries) for folder, entries in folders.items()}
 
 
 def plain_tileset(tileset: dict[str, Any], source: Source, index: Index) -> dict[str, Any]:
@@ -162,4 +182,6 @@ def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
         data = tmx(board, tileset, (sheet.get_width(), sheet.get_height()))
         files[board["out"]] = data
         files[board["out"] + ".key"] = key_of(data)
+    if payload.get("components"):
+        files.update(components_of(payload["maps"], tileset["image"]))
     return files
