@@ -8,6 +8,7 @@
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "lib/NetworkError.h"
+#include "lib/extension/http/HttpRequest.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VContentsDownload.h"
@@ -56,9 +57,17 @@ void ContentsDownloadSingleton::requestServiceContents(int situationType, int ch
     retireDownloaders();
     for (int channel = 0; channel < channelCount_; ++channel) channelInUse_.try_emplace(channel, false);
     answerAwaited_ = true;
-    GameDataManager::GetInstance()->AsyncOrmData(
+    GameDataManager* manager = GameDataManager::GetInstance();
+    const bool sent = manager->AsyncOrmData(
         CONTENTS_CATEGORY, {this, &ContentsDownloadSingleton::callbackHttpServiceContents},
         {{"cdn", std::to_string(getCDNVersion())}, {"situation_type", std::to_string(situationType)}});
+    // A list request still in flight answers this pass too; one that could not be sent (no session yet)
+    // never will, and the screens must not wait for it.
+    const std::string address = lib::extension::http::HttpRequest::getApiHost() + CONTENTS_CATEGORY;
+    if (!sent && !manager->getHttpRequestContainer(address)) {
+        answerAwaited_ = false;
+        fail(CdnError::NoServiceSetting, 0);
+    }
 }
 
 void ContentsDownloadSingleton::callbackHttpServiceContents(engine::network::HttpClient*,

@@ -59,10 +59,12 @@ constexpr std::size_t FILLER_BYTES = 3000;
 struct Listener : CdnDelegate {
     std::vector<std::string> heard;
     int successes = 0;
+    int runningAtError = -1;
     void OnStartDownload() override { heard.push_back("start"); }
     void OnFinishedDownload() override { heard.push_back("finished"); }
     void OnErrorDownload(int code, int value) override {
         heard.push_back("error " + std::to_string(code) + " " + std::to_string(value));
+        runningAtError = ContentsDownloadSingleton::getInstance()->getRunningCount();
     }
     void OnSuccessDownload() override { ++successes; }
     bool ended() const {
@@ -255,7 +257,7 @@ TEST_F(ContentsDownload, EachFailureGivesOneErrorAfterTheRunningDownloadsAndStor
                   1)
             << c.what;
         EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getState(), ContentsDownloadSingleton::Error);
-        EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getRunningCount(), 0) << c.what;
+        EXPECT_EQ(listener.runningAtError, 0) << c.what << ": told only once the running downloads ended";
         EXPECT_EQ(storedVersion(ContentsDownloadSingleton::All), 0) << c.what;
         EXPECT_FALSE(fs::exists(folder_.path() + "x")) << c.what;
         ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
@@ -363,6 +365,13 @@ TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne)
     runPass(failed, ContentsDownloadSingleton::All, 6, scene.get());
     EXPECT_EQ(failed.heard.back().substr(0, 7), "error 5");
     EXPECT_EQ(storedVersion(ContentsDownloadSingleton::All), 0) << "a failed list stores nothing";
+}
+
+TEST_F(ContentsDownload, AListThatCannotBeAskedForFailsAtOnce) {
+    Listener early;
+    runPass(early, ContentsDownloadSingleton::All, 6);
+    EXPECT_EQ(early.heard, std::vector<std::string>{"error 5 0"}) << "no session yet: the request is never sent";
+    EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getState(), ContentsDownloadSingleton::Error);
 }
 
 TEST_F(ContentsDownload, TooLittleRoomOrAnEmptyListEndBeforeAnyFile) {
