@@ -21,14 +21,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/extension/http/HttpRequest.h"
-#include "engine/tilemap/TMXTiledMap.h"
-#include "lib/TiledMapEditor/TiledMapEditorInfo.h"
+#include "lib/RandomSingleton.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MBeatProbability.h"
 #include "lib/orm/MGimmickMain.h"
 #include "lib/orm/MStageMain.h"
 #include "lib/orm/MUnitMain.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/battle/board/Board.h"
 #include "reversi/cdn/CdnDelegate.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
@@ -412,13 +412,21 @@ TEST_F(ContentsDownload, TheSampleTutorialPackagesGiveTheRecordsAndBoardsOfTheFi
     lib::orm::MStageMain stage;
     ASSERT_TRUE(stage.changeDataFromLocalData(100000));
     EXPECT_EQ(stage.getFloorMax(), 7u);
+    // Every floor's board is one the battle can open and the player can move on.
+    lib::RandomSingleton::GetInstance()->SetSeed(1);
+    lib::RandomSingleton::GetInstance()->Init(1024);
     for (unsigned floor = 1; floor <= stage.getFloorMax(); ++floor) {
-        lib::TiledMapEditor::TiledMapEditorInfo board;
-        board.SetBasePath(client() + TILEMAP_QUEST_DIR);
-        EXPECT_TRUE(board.LoadFile(static_cast<int>(stage.getMAreaMainId()), static_cast<int>(stage.getStageNoOfArea()),
-                                   static_cast<int>(floor), 1))
-            << "floor " << floor;
+        reversi::battle::board::Board board;
+        reversi::battle::board::Board::Config selection;
+        selection.floor = floor;
+        selection.patternId = 1;
+        selection.manFirst = true;
+        ASSERT_TRUE(board.Init(stage, selection)) << "floor " << floor;
+        board.SetGimmickObstacle();
+        EXPECT_TRUE(board.HasMovable()) << "floor " << floor;
+        EXPECT_EQ(board.GetTiledMapSize(), 8u);
     }
+    lib::RandomSingleton::Destroy();
     lib::orm::MUnitMain helper;
     ASSERT_TRUE(helper.changeDataFromLocalData(13));
     EXPECT_GT(helper.getHpMax(), helper.getHp());
