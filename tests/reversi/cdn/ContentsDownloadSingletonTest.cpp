@@ -225,6 +225,7 @@ TEST_F(ContentsDownload, TheTutorialListHoldsOnlyItsPackagesOverThreeChannels) {
     Listener rest;
     runPass(rest, ContentsDownloadSingleton::AfterTutorial, 6);
     EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getTotalCount(), 2);
+    EXPECT_EQ(mostAtOnce_, 2) << "six channels, two files";
     EXPECT_TRUE(unpacked(0));
     EXPECT_TRUE(unpacked(1));
 }
@@ -244,6 +245,7 @@ TEST_F(ContentsDownload, EachFailureGivesOneErrorAfterTheRunningDownloadsAndStor
          "error 2 22"},
         {"a corrupt package", [] {}, "error 4 89"},
         {"a folder outside", [&] { server_.control().setContentsSaveDir("../x/"); }, "error 1 -1"},
+        {"a NUL in the folder", [&] { server_.control().setContentsSaveDir(std::string("x\0y/", 4)); }, "error 1 -1"},
     };
     for (const Case& c : cases) {
         fs::remove_all(client());
