@@ -120,7 +120,7 @@ private:
         Mid::EdgeStat edges{};
         for (int32_t index : {LineIndex(board, 1, 1, 1, 0), LineIndex(board, 1, n, 1, 0), LineIndex(board, n, 1, 0, 1),
                               LineIndex(board, 1, 1, 0, 1)}) {
-            for (size_t slot = 0; slot < edges.size(); ++slot) edges[slot] += tables.edges[index][slot];
+            for (size_t slot = 0; slot < edges.size(); ++slot) edges[slot] += tables.v_edge_table[index][slot];
         }
         int32_t corners[3] = {}, xSquares[3] = {};
         const int cornerSquares[4][4] = {{1, 1, 2, 2}, {1, n, 2, n - 1}, {n, n, n - 1, n - 1}, {n, 1, n - 1, 2}};

@@ -42,6 +42,12 @@ ApiEndpoint::ApiEndpoint(SQLite::Database& database, const content::ContentFolde
     api::registerAllCalls(router_);
 }
 
+bool ApiEndpoint::identifies(const std::string& uiid, std::int64_t playerId) {
+    std::lock_guard lock(mutex_);
+    const std::optional<store::Player> player = store::findPlayer(database_, uiid);
+    return player && player->id == playerId;
+}
+
 ApiReply ApiEndpoint::handle(const std::string& category, const std::string& body, const std::string& crypt) {
     std::lock_guard lock(mutex_);
     const ServiceState service = control_.service();

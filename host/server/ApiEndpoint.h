@@ -29,6 +29,8 @@ public:
     ApiReply handle(const std::string& category, const std::string& body, const std::string& crypt);
     // The answer to a body refused before it was read, such as one too large.
     ApiReply refuse(E_ErrorCode code);
+    // Whether `uiid` identifies the player `playerId` (the multiplayer socket's sender check).
+    bool identifies(const std::string& uiid, std::int64_t playerId);
 
 private:
     struct Keys {

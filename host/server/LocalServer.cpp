@@ -18,8 +18,9 @@ namespace server {
 
 namespace {
 
-// Enough for a game, its downloads and a test poking at it at once.
-constexpr int MAX_THREADS = 8;
+// Enough for a game, its downloads and a test poking at it at once; each multiplayer socket holds one thread
+// for as long as it is open, and four players with their calls fit.
+constexpr int MAX_THREADS = 16;
 constexpr std::filesystem::perms DATA_DIR_PERMS = std::filesystem::perms::owner_all;
 
 bool makeDataDir(const std::filesystem::path& dataDir) {
@@ -42,6 +43,7 @@ struct LocalServer::Running {
     std::unique_ptr<SQLite::Database> database;
     std::unique_ptr<content::ContentFolder> content;
     std::unique_ptr<ApiEndpoint> api;
+    std::unique_ptr<rooms::SocketEndpoint> socket;
     std::unique_ptr<Poco::Net::HTTPServer> http;
 
     ~Running() {
@@ -69,12 +71,15 @@ bool LocalServer::start(const Settings& settings) {
         running->database = store::openDatabase(settings.dataDir);
         running->content = std::make_unique<content::ContentFolder>(settings.contentDir);
         running->api = std::make_unique<ApiEndpoint>(*running->database, *running->content, control_, running->apiKey);
+        ApiEndpoint& api = *running->api;
+        running->socket = std::make_unique<rooms::SocketEndpoint>(
+            [&api](const std::string& uiid, std::int64_t playerId) { return api.identifies(uiid, playerId); });
         Poco::Net::ServerSocket socket(
             Poco::Net::SocketAddress(settings.listen, static_cast<Poco::UInt16>(settings.port)));
         auto* params = new Poco::Net::HTTPServerParams; // the HTTP server takes ownership
         params->setMaxThreads(MAX_THREADS);
         running->http = std::make_unique<Poco::Net::HTTPServer>(
-            new RequestHandlerFactory(*running->api, *running->content, control_), socket, params);
+            new RequestHandlerFactory(*running->api, *running->content, control_, *running->socket), socket, params);
         running->http->start();
     } catch (const std::exception& error) {
         engine::log::error("server: cannot start on {}:{}: {}", settings.listen, settings.port, error.what());

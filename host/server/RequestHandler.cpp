@@ -21,6 +21,7 @@ using Poco::Net::HTTPServerRequest;
 using Poco::Net::HTTPServerResponse;
 
 constexpr std::string_view CONTENT_PREFIX = "/contents/";
+constexpr std::string_view SOCKET_PATH = "/ws";
 // Far above any form the client sends; a larger body is refused.
 constexpr std::streamsize MAX_BODY_BYTES = 64 * 1024;
 // An oversized body up to this size is read and dropped, so that the sender still gets its answer
@@ -118,7 +119,8 @@ Poco::Net::HTTPRequestHandler* RequestHandlerFactory::createRequestHandler(const
     if (request.getMethod() == HTTPRequest::HTTP_GET && path.starts_with(CONTENT_PREFIX))
         return new ContentHandler(content_);
     if (request.getMethod() == HTTPRequest::HTTP_POST && path.size() > 1) return new ApiHandler(api_, control_);
-    // TODO(seam): the web pages ("webview/...") and the battle socket ("/ws") join this port.
+    if (request.getMethod() == HTTPRequest::HTTP_GET && path == SOCKET_PATH) return socket_.createHandler();
+    // TODO(seam): the web pages ("webview/...") join this port.
     return new NotFoundHandler;
 }
 

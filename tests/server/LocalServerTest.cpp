@@ -111,7 +111,7 @@ TEST_F(LocalServerTest, AnswersAreMapsOfRowArraysWithTheOutcomeAndServiceStateAl
     const Reply answers[] = {
         harness.postRaw("service/start", harness.form(who), API_KEY),
         harness.postRaw("service/contents", harness.form(who), who.today),
-        harness.postRaw("service/start", harness.form(Identity{"nobody", "", ""}), API_KEY),
+        harness.postRaw("service/start", harness.form(Identity{"nobody", 0, "", ""}), API_KEY),
         harness.postRaw("no/such/call", harness.form(who), who.today),
     };
     for (const Reply& reply : answers) {

@@ -131,6 +131,7 @@ Identity ServerHarness::newPlayer() const {
     Identity who;
     if (!tables) return who;
     who.uiid = tables->text("v_player_main", 3);
+    who.playerId = tables->number("v_player_main", 0);
     startSession(who);
     return who;
 }

@@ -40,6 +40,7 @@ std::optional<Tables> decodeAnswer(const std::string& body);
 // The keys of the player the client acts for.
 struct Identity {
     std::string uiid = "0";
+    std::int64_t playerId = 0;
     std::string today;
     std::string tomorrow;
 };

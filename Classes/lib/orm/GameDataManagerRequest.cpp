@@ -47,10 +47,15 @@ void GameDataManager::resetInstance() { instance() = nullptr; }
 GameDataManager::GameDataManager() = default;
 GameDataManager::~GameDataManager() = default;
 
-std::vector<GameDataManager::RequestData> GameDataManager::standardParameters(const std::string&) const {
-    // TODO(seam): "tutorial_disped" joins here for session calls once the tutorial records report a change.
-    return {{"token_uuid", platform::Information::getUUID()},
-            {"thankyou", std::to_string(static_cast<long long>(engine::wallclock::now()))}};
+std::vector<GameDataManager::RequestData> GameDataManager::standardParameters(const std::string& category) const {
+    std::vector<RequestData> parameters = {
+        {"token_uuid", platform::Information::getUUID()},
+        {"thankyou", std::to_string(static_cast<long long>(engine::wallclock::now()))}};
+    // Pages seen since the server last heard travel with the next session call.
+    if (!isPreSession(category)) {
+        if (std::optional<RequestData> pages = tutorialPagesParameter()) parameters.push_back(*pages);
+    }
+    return parameters;
 }
 
 bool GameDataManager::AsyncOrmData(const char* category, Handler callback, const std::vector<RequestData>& params,

@@ -17,6 +17,14 @@ const Call* Router::find(const std::string& category) const {
     return found == calls_.end() ? nullptr : &found->second;
 }
 
-void registerAllCalls(Router& router) { registerServiceCalls(router); }
+void registerQuestCalls(Router& router);
+void registerDeckCalls(Router& router);
+
+void registerAllCalls(Router& router) {
+    registerServiceCalls(router);
+    registerUnitCalls(router);
+    registerQuestCalls(router);
+    registerDeckCalls(router);
+}
 
 } // namespace server::api

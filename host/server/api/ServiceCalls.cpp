@@ -20,14 +20,31 @@ constexpr std::uint32_t PLAIN_FILE = 0;
 // What "situation_type" asks for.
 enum class E_Situation : long long { All = -1, AfterTutorial = 0, Tutorial = 1 };
 
+// One unit of each starter, and the decks made of them.
+void giveStartingUnits(CallContext& call, const store::Player& player, const content::StartingUnits& start) {
+    std::vector<std::int64_t> given;
+    for (const store::UnitMaster& master : start.units)
+        given.push_back(store::createUnit(call.database, player.id, master, call.now).id);
+    std::vector<store::PlayerDeck> decks = store::listDecks(call.database, player.id, call.now);
+    for (std::size_t number = 0; number < decks.size() && number < start.decks.size(); ++number) {
+        const std::vector<int>& places = start.decks[number];
+        for (std::size_t slot = 0; slot < store::PlayerDeck::SLOTS && slot < places.size(); ++slot) {
+            const int place = places[slot];
+            if (place >= 1 && place <= static_cast<int>(given.size()))
+                decks[number].unitIds[slot] = given[static_cast<std::size_t>(place - 1)];
+        }
+        store::saveDeck(call.database, decks[number]);
+    }
+}
+
 // "service/initialize": a new player. Its identifier becomes the device's "uiid"; the device keeps its own
 // token when it sent one, else it gets one here.
 void initialize(CallContext& call) {
     std::string token = call.form.value("token_uuid");
     if (token.empty()) token = randomText(IDENTIFIER_LENGTH);
     const store::Player player = store::createPlayer(call.database, randomText(IDENTIFIER_LENGTH), token, call.now);
-    if (const std::optional<store::StartingUnits> start = content::readStartingUnits(call.content.root()))
-        store::giveStartingUnits(call.database, player.id, *start, call.now);
+    if (const std::optional<content::StartingUnits> start = content::readStartingUnits(call.content))
+        giveStartingUnits(call, player, *start);
     addPlayerMain(call.answer, player);
     call.answer.addRow("v_player_token", {std::int64_t{player.id}, player.tokenUuid});
 }
@@ -39,7 +56,7 @@ void start(CallContext& call) {
     addPlayerSession(call.answer, store::startSession(call.database, player.id, call.now));
     addPlayerMain(call.answer, player);
     addPlayerUnits(call.answer, store::listUnits(call.database, player.id));
-    addPlayerDecks(call.answer, player.id, store::listDecks(call.database, player.id));
+    addPlayerDecks(call.answer, store::listDecks(call.database, player.id, call.now));
 }
 
 // "service/token": the device's push token. Nothing sends pushes here, so it is taken and forgotten.

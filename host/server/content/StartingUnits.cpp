@@ -1,16 +1,13 @@
 #include "server/content/StartingUnits.h"
 
-#include <msgpack.hpp>
 #include <picojson.h>
 
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "lib/extension/MD5.h"
-#include "lib/orm/MUnitMain.h"
 
 namespace server::content {
 
@@ -19,53 +16,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* STARTING_UNITS_FILE = "server/new_player.json";
-constexpr const char* UNIT_RECORDS = "master_data/m_unit_main";
+constexpr const char* UNIT_RECORDS = "master_data/m_unit_main/";
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
+std::optional<std::string> readFile(const std::optional<fs::path>& path) {
+    if (!path) return std::nullopt;
+    std::ifstream file(*path, std::ios::binary);
     if (!file) return std::nullopt;
     return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-store::UnitStats statsOf(const lib::orm::MUnitMain& unit) {
-    store::UnitStats stats;
-    stats.masterId = unit.getMUnitMainId();
-    stats.rarity = unit.getRarity();
-    stats.element = unit.getElement();
-    stats.cost = unit.getCost();
-    stats.race = unit.getRace();
-    stats.levelFactor = unit.getLevelFactor();
-    stats.hp = unit.getHp();
-    stats.attack = unit.getAttack();
-    stats.defense = unit.getDefense();
-    stats.recovery = unit.getRecovery();
-    stats.skillId = unit.getMUnitSkillId();
-    stats.leaderSkillId = unit.getMUnitLeaderskillId();
-    stats.abilityIds[0] = unit.getMUnitAbilityId1();
-    stats.abilityIds[1] = unit.getMUnitAbilityId2();
-    stats.abilityIds[2] = unit.getMUnitAbilityId3();
-    stats.abilityIds[3] = unit.getMUnitAbilityId4();
-    return stats;
-}
-
-// The master record of `id`, used only when its digest sidecar matches.
-std::optional<store::UnitStats> readUnit(const fs::path& root, double id) {
-    const fs::path path = root / UNIT_RECORDS / (std::to_string(static_cast<long long>(id)) + ".dat");
-    const std::optional<std::string> bytes = readFile(path);
-    const std::optional<std::string> key = readFile(path.string() + ".key");
-    if (!bytes || !key || *key != lib::extension::md5(*bytes)) {
-        engine::log::warning("server: the starting unit {} is missing or does not match its digest", path.string());
-        return std::nullopt;
-    }
-    try {
-        const msgpack::object_handle row = msgpack::unpack(bytes->data(), bytes->size());
-        lib::orm::MUnitMain unit;
-        if (!unit.changeDataMessagePack(row.get())) return std::nullopt;
-        return statsOf(unit);
-    } catch (const std::exception& error) {
-        engine::log::warning("server: the starting unit {} cannot be read ({})", path.string(), error.what());
-        return std::nullopt;
-    }
+// The master of `id`, used only when the record matches its digest sidecar, as on the device.
+std::optional<store::UnitMaster> readUnit(const ContentFolder& content, double id) {
+    const std::string record = UNIT_RECORDS + std::to_string(static_cast<long long>(id)) + ".dat";
+    const std::optional<std::string> bytes = readFile(content.resolve(record));
+    const std::optional<std::string> key = readFile(content.resolve(record + ".key"));
+    std::optional<store::UnitMaster> unit;
+    if (bytes && key && *key == lib::extension::md5(*bytes))
+        unit = store::readUnitMaster(content, static_cast<std::uint32_t>(id));
+    if (!unit) engine::log::warning("server: the starting unit {} is missing or damaged", record);
+    return unit;
 }
 
 std::optional<std::vector<int>> readDeck(const picojson::value& deck) {
@@ -80,8 +49,8 @@ std::optional<std::vector<int>> readDeck(const picojson::value& deck) {
 
 } // namespace
 
-std::optional<store::StartingUnits> readStartingUnits(const fs::path& root) {
-    const std::optional<std::string> text = readFile(root / STARTING_UNITS_FILE);
+std::optional<StartingUnits> readStartingUnits(const ContentFolder& content) {
+    const std::optional<std::string> text = readFile(content.resolve(STARTING_UNITS_FILE));
     if (!text) return std::nullopt;
     picojson::value document;
     if (!picojson::parse(document, *text).empty() || !document.is<picojson::object>() ||
@@ -89,9 +58,9 @@ std::optional<store::StartingUnits> readStartingUnits(const fs::path& root) {
         engine::log::warning("server: {} is not a list of starting units", STARTING_UNITS_FILE);
         return std::nullopt;
     }
-    store::StartingUnits start;
+    StartingUnits start;
     for (const picojson::value& id : document.get("units").get<picojson::array>()) {
-        std::optional<store::UnitStats> unit = id.is<double>() ? readUnit(root, id.get<double>()) : std::nullopt;
+        std::optional<store::UnitMaster> unit = id.is<double>() ? readUnit(content, id.get<double>()) : std::nullopt;
         if (!unit) return std::nullopt;
         start.units.push_back(*unit);
     }

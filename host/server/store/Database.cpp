@@ -1,7 +1,9 @@
 #include "server/store/Database.h"
 
+#include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
 
@@ -21,9 +23,11 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     database->setBusyTimeout(BUSY_TIMEOUT_MS);
     database->exec("PRAGMA foreign_keys = ON");
     createPlayerTables(*database);
-    createUnitTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createUnitTables(*database);
+    createQuestTables(*database);
+    createDeckTables(*database);
     return database;
 }
 

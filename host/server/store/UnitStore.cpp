@@ -2,107 +2,191 @@
 
 #include <SQLiteCpp/Statement.h>
 
-#include <string>
-
 namespace server::store {
 
 namespace {
 
-constexpr int SLOTS = 3;
-constexpr int ABILITIES = 4;
-constexpr const char* UNIT_COLUMNS =
-    "id, player_id, m_unit_main_id, rarity, element, cost, race, level_factor, hp, attack, defense, recovery, "
-    "skill_id, leaderskill_id, ability_1, ability_2, ability_3, ability_4, created_at";
+constexpr std::uint32_t FIRST_LEVEL = 1;
+constexpr std::int32_t FIRST_SKILL_LEVEL = 1;
+// Every column but the id, in the order of reading and binding.
+constexpr const char* ID_COLUMN = "id, ";
+constexpr const char* DATA_COLUMNS =
+    "player_id, m_unit_main_id, rarity, element, cost, race, exp, level, level_factor, hp, plus_hp, attack, "
+    "plus_attack, defense, plus_defense, recovery, plus_recovery, m_unit_skill_id, skill_level, "
+    "m_unit_leaderskill_id, is_favorite, is_new, ability_1, ability_2, ability_3, ability_4, created_at, updated_at";
 
 std::uint32_t u32At(SQLite::Statement& row, int column) {
     return static_cast<std::uint32_t>(row.getColumn(column).getInt64());
 }
 
-std::int64_t insertUnit(SQLite::Database& database, std::int64_t playerId, const UnitStats& unit, std::time_t now) {
-    SQLite::Statement insert(database, std::string("INSERT INTO player_unit (") +
-                                           std::string(UNIT_COLUMNS).substr(std::string("id, ").size()) +
-                                           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    int index = 1;
-    insert.bind(index++, playerId);
-    for (std::uint32_t value : {unit.masterId, unit.rarity, unit.element, unit.cost, unit.race, unit.levelFactor,
-                                unit.hp, unit.attack, unit.defense, unit.recovery, unit.skillId, unit.leaderSkillId})
-        insert.bind(index++, static_cast<std::int64_t>(value));
-    for (std::uint32_t ability : unit.abilityIds) insert.bind(index++, static_cast<std::int64_t>(ability));
-    insert.bind(index++, static_cast<std::int64_t>(now));
-    insert.exec();
-    return database.getLastInsertRowid();
+PlayerUnit readUnit(SQLite::Statement& row) {
+    PlayerUnit unit;
+    int column = 0;
+    unit.id = row.getColumn(column++).getInt64();
+    unit.playerId = row.getColumn(column++).getInt64();
+    for (std::uint32_t* field : {&unit.masterId, &unit.rarity, &unit.element, &unit.cost, &unit.race})
+        *field = u32At(row, column++);
+    unit.exp = row.getColumn(column++).getInt64();
+    for (std::uint32_t* field : {&unit.level, &unit.levelFactor, &unit.hp, &unit.plusHp, &unit.attack, &unit.plusAttack,
+                                 &unit.defense, &unit.plusDefense, &unit.recovery, &unit.plusRecovery, &unit.skillId})
+        *field = u32At(row, column++);
+    unit.skillLevel = row.getColumn(column++).getInt();
+    unit.leaderSkillId = u32At(row, column++);
+    unit.favorite = row.getColumn(column++).getInt() != 0;
+    unit.isNew = row.getColumn(column++).getInt() != 0;
+    for (std::uint32_t& ability : unit.abilityIds) ability = u32At(row, column++);
+    unit.createdAt = row.getColumn(column++).getInt64();
+    unit.updatedAt = row.getColumn(column++).getInt64();
+    return unit;
+}
+
+// Binds every column after the id, in DATA_COLUMNS order, from `index` on.
+int bindColumns(SQLite::Statement& statement, const PlayerUnit& unit, int index) {
+    statement.bind(index++, unit.playerId);
+    for (std::uint32_t value : {unit.masterId, unit.rarity, unit.element, unit.cost, unit.race})
+        statement.bind(index++, value);
+    statement.bind(index++, unit.exp);
+    for (std::uint32_t value : {unit.level, unit.levelFactor, unit.hp, unit.plusHp, unit.attack, unit.plusAttack,
+                                unit.defense, unit.plusDefense, unit.recovery, unit.plusRecovery, unit.skillId})
+        statement.bind(index++, value);
+    statement.bind(index++, unit.skillLevel);
+    statement.bind(index++, unit.leaderSkillId);
+    statement.bind(index++, unit.favorite ? 1 : 0);
+    statement.bind(index++, unit.isNew ? 1 : 0);
+    for (std::uint32_t ability : unit.abilityIds) statement.bind(index++, ability);
+    statement.bind(index++, static_cast<std::int64_t>(unit.createdAt));
+    statement.bind(index++, static_cast<std::int64_t>(unit.updatedAt));
+    return index;
 }
 
 } // namespace
 
 void createUnitTables(SQLite::Database& database) {
     database.exec("CREATE TABLE IF NOT EXISTS player_unit ("
-                  "id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, "
+                  "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                  "player_id INTEGER NOT NULL REFERENCES player(id) ON DELETE CASCADE, "
                   "m_unit_main_id INTEGER NOT NULL, rarity INTEGER NOT NULL, element INTEGER NOT NULL, "
-                  "cost INTEGER NOT NULL, race INTEGER NOT NULL, level_factor INTEGER NOT NULL, "
-                  "hp INTEGER NOT NULL, attack INTEGER NOT NULL, defense INTEGER NOT NULL, "
-                  "recovery INTEGER NOT NULL, skill_id INTEGER NOT NULL, leaderskill_id INTEGER NOT NULL, "
+                  "cost INTEGER NOT NULL, race INTEGER NOT NULL, exp INTEGER NOT NULL, level INTEGER NOT NULL, "
+                  "level_factor INTEGER NOT NULL, hp INTEGER NOT NULL, plus_hp INTEGER NOT NULL, "
+                  "attack INTEGER NOT NULL, plus_attack INTEGER NOT NULL, defense INTEGER NOT NULL, "
+                  "plus_defense INTEGER NOT NULL, recovery INTEGER NOT NULL, plus_recovery INTEGER NOT NULL, "
+                  "m_unit_skill_id INTEGER NOT NULL, skill_level INTEGER NOT NULL, "
+                  "m_unit_leaderskill_id INTEGER NOT NULL, is_favorite INTEGER NOT NULL, is_new INTEGER NOT NULL, "
                   "ability_1 INTEGER NOT NULL, ability_2 INTEGER NOT NULL, ability_3 INTEGER NOT NULL, "
-                  "ability_4 INTEGER NOT NULL, created_at INTEGER NOT NULL)");
-    database.exec("CREATE TABLE IF NOT EXISTS player_deck ("
-                  "id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, deck_id INTEGER NOT NULL, "
-                  "unit_1 INTEGER NOT NULL, unit_2 INTEGER NOT NULL, unit_3 INTEGER NOT NULL, "
-                  "UNIQUE (player_id, deck_id))");
+                  "ability_4 INTEGER NOT NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL)");
+    database.exec("CREATE INDEX IF NOT EXISTS player_unit_by_player ON player_unit(player_id)");
 }
 
-void giveStartingUnits(SQLite::Database& database, std::int64_t playerId, const StartingUnits& start, std::time_t now) {
-    std::vector<std::int64_t> given;
-    for (const UnitStats& unit : start.units) given.push_back(insertUnit(database, playerId, unit, now));
-    std::uint32_t deckId = 1;
-    for (const std::vector<int>& deck : start.decks) {
-        SQLite::Statement insert(
-            database, "INSERT INTO player_deck (player_id, deck_id, unit_1, unit_2, unit_3) VALUES (?, ?, ?, ?, ?)");
-        insert.bind(1, playerId);
-        insert.bind(2, static_cast<std::int64_t>(deckId++));
-        for (int slot = 0; slot < SLOTS; ++slot) {
-            const bool filled =
-                slot < static_cast<int>(deck.size()) && deck[slot] >= 1 && deck[slot] <= static_cast<int>(given.size());
-            insert.bind(3 + slot, filled ? given[static_cast<std::size_t>(deck[slot] - 1)] : std::int64_t{0});
-        }
-        insert.exec();
-    }
+PlayerUnit createUnit(SQLite::Database& database, std::int64_t playerId, const UnitMaster& master, std::time_t now) {
+    PlayerUnit unit;
+    unit.playerId = playerId;
+    unit.masterId = master.id;
+    unit.rarity = master.rarity;
+    unit.element = master.element;
+    unit.cost = master.cost;
+    unit.race = master.race;
+    unit.level = FIRST_LEVEL;
+    unit.levelFactor = master.levelFactor;
+    unit.hp = master.hp;
+    unit.attack = master.attack;
+    unit.defense = master.defense;
+    unit.recovery = master.recovery;
+    unit.skillId = master.skillId;
+    unit.skillLevel = master.skillId != 0 ? FIRST_SKILL_LEVEL : 0;
+    unit.leaderSkillId = master.leaderSkillId;
+    unit.isNew = true;
+    unit.abilityIds = {master.abilityId1, master.abilityId2, 0, 0};
+    unit.createdAt = now;
+    unit.updatedAt = now;
+    SQLite::Statement insert(database, std::string("INSERT INTO player_unit (") + DATA_COLUMNS +
+                                           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                           "?, ?, ?, ?, ?, ?, ?, ?)");
+    bindColumns(insert, unit, 1);
+    insert.exec();
+    unit.id = database.getLastInsertRowid();
+    return unit;
 }
 
 std::vector<PlayerUnit> listUnits(SQLite::Database& database, std::int64_t playerId) {
-    SQLite::Statement query(database, std::string("SELECT ") + UNIT_COLUMNS +
+    SQLite::Statement query(database, std::string("SELECT ") + ID_COLUMN + DATA_COLUMNS +
                                           " FROM player_unit WHERE player_id = ? ORDER BY id");
     query.bind(1, playerId);
     std::vector<PlayerUnit> units;
-    while (query.executeStep()) {
-        PlayerUnit unit;
-        int column = 0;
-        unit.id = query.getColumn(column++).getInt64();
-        unit.playerId = query.getColumn(column++).getInt64();
-        UnitStats& stats = unit.stats;
-        for (std::uint32_t* field :
-             {&stats.masterId, &stats.rarity, &stats.element, &stats.cost, &stats.race, &stats.levelFactor, &stats.hp,
-              &stats.attack, &stats.defense, &stats.recovery, &stats.skillId, &stats.leaderSkillId})
-            *field = u32At(query, column++);
-        for (int ability = 0; ability < ABILITIES; ++ability) stats.abilityIds[ability] = u32At(query, column++);
-        unit.createdAt = static_cast<std::time_t>(query.getColumn(column++).getInt64());
-        units.push_back(unit);
-    }
+    while (query.executeStep()) units.push_back(readUnit(query));
     return units;
 }
 
-std::vector<PlayerDeck> listDecks(SQLite::Database& database, std::int64_t playerId) {
-    SQLite::Statement query(
-        database, "SELECT id, deck_id, unit_1, unit_2, unit_3 FROM player_deck WHERE player_id = ? ORDER BY deck_id");
-    query.bind(1, playerId);
-    std::vector<PlayerDeck> decks;
-    while (query.executeStep()) {
-        PlayerDeck deck;
-        deck.id = query.getColumn(0).getInt64();
-        deck.deckId = u32At(query, 1);
-        for (int slot = 0; slot < SLOTS; ++slot) deck.unitIds[slot] = u32At(query, 2 + slot);
-        decks.push_back(deck);
-    }
-    return decks;
+std::optional<PlayerUnit> findUnit(SQLite::Database& database, std::int64_t playerId, std::int64_t unitId) {
+    SQLite::Statement query(database, std::string("SELECT ") + ID_COLUMN + DATA_COLUMNS +
+                                          " FROM player_unit WHERE id = ? AND player_id = ?");
+    query.bind(1, unitId);
+    query.bind(2, playerId);
+    if (!query.executeStep()) return std::nullopt;
+    return readUnit(query);
+}
+
+void saveUnit(SQLite::Database& database, const PlayerUnit& unit) {
+    SQLite::Statement update(database,
+                             "UPDATE player_unit SET player_id = ?, m_unit_main_id = ?, rarity = ?, element = ?, "
+                             "cost = ?, race = ?, exp = ?, level = ?, level_factor = ?, hp = ?, plus_hp = ?, "
+                             "attack = ?, plus_attack = ?, defense = ?, plus_defense = ?, recovery = ?, "
+                             "plus_recovery = ?, m_unit_skill_id = ?, skill_level = ?, m_unit_leaderskill_id = ?, "
+                             "is_favorite = ?, is_new = ?, ability_1 = ?, ability_2 = ?, ability_3 = ?, "
+                             "ability_4 = ?, created_at = ?, updated_at = ? WHERE id = ?");
+    const int next = bindColumns(update, unit, 1);
+    update.bind(next, unit.id);
+    update.exec();
+}
+
+void deleteUnit(SQLite::Database& database, const PlayerUnit& unit) {
+    SQLite::Statement remove(database, "DELETE FROM player_unit WHERE id = ? AND player_id = ?");
+    remove.bind(1, unit.id);
+    remove.bind(2, unit.playerId);
+    remove.exec();
+}
+
+Row unitRow(const PlayerUnit& unit) {
+    return {u32(static_cast<std::uint32_t>(unit.id)),
+            unit.playerId,
+            u32(unit.masterId),
+            u32(unit.rarity),
+            u32(unit.element),
+            u32(unit.cost),
+            u32(unit.race),
+            unit.exp,
+            u32(unit.level),
+            u32(unit.levelFactor),
+            u32(unit.hp),
+            u32(unit.plusHp),
+            u32(unit.attack),
+            u32(unit.plusAttack),
+            u32(unit.defense),
+            u32(unit.plusDefense),
+            u32(unit.recovery),
+            u32(unit.plusRecovery),
+            u32(unit.skillId),
+            std::int64_t{unit.skillLevel},
+            u32(unit.leaderSkillId),
+            flag(unit.favorite),
+            flag(unit.isNew),
+            u32(unit.abilityIds[0]),
+            u32(unit.abilityIds[1]),
+            u32(unit.abilityIds[2]),
+            u32(unit.abilityIds[3]),
+            japanTime(unit.updatedAt),
+            japanTime(unit.createdAt)};
+}
+
+void savePlayerPurse(SQLite::Database& database, const Player& player) {
+    SQLite::Statement update(database, "UPDATE player SET gold = ?, free_jewel = ?, paid_jewel = ?, "
+                                       "unit_capacity = ?, updated_at = ? WHERE id = ?");
+    update.bind(1, player.gold);
+    update.bind(2, player.freeJewel);
+    update.bind(3, player.paidJewel);
+    update.bind(4, player.unitCapacity);
+    update.bind(5, static_cast<std::int64_t>(player.updatedAt));
+    update.bind(6, player.id);
+    update.exec();
 }
 
 } // namespace server::store

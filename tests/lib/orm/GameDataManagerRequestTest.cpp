@@ -17,6 +17,7 @@
 #include "lib/orm/TPlayerSession.h"
 #include "lib/orm/VNotificationToken.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "server/LocalServer.h"
 #include "support/InProcessDevice.h"
 #include "support/TempFolder.h"
@@ -142,6 +143,32 @@ TEST_F(GameDataManagerRequest, InitializeStartThenASessionCallIsSignedWithTheSes
     EXPECT_GT(manager_->getLastServerConnectTime(), 0);
     EXPECT_FALSE(manager_->isRequestIntervalOver(CONTENTS, 300));
     EXPECT_TRUE(manager_->isRequestIntervalOver("lottery/list", 300));
+}
+
+TEST_F(GameDataManagerRequest, PagesSeenSinceTheServerLastHeardTravelWithSessionCallsOnly) {
+    using reversi::player::data::tutorial::TutorialExperience;
+    login();
+    auto sentPages = [&](const std::string& category) -> std::string {
+        const auto* sent = manager_->getHttpRequestContainer(url(category));
+        if (!sent) return "not sent";
+        for (const auto& parameter : sent->parameters)
+            if (parameter.key == "tutorial_disped") return parameter.value;
+        return "";
+    };
+    const unsigned known = static_cast<unsigned>(manager_->GetVPlayerMain()->getTutorialDisped());
+    ASSERT_TRUE(ask(CONTENTS, contentsParams()));
+    EXPECT_EQ(sentPages(CONTENTS), "") << "nothing new to tell";
+    ASSERT_TRUE(waitForAnswers(3));
+
+    TutorialExperience::SetTutorialDisped(known | 64);
+    engine::wallclock::advance(1);
+    ASSERT_TRUE(ask(CONTENTS, contentsParams()));
+    EXPECT_EQ(sentPages(CONTENTS), std::to_string(known | 64));
+    ASSERT_TRUE(waitForAnswers(4));
+    ASSERT_TRUE(ask(GameDataManager::START_CATEGORY));
+    EXPECT_EQ(sentPages(GameDataManager::START_CATEGORY), "");
+    ASSERT_TRUE(waitForAnswers(5));
+    TutorialExperience::Reset();
 }
 
 TEST_F(GameDataManagerRequest, ATamperedAnswerIsABadSignatureAndChangesNoTable) {

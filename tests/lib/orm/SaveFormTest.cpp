@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lib/orm/MStageMain.h"
 #include "lib/orm/TPlayerDeck.h"
 #include "lib/orm/VPlayerMultiplayUnit.h"
 #include "lib/orm/VPlayerUnit.h"
@@ -70,6 +71,27 @@ TEST(RecordSaveForm, AShortArrayLeavesTheLaterColumnsAndNegativesAreRefused) {
     VStagePlayerEnemy enemy;
     row({positive(4294967295ULL)}).get().convert(enemy);
     EXPECT_EQ(saved(enemy), savedAgain<VStagePlayerEnemy>(saved(enemy)));
+}
+
+} // namespace
+
+namespace {
+
+// Texts of the save form are raw as earlier save files hold them: 32 to 255 bytes take raw 16, never str 8.
+TEST(RecordSaveForm, TextsPackAsRawOfEverySize) {
+    for (const auto& [size, header] : std::vector<std::pair<std::size_t, unsigned char>>{
+             {5, 0xa5}, {31, 0xbf}, {32, 0xda}, {255, 0xda}, {70000, 0xdb}}) {
+        lib::orm::MStageMain stage;
+        stage.setName(std::string(size, 'n'));
+        const std::string bytes = saved(stage);
+        const std::size_t at = bytes.find(std::string(size, 'n'));
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t lengthBytes = header == 0xda ? 2 : header == 0xdb ? 4 : 0;
+        EXPECT_EQ(static_cast<unsigned char>(bytes[at - 1 - lengthBytes]), header) << size;
+        lib::orm::MStageMain back;
+        unpacked(bytes).get().convert(back);
+        EXPECT_EQ(back.getName(), stage.getName());
+    }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "engine/tilemap/TMXTiledMap.h"
 #include "lib/RandomSingleton.h"
 #include "lib/TiledMapEditor/TiledMapEditorInfo.h"
+#include "reversi/battle/gimmick/data/Obstacle.h"
+#include "reversi/battle/gimmick/data/Treasure.h"
+#include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 
 #include <algorithm>
 #include <cassert>
@@ -22,6 +25,25 @@ constexpr unsigned kSize6x6 = 6;
 constexpr unsigned kSize8x8 = 8;
 
 bool IsSide(Board::E_State state) { return state == Board::Cell::First || state == Board::Cell::Second; }
+
+// The master rows of the gimmicks the board lays itself.
+enum E_BuiltInGimmick : uint32_t { TreasureMasterId = 100000, ObstacleMasterId = 200000 };
+
+// The registered master of a built-in gimmick, registered first when needed. A row missing from the local
+// master records still gives a master of its own id and type, so that the rules keep their obstacles.
+gimmick::data::master::Gimmick* BuiltInMaster(uint32_t id, uint32_t type) {
+    using Registry = gimmick::data::master::ControllerSingleton;
+    Registry* registry = Registry::GetInstance();
+    if (gimmick::data::master::Gimmick* known = registry->Get(static_cast<int32_t>(id))) return known;
+    auto record = std::make_unique<gimmick::data::master::Gimmick>();
+    if (!record->changeDataFromLocalData(id)) {
+        engine::log::warning("Board: the gimmick master {} is missing from the local master records", id);
+        record->setGimmickType(type);
+    }
+    record->setMGimmickMainId(id);
+    registry->AddManually(std::move(record));
+    return registry->Get(static_cast<int32_t>(id));
+}
 } // namespace
 
 Board::Board() = default;
@@ -135,17 +157,17 @@ void Board::EraseTiledMapGimmickObstacle(const std::vector<Point>& points) {
     }
 }
 
-void Board::PlaceObstacle(const Point& tile, unsigned obstacleType) {
+void Board::PlaceObstacle(gimmick::data::master::Gimmick* master, const Point& tile, unsigned obstacleType) {
     const Point square(tile.x + 1, tile.y + 1);
-    GetBattleCell(square)->SetGimmickByLayer({gimmick::GimmickObstacle, obstacleType, std::nullopt},
-                                             gimmick::E_Gimmick_Layer::Lower);
+    auto obstacle = std::make_unique<gimmick::data::Obstacle>(master, nullptr, GetCurrentState());
+    obstacle->SetObstacleType(obstacleType);
+    GetBattleCell(square)->SetGimmickByLayer(std::move(obstacle), gimmick::E_Gimmick_Layer::Lower);
     SetBlocked(square, true);
 }
 
 void Board::SetGimmickObstacle() {
     if (!layout) return;
-    // TODO(seam): register the obstacle master (gimmick 200000) with the gimmick master registry and attach
-    // registered Obstacle gimmicks owned by the side to move.
+    gimmick::data::master::Gimmick* master = BuiltInMaster(ObstacleMasterId, gimmick::GimmickObstacle);
     if (variableObstaclePoints.empty()) CollectVariableObstaclePoints();
     EraseTiledMapGimmickObstacle();
     const unsigned n = std::min(GetSize(), TiledMapEditorInfo::GRID);
@@ -153,8 +175,8 @@ void Board::SetGimmickObstacle() {
         for (unsigned y = 0; y < n; ++y) {
             const TiledMapEditorInfo::Cell& tile = layout->GetCell(x, y);
             const Point point(static_cast<int32_t>(x), static_cast<int32_t>(y));
-            if (tile.blockFix) PlaceObstacle(point, gimmick::ObstacleFixed);
-            if (tile.blockVar) PlaceObstacle(point, gimmick::ObstacleVariable);
+            if (tile.blockFix) PlaceObstacle(master, point, gimmick::ObstacleFixed);
+            if (tile.blockVar) PlaceObstacle(master, point, gimmick::ObstacleVariable);
         }
     }
     RefreshRules();
@@ -178,13 +200,14 @@ std::vector<Board::Point> Board::GetCanPutTreasureGimmickPoint() const {
 }
 
 Board::Treasures Board::SetGimmickTreasure(Treasures treasures) {
-    // TODO(seam): register the treasure master (gimmick 100000) with the gimmick master registry; when it is
-    // refused no treasure is placed.
+    if (treasures.empty()) return treasures;
+    gimmick::data::master::Gimmick* master = BuiltInMaster(TreasureMasterId, gimmick::GimmickTreasure);
     while (!treasures.empty()) {
         const std::vector<Point> candidates = GetCanPutTreasureGimmickPoint();
         if (candidates.empty()) break;
-        GetBattleCell(candidates.front())
-            ->SetGimmickByLayer({gimmick::GimmickTreasure, 0, treasures.front()}, gimmick::E_Gimmick_Layer::Lower);
+        auto treasure = std::make_unique<gimmick::data::Treasure>(master, nullptr, GetCurrentState());
+        treasure->SetVTreasure(treasures.front());
+        GetBattleCell(candidates.front())->SetGimmickByLayer(std::move(treasure), gimmick::E_Gimmick_Layer::Lower);
         treasures.pop_front();
     }
     return treasures;

@@ -24,6 +24,10 @@ namespace lib::TiledMapEditor {
 class TiledMapEditorInfo;
 }
 
+namespace reversi::battle::gimmick::data::master {
+class Gimmick;
+}
+
 namespace reversi::battle::board {
 
 class Board : public console::board::Board {
@@ -123,7 +127,7 @@ protected:
 
 private:
     void CollectVariableObstaclePoints();
-    void PlaceObstacle(const Point& tile, unsigned obstacleType);
+    void PlaceObstacle(gimmick::data::master::Gimmick* master, const Point& tile, unsigned obstacleType);
     std::vector<Point> GetCanPutTreasureGimmickPoint() const;
     bool HasObstacleAt(const Point& point) const;
     void ShuffleWithSharedRandom(std::vector<Point>& points) const;

@@ -1,5 +1,9 @@
 #include "reversi/battle/board/Cell.h"
 
+#include "reversi/battle/gimmick/data/GimmickSource.h"
+
+#include <utility>
+
 namespace reversi::battle::board {
 
 void Cell::SetUnit(player::Unit* standing, uint32_t slot, int32_t owner) {
@@ -8,9 +12,11 @@ void Cell::SetUnit(player::Unit* standing, uint32_t slot, int32_t owner) {
     ownerIndex = standing ? owner : kNoOwner;
 }
 
-void Cell::SetGimmickByLayer(const PlacedGimmick& placed, const E_Gimmick_Layer& layer) {
-    // TODO(seam): the gimmick registry releases the gimmick this layer held and records the attach point.
-    layers[Slot(layer)] = placed;
+gimmick::data::GimmickSource* Cell::SetGimmickByLayer(std::unique_ptr<GimmickSource> gimmick,
+                                                      const E_Gimmick_Layer& layer) {
+    GimmickSource* attached = gimmick::AbstractAttachOwner::SetGimmickByLayer(std::move(gimmick), layer);
+    if (attached) attached->SetAttachPoint(*this);
+    return attached;
 }
 
 } // namespace reversi::battle::board

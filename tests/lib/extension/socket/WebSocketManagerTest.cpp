@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <Poco/Net/HTTPRequestHandler.h>
-#include <Poco/Net/HTTPRequestHandlerFactory.h>
-#include <Poco/Net/HTTPServer.h>
-#include <Poco/Net/HTTPServerRequest.h>
-#include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/NetException.h>
 #include <Poco/Net/ServerSocket.h>
-#include <Poco/Net/WebSocket.h>
 
 #include <atomic>
 #include <chrono>
@@ -22,99 +16,14 @@
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "lib/extension/socket/WebSocketManager.h"
+#include "support/SocketPeer.h"
 
 namespace {
 
 using lib::extension::socket::WebSocketDelegate;
 using lib::extension::socket::WebSocketManager;
 
-// A loopback peer: it notes every text it gets and acts on a few commands.
-class Peer {
-public:
-    Peer() : server_(new Factory(*this), Poco::Net::ServerSocket(Poco::Net::SocketAddress("127.0.0.1", 0)), params()) {
-        server_.start();
-    }
-    // Waits for the connection threads to end: they read this peer.
-    ~Peer() {
-        server_.stopAll(true);
-        for (int i = 0; i < 500 && (server_.currentConnections() > 0 || serving_ > 0); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    int port() const { return server_.port(); }
-    std::vector<std::string> received() {
-        std::lock_guard lock(mutex_);
-        return received_;
-    }
-    std::atomic<bool> answersClose{true};
-
-private:
-    static Poco::Net::HTTPServerParams* params() {
-        auto* p = new Poco::Net::HTTPServerParams;
-        p->setMaxThreads(2);
-        return p;
-    }
-    void note(const std::string& text) {
-        std::lock_guard lock(mutex_);
-        received_.push_back(text);
-    }
-    static std::string command(const std::string& json, const std::string& name) {
-        const std::size_t at = json.find("\"" + name);
-        if (at == std::string::npos) return "";
-        const std::size_t start = at + 1 + name.size();
-        return json.substr(start, json.find('"', start) - start);
-    }
-    void serve(Poco::Net::WebSocket& socket) {
-        char buffer[4096];
-        for (;;) {
-            int flags = 0;
-            int n = 0;
-            try {
-                n = socket.receiveFrame(buffer, sizeof buffer, flags);
-            } catch (const Poco::Exception&) {
-                return;
-            }
-            const int opcode = flags & Poco::Net::WebSocket::FRAME_OP_BITMASK;
-            const std::string text(buffer, static_cast<std::size_t>(std::max(n, 0)));
-            if (opcode == Poco::Net::WebSocket::FRAME_OP_CLOSE || (n == 0 && flags == 0)) {
-                if (answersClose) socket.shutdown();
-                return;
-            }
-            if (opcode == Poco::Net::WebSocket::FRAME_OP_PONG) note("pong:" + text);
-            if (opcode != Poco::Net::WebSocket::FRAME_OP_TEXT) continue;
-            note(text);
-            // A command is the key of a sent entry: "text:N" asks for N bytes of text, "ping:P" for a ping.
-            if (const std::string size = command(text, "text:"); !size.empty()) {
-                const std::string reply(std::stoul(size), 'x');
-                socket.sendFrame(reply.data(), static_cast<int>(reply.size()));
-            } else if (const std::string payload = command(text, "ping:"); !payload.empty()) {
-                socket.sendFrame(payload.data(), static_cast<int>(payload.size()), WebSocketManager::FRAME_PING);
-            }
-        }
-    }
-    struct Handler : Poco::Net::HTTPRequestHandler {
-        explicit Handler(Peer& owner) : peer(owner) {}
-        void handleRequest(Poco::Net::HTTPServerRequest& request, Poco::Net::HTTPServerResponse& response) override {
-            ++peer.serving_;
-            {
-                Poco::Net::WebSocket socket(request, response);
-                peer.serve(socket);
-            }
-            --peer.serving_;
-        }
-        Peer& peer;
-    };
-    struct Factory : Poco::Net::HTTPRequestHandlerFactory {
-        explicit Factory(Peer& owner) : peer(owner) {}
-        Poco::Net::HTTPRequestHandler* createRequestHandler(const Poco::Net::HTTPServerRequest&) override {
-            return new Handler(peer);
-        }
-        Peer& peer;
-    };
-    Poco::Net::HTTPServer server_;
-    std::mutex mutex_;
-    std::vector<std::string> received_;
-    std::atomic<int> serving_{0};
-};
+using Peer = testing_support::SocketPeer;
 
 struct Listener : WebSocketDelegate {
     std::vector<std::string> calls;
@@ -131,16 +40,7 @@ protected:
         socket().init(nullptr, "");
     }
     static WebSocketManager& socket() { return *WebSocketManager::GetInstance(); }
-    // Steps frames of 0.1 s (real time passes too, for the threads) until `done` or three seconds.
-    static bool stepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::instance().mainLoop(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
+    static bool stepUntil(const std::function<bool()>& done) { return testing_support::stepFramesUntil(done); }
     void open(Peer& peer) {
         socket().init(&listener, "127.0.0.1:" + std::to_string(peer.port()));
         socket().connect();

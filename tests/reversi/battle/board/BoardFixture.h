@@ -13,6 +13,10 @@
 #include "lib/RandomSingleton.h"
 #include "lib/extension/MD5.h"
 #include "reversi/battle/board/Board.h"
+#include "reversi/battle/gimmick/data/ControllerSingleton.h"
+#include "reversi/battle/gimmick/data/Obstacle.h"
+#include "reversi/battle/gimmick/data/Treasure.h"
+#include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 #include "support/TempFolder.h"
 
 namespace reversi::battle::board::testing {
@@ -68,6 +72,8 @@ protected:
         stage.setStageNoOfArea(kStageNo);
     }
     void TearDown() override {
+        gimmick::data::ControllerSingleton::GetInstance()->Destroy();
+        gimmick::data::master::ControllerSingleton::GetInstance()->Destroy();
         lib::RandomSingleton::Destroy();
         engine::AutoreleasePool::current().clear();
         engine::FileUtils::reset();

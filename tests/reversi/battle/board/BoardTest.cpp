@@ -54,8 +54,11 @@ TEST_F(BattleBoard, StartsAndObstaclesComeFromTheLayout) {
     EXPECT_FALSE(board.HasPut(Point("c5")));
     EXPECT_FALSE(board.HasPut(Point("a1")));
     EXPECT_TRUE(board.GetBattleCell(Point("c5"))->HasGimmickObstacle());
-    EXPECT_EQ(board.GetBattleCell(Point("c5"))->GetGimmickByLayer(gimmick::E_Gimmick_Layer::Lower)->obstacleType,
-              gimmick::ObstacleFixed);
+    const auto* obstacle = dynamic_cast<const gimmick::data::Obstacle*>(
+        board.GetBattleCell(Point("c5"))->GetGimmickByLayer(gimmick::E_Gimmick_Layer::Lower));
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_EQ(obstacle->GetObstacleType(), gimmick::ObstacleFixed);
+    EXPECT_EQ(obstacle->GetAttachPoint(), Point("c5"));
     EXPECT_EQ(board.GetPutPointCount(), 64u - 4u - 2u);
     EXPECT_EQ(board.GetCell(static_cast<int>(board.GetIndexFromPoint(Point("c5")))), board.GetBattleCell(Point("c5")));
     const std::vector<Point> empty = board.GetEmptyPointList();
@@ -132,7 +135,10 @@ TEST_F(BattleBoard, TreasuresNeverTouchAndTheRestComesBack) {
         if (!square->HasPutGimmickByGimmickType(gimmick::GimmickTreasure)) continue;
         EXPECT_EQ(square->state, console::board::cell::Cell::Empty);
         placed.push_back(*square);
-        ids.insert(square->GetGimmickByLayer(gimmick::E_Gimmick_Layer::Lower)->treasure->getMStageTreasureId());
+        const auto* treasure =
+            dynamic_cast<const gimmick::data::Treasure*>(square->GetGimmickByLayer(gimmick::E_Gimmick_Layer::Lower));
+        ASSERT_NE(treasure, nullptr);
+        ids.insert(treasure->GetVTreasure().getMStageTreasureId());
     }
     EXPECT_EQ(placed.size() + rest.size(), kOffered);
     EXPECT_EQ(ids.size(), placed.size());
@@ -230,6 +236,46 @@ TEST_F(BattleBoard, ASheetChangeBuildsANewSheetForTheGivenSide) {
     EXPECT_EQ(board.GetCurrentState(), kFirst);
     EXPECT_EQ(board.GetTurnCount(), 2u);
     EXPECT_EQ(board.GetSheetChangeCount(), 0u);
+}
+
+TEST_F(BattleBoard, ItsGimmicksAreRegisteredOnceAndGoWithTheirSheet) {
+    using Registry = gimmick::data::ControllerSingleton;
+    using Masters = gimmick::data::master::ControllerSingleton;
+    WriteQuestLayout(1, 1, kOpening);
+    Board board;
+    ASSERT_TRUE(board.Init(stage, Selection(1, 1, true)));
+    {
+        testing_support::LogCapture log;
+        board.SetGimmickObstacle();
+        EXPECT_TRUE(log.contains("200000")) << "the missing master row is named";
+    }
+    // Laid again, as a resumed battle does after restoring its squares: each obstacle is live once.
+    board.SetGimmickObstacle();
+    const auto obstacles = Registry::GetInstance()->GetListByGimmickType(gimmick::GimmickObstacle);
+    ASSERT_EQ(obstacles.size(), 2u);
+    EXPECT_EQ(obstacles[0]->GetMasterId(), 200000u);
+    EXPECT_EQ(obstacles[0]->GetMaster(), Masters::GetInstance()->Get(200000));
+    EXPECT_EQ(obstacles[0]->GetSide(), kFirst);
+    EXPECT_EQ(obstacles[1]->GetAttachOwner(), board.GetBattleCell(Point("c5")));
+
+    lib::orm::MGimmickMain treasureRow;
+    treasureRow.setMGimmickMainId(100000);
+    treasureRow.setGimmickType(gimmick::GimmickTreasure);
+    treasureRow.setSuccessRate(1000);
+    unsigned char* data = nullptr;
+    unsigned size = 0;
+    treasureRow.createMessagePack(&data, &size);
+    WriteSigned("master_data/m_gimmick_main/100000.dat", std::string(reinterpret_cast<const char*>(data), size));
+    delete[] data;
+    ASSERT_TRUE(board.SetGimmickTreasure(Board::Treasures(2)).empty());
+    EXPECT_EQ(Masters::GetInstance()->Get(100000)->getSuccessRate(), 1000u) << "read from the master records";
+    EXPECT_EQ(Registry::GetInstance()->GetList().size(), 4u);
+
+    // The squares go with the sheet, and with them every gimmick they held.
+    WriteQuestLayout(1, 1, kVariable);
+    ASSERT_TRUE(board.BoardChange(kFirst));
+    EXPECT_TRUE(Registry::GetInstance()->GetListByGimmickType(gimmick::GimmickTreasure).empty());
+    EXPECT_EQ(Registry::GetInstance()->GetListByGimmickType(gimmick::GimmickObstacle).size(), 0u);
 }
 
 TEST_F(BattleBoard, AnUnreadableLayoutFailsTheBoardWithOneLine) {

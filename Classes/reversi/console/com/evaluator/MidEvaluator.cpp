@@ -74,9 +74,9 @@ public:
 
 private:
     void AddLine(MidEvaluator::EdgeStat& sum, unsigned firstBits, unsigned secondBits) const {
-        const int32_t allEmpty = (tables.powersOfThree[size] - 1) / 2;
+        const int32_t allEmpty = (tables.v_pow_table[size] - 1) / 2;
         const int32_t index = allEmpty + kTernary[secondBits] - kTernary[firstBits];
-        const MidEvaluator::EdgeStat& line = tables.edges[static_cast<size_t>(index)];
+        const MidEvaluator::EdgeStat& line = tables.v_edge_table[static_cast<size_t>(index)];
         sum[Cell::First + 1] += line[Cell::First + 1]; // the middle slot stays zero
         sum[Cell::Second + 1] += line[Cell::Second + 1];
     }

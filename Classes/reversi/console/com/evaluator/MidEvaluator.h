@@ -29,8 +29,8 @@ public:
 
     // Process-wide tables for one board size, built once on first use.
     struct Tables {
-        std::vector<int32_t> powersOfThree; // 3^0 to 3^N
-        std::vector<EdgeStat> edges;        // by line index: sum of 3^i x (state of square i + 1)
+        std::vector<int32_t> v_pow_table;   // 3^0 to 3^N
+        std::vector<EdgeStat> v_edge_table; // by line index: sum of 3^i x (state of square i + 1)
     };
 
     static constexpr int32_t kMobilityWeight = 67;

@@ -1,0 +1,12 @@
+#pragma once
+// A gimmick that gives the player who sets it off skill points.
+#include "reversi/battle/gimmick/data/GimmickSource.h"
+
+namespace reversi::battle::gimmick::data {
+
+class SkillPointRecovery : public GimmickSource {
+public:
+    using GimmickSource::GimmickSource;
+};
+
+} // namespace reversi::battle::gimmick::data

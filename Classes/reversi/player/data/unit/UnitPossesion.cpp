@@ -1,0 +1,30 @@
+#include "reversi/player/data/unit/UnitPossesion.h"
+
+#include "reversi/player/data/unit/UnitSingleton.h"
+
+namespace reversi::player::data::unit {
+
+namespace {
+// TODO(seam): the player's deck cache answers whether a unit stands in any deck once it lands; until
+// then only favourites count as kept.
+bool isInAnyDeck(unsigned /*playerUnitId*/) { return false; }
+} // namespace
+
+void UnitPossesion::Init() {
+    counts_.clear();
+    for (const UserUnit* unit : UnitSingleton::GetInstance()->GetUnits()) {
+        auto& counts = counts_[unit->getMUnitMainId()];
+        ++counts[E_Possession_Status::All];
+        const bool kept = unit->isFavorite() || isInAnyDeck(unit->getTPlayerUnitId());
+        ++counts[kept ? E_Possession_Status::Kept : E_Possession_Status::Free];
+    }
+}
+
+unsigned UnitPossesion::GetPossesionNum(unsigned mUnitMainId, E_Possession_Status status) const {
+    const auto unit = counts_.find(mUnitMainId);
+    if (unit == counts_.end()) return 0;
+    const auto count = unit->second.find(status);
+    return count == unit->second.end() ? 0 : count->second;
+}
+
+} // namespace reversi::player::data::unit

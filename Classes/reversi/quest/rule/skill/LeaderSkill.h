@@ -1,0 +1,9 @@
+#pragma once
+// A skill rule of the stage; the battle never ends by it.
+#include "reversi/quest/rule/Rule.h"
+
+namespace reversi::quest::rule::skill {
+
+class LeaderSkill : public NeverViolated<E_Rule_Id::LeaderSkill> {};
+
+} // namespace reversi::quest::rule::skill
