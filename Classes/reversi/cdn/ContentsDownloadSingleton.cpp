@@ -13,6 +13,7 @@
 #include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VContentsDownload.h"
 #include "platform/Information.h"
+#include "reversi/UserDefault.h"
 #include "reversi/cdn/CdnDelegate.h"
 
 namespace reversi::cdn {
@@ -137,7 +138,7 @@ engine::Node* ContentsDownloadSingleton::liveScene() const {
 }
 
 std::string ContentsDownloadSingleton::versionKey() const {
-    return std::string(KEY_CDN_VERSION) + std::to_string(situationType_);
+    return std::string(UserDefault::KEY_CDN_VERSION) + std::to_string(situationType_);
 }
 
 bool ContentsDownloadSingleton::isAlreadyDownloaded(unsigned version) const {

@@ -37,8 +37,6 @@ public:
     static constexpr unsigned CONNECTION_TIMEOUT_SECONDS = 10;
     static constexpr const char* CONTENTS_CATEGORY = "service/contents";
     static constexpr const char* CONTENTS_TABLE = "v_contents_download";
-    // TODO(seam): joins the preference keys of the options service once it has landed.
-    static constexpr const char* KEY_CDN_VERSION = "cdn_version_";
 
     enum E_Situation_Type : int { All = -1, AfterTutorial = 0, Tutorial = 1 };
     enum E_State : int { Idle = 0, Downloading = 1, Finished = 2, Error = 3 };
