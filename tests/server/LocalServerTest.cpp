@@ -402,3 +402,39 @@ TEST_F(LocalServerContentTest, ANewPlayerGetsTheSampleStartersInFiveDecks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalServerContentTest, TheSampleStagesAreSeededAtStartAndAnswerTheTutorialsStart) {
+    const std::filesystem::path assets = MQ_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "server/quests.json")) GTEST_SKIP() << "the content has not been built";
+    std::filesystem::create_directories(harness.contentDir / "server");
+    std::filesystem::copy_file(assets / "server/quests.json", harness.contentDir / "server/quests.json");
+    // Twice: a second start replaces the rows rather than adding them again.
+    for (int start = 0; start < 2; ++start) {
+        harness.stop();
+        ASSERT_TRUE(harness.start(API_KEY));
+    }
+    const Identity who = harness.newPlayer();
+    const auto stage = harness.call(who, "quest/stage/start",
+                                    {{"m_stage_main_id", "100000"},
+                                     {"current_deck_id", "1"},
+                                     {"assistor_t_player_main_id", "0"},
+                                     {"quest_play_mode", "1"},
+                                     {"multi_play_type", "0"},
+                                     {"multi_flag", "0"}});
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->errorCode(), 0);
+    ASSERT_EQ(stage->rows.at("v_floor").size(), 7u);
+    const auto& enemies = stage->rows.at("v_stage_player_enemy");
+    ASSERT_EQ(enemies.size(), 7u) << "one enemy deck a floor";
+    constexpr std::size_t DECK = 0, FLOOR = 1, SEQUENCE = 2;
+    for (std::size_t floor = 0; floor < enemies.size(); ++floor) {
+        EXPECT_EQ(stage->number("v_stage_player_enemy", FLOOR, floor), static_cast<std::int64_t>(floor + 1));
+        EXPECT_EQ(stage->number("v_stage_player_enemy", SEQUENCE, floor), 1);
+    }
+    EXPECT_EQ(stage->number("v_stage_player_enemy", DECK, 6), 100007);
+    EXPECT_EQ(stage->rows.at("v_treasure").size(), 1u);
+}
+
+} // namespace

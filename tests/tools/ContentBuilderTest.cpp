@@ -235,6 +235,8 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "legend: {\".\": {}, P: {common: chip_b}}\nlayers: [{name: common}]\nmaps:\n  - out: maps/lonely.tmx\n"
          "    grid: \"......\\n......\\n..P...\\n...P..\\n......\\n......\"\n",
          "lonely.map.yaml:6: grid: maps/lonely.tmx: both sides need starting discs"},
+        {"unknown.quests.yaml", "out: server/q.json\nstages:\n  - {stage: 9, floors: []}\n",
+         "unknown.quests.yaml:3: stage: names m_stage_main row 9, which no source gives"},
         {"illegal.book.yaml", "out: x.book\nlines: [f5f4e3f6d3c5, f5e6]\n",
          "illegal.book.yaml:1: lines: line 2 (f5e6): move 2 'e6' is not legal"},
         {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",

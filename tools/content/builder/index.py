@@ -10,5 +10,6 @@ from typing import Any
 class Index:
     # Picture name -> (defining source, plain definition with colours resolved).
     pictures: dict[str, tuple[str, dict[str, Any]]] = field(default_factory=dict)
-    # Master table -> row id -> where the row stands.
+    # Master table -> row id -> where the row stands, and the row itself (defaults filled in).
     masters: dict[str, dict[int, str]] = field(default_factory=dict)
+    master_rows: dict[str, dict[int, dict[str, Any]]] = field(default_factory=dict)

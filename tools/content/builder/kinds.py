@@ -19,6 +19,7 @@ KINDS = {
     ".beatmaps.yaml": "beatmaps",
     ".book.yaml": "books",
     ".newplayer.yaml": "newplayer",
+    ".quests.yaml": "quests",
 }
 
 

@@ -32,7 +32,7 @@ RANGES = {"u32": (0, 2**32 - 1), "s32": (-(2**31), 2**31 - 1), "u64": (0, 2**64 
 # Beat maps per beat pattern, and the patterns a beat weight row names.
 BEAT_MAPS = 30
 BEAT_PATTERNS = 6
-QUEST_MAP = "tilemap/quest/data/{area}/{stage}/{floor}/1.tmx"
+QUEST_MAP = "tilemap/quest/data/{area}/{stage}/{floor}/{pattern}.tmx"
 BEAT_MAP = "tilemap/crazybeat/data/{pattern}/{number}.tmx"
 UNIT_PICTURE = "unit/{unit}/{piece}.png"
 UNIT_PIECES = ("piece_element", "piece_player", "piece_enemy")
@@ -97,6 +97,7 @@ def add_to_index(source: Source, index: Index) -> None:
         if row_id in known:
             raise source.fail(row, key, f"{table} row {row_id} is given already in {known[row_id]}")
         known[row_id] = source.where(row)
+        index.master_rows.setdefault(table, {})[row_id] = dict(row)
 
 
 def plain_value(source: Source, row: dict[str, Any], word: str, column: str) -> Any:
@@ -162,7 +163,8 @@ def row_reference(table: str, column: str, row: dict[str, Any]) -> str | None:
 def needed_files(table: str, row: dict[str, Any]) -> list[str]:
     """The packaged files a row cannot do without."""
     if table == "m_stage_main":
-        return [QUEST_MAP.format(area=row.get("m_area_main_id", 0), stage=row.get("stage_no_of_area", 0), floor=floor)
+        return [QUEST_MAP.format(area=row.get("m_area_main_id", 0), stage=row.get("stage_no_of_area", 0), floor=floor,
+                                 pattern=1)
                 for floor in range(1, row.get("floor_max", 0) + 1)]
     if table == "m_unit_main":
         return [UNIT_PICTURE.format(unit=row.get("m_unit_main_id"), piece=piece) for piece in UNIT_PIECES]

@@ -55,8 +55,9 @@ def plan(source_root: Path) -> list[Job]:
     check_outputs(jobs)
     everything = {output for job in jobs for output in job.outputs}
     for job in jobs:
-        if job.kind == "masters":
-            masters.check_made(job, everything)
+        check_made = getattr(module(job.kind), "check_made", None)
+        if check_made:
+            check_made(job, everything)
     return jobs
 
 
