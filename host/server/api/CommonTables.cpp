@@ -67,11 +67,6 @@ void addPlayerMain(Answer& answer, const store::Player& player) {
                                     japanTime(player.createdAt)});
 }
 
-void addPlayerUnits(Answer& answer, const std::vector<store::PlayerUnit>& units) {
-    answer.touch("v_player_unit");
-    for (const store::PlayerUnit& unit : units) answer.addRow("v_player_unit", store::unitRow(unit));
-}
-
 void addPlayerDecks(Answer& answer, const std::vector<store::PlayerDeck>& decks) {
     answer.touch("t_player_deck");
     for (const store::PlayerDeck& deck : decks) answer.addRow("t_player_deck", store::deckRow(deck));

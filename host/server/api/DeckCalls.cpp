@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "server/api/CommonTables.h"
+#include "server/api/PlayerUnits.h"
 #include "server/api/Router.h"
 #include "server/store/DeckStore.h"
 #include "server/store/UnitStore.h"
@@ -17,7 +18,6 @@ using store::PlayerDeck;
 using store::PlayerUnit;
 
 constexpr const char* DECK_TABLE = "t_player_deck";
-constexpr const char* UNIT_TABLE = "v_player_unit";
 constexpr const char* WANT_UNITS = "want_t_player_unit";
 constexpr std::string_view DECK_KEY = "deck_list[";
 constexpr std::string_view FAVORITE_KEY = "favorite_t_player_unit_id_list";
@@ -37,21 +37,6 @@ std::optional<std::int64_t> takeIndex(std::string_view& text) {
     const auto index = integerOf(text.substr(1, close - 1));
     text.remove_prefix(close + 1);
     return index;
-}
-
-// One of the caller's units, or the call is refused.
-PlayerUnit ownUnit(CallContext& call, std::int64_t unitId) {
-    auto unit = store::findUnit(call.database, call.caller().id, unitId);
-    if (!unit) throw CallError(E_ErrorCode::BadParameter);
-    return *unit;
-}
-
-void addUnitRow(Answer& answer, const PlayerUnit& unit) { answer.addRow(UNIT_TABLE, store::unitRow(unit)); }
-
-// Whole tables: a table sent empty clears it in the client.
-void addUnits(CallContext& call) {
-    call.answer.touch(UNIT_TABLE);
-    for (const PlayerUnit& unit : store::listUnits(call.database, call.caller().id)) addUnitRow(call.answer, unit);
 }
 
 void addDecks(CallContext& call, const std::vector<PlayerDeck>& decks) {
@@ -114,7 +99,7 @@ void commit(CallContext& call) {
     setFavorites(call, favorites);
     addDecks(call, decks);
     addPlayerMain(call.answer, call.caller());
-    if (call.form.value(WANT_UNITS) == "1") addUnits(call);
+    if (call.form.value(WANT_UNITS) == "1") addAllUnits(call);
 }
 
 // "unit/deck/favorite": favorite_t_player_unit_id_list = one unit id, whose flag flips.
@@ -126,7 +111,7 @@ void favorite(CallContext& call) {
     unit.updatedAt = call.now;
     store::saveUnit(call.database, unit);
     addPlayerMain(call.answer, call.caller());
-    addUnits(call);
+    addAllUnits(call);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "server/RandomText.h"
 #include "server/api/CommonTables.h"
+#include "server/api/PlayerUnits.h"
 #include "server/api/Router.h"
 #include "server/content/StartingUnits.h"
 #include "server/store/SessionStore.h"
@@ -55,7 +56,7 @@ void start(CallContext& call) {
     const store::Player& player = call.caller();
     addPlayerSession(call.answer, store::startSession(call.database, player.id, call.now));
     addPlayerMain(call.answer, player);
-    addPlayerUnits(call.answer, store::listUnits(call.database, player.id));
+    addAllUnits(call);
     addPlayerDecks(call.answer, store::listDecks(call.database, player.id, call.now));
 }
 

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "server/api/CommonTables.h"
+#include "server/api/PlayerUnits.h"
 #include "server/api/Router.h"
+#include "server/store/DeckStore.h"
 #include "server/store/UnitRules.h"
 #include "server/store/UnitStore.h"
 
@@ -18,7 +20,7 @@ namespace {
 using store::PlayerUnit;
 using store::UnitMaster;
 
-constexpr const char* UNIT_TABLE = "v_player_unit";
+constexpr const char* DECK_TABLE = "t_player_deck";
 constexpr const char* WANT_UNITS = "want_t_player_unit";
 constexpr const char* MATERIAL_LIST = "material_t_player_unit_id_list";
 constexpr const char* SELL_LIST = "sell_t_player_unit_id_list";
@@ -62,20 +64,23 @@ std::vector<std::int64_t> listedIds(const CallContext& call, const std::string& 
     return ids;
 }
 
-PlayerUnit ownUnit(CallContext& call, std::int64_t id) {
-    auto unit = store::findUnit(call.database, call.caller().id, id);
-    if (!unit) throw CallError(E_ErrorCode::BadParameter);
-    return *unit;
+// The units standing in any of the player's decks.
+std::set<std::int64_t> deckUnits(CallContext& call) {
+    std::set<std::int64_t> ids;
+    for (const store::PlayerDeck& deck : store::listDecks(call.database, call.caller().id, call.now))
+        for (std::int64_t id : deck.unitIds)
+            if (id != 0) ids.insert(id);
+    return ids;
 }
 
-// Units named to be used up: the player's own, each once, never the base, never a favourite.
-// TODO(seam): units standing in a deck are refused here too once the deck store lands.
+// Units named to be used up: the player's own, each once, never the base, a favourite or a deck's unit.
 std::vector<PlayerUnit> unitsToUseUp(CallContext& call, const std::vector<std::int64_t>& ids, std::int64_t baseId) {
     if (ids.empty()) throw CallError(E_ErrorCode::BadParameter);
+    const std::set<std::int64_t> inDecks = deckUnits(call);
     std::set<std::int64_t> seen;
     std::vector<PlayerUnit> units;
     for (std::int64_t id : ids) {
-        if (id == baseId || !seen.insert(id).second) throw CallError(E_ErrorCode::BadParameter);
+        if (id == baseId || !seen.insert(id).second || inDecks.contains(id)) throw CallError(E_ErrorCode::BadParameter);
         PlayerUnit unit = ownUnit(call, id);
         if (unit.favorite) throw CallError(E_ErrorCode::BadParameter);
         units.push_back(unit);
@@ -90,14 +95,11 @@ UnitMaster masterOf(const CallContext& call, std::uint32_t masterId) {
     return *master;
 }
 
-void addUnitRow(Answer& answer, const PlayerUnit& unit) { answer.addRow(UNIT_TABLE, store::unitRow(unit)); }
-
 // The player's status, and the whole unit table when the call asks for it (a table sent empty clears it).
 void answerWithUnits(CallContext& call) {
     addPlayerMain(call.answer, call.caller());
     if (call.form.value(WANT_UNITS) != "1") return;
-    call.answer.touch(UNIT_TABLE);
-    for (const PlayerUnit& unit : store::listUnits(call.database, call.caller().id)) addUnitRow(call.answer, unit);
+    addAllUnits(call);
 }
 
 void pay(CallContext& call, std::uint32_t gold) {
@@ -162,7 +164,8 @@ std::vector<PlayerUnit> evolutionMaterials(CallContext& call, const store::Evolu
                                            std::int64_t baseId) {
     const std::vector<PlayerUnit> owned = store::listUnits(call.database, call.caller().id);
     std::vector<PlayerUnit> taken;
-    std::set<std::int64_t> takenIds;
+    // Units in a deck are never free to go, like favourites.
+    std::set<std::int64_t> takenIds = deckUnits(call);
     for (const store::EvolutionMaterial& material : store::readEvolutionMaterials(call.content, evolution)) {
         if (material.objectType != UNIT_MATERIAL) continue;
         std::uint32_t needed = material.objectNum;
@@ -207,8 +210,11 @@ void evolve(CallContext& call) {
     base.updatedAt = call.now;
     useUp(call, materials);
     store::saveUnit(call.database, base);
-    // TODO(seam): the player's decks ("t_player_deck") join this answer once the deck store lands.
     answerWithUnits(call);
+    // The evolved unit keeps its id and places; the decks come along so that their sums follow it.
+    call.answer.touch(DECK_TABLE);
+    for (const store::PlayerDeck& deck : store::listDecks(call.database, call.caller().id, call.now))
+        call.answer.addRow(DECK_TABLE, store::deckRow(deck));
 }
 
 // "unit/sell/commit": the units leave the box for their sale price.

@@ -145,38 +145,6 @@ void deleteUnit(SQLite::Database& database, const PlayerUnit& unit) {
     remove.exec();
 }
 
-Row unitRow(const PlayerUnit& unit) {
-    return {u32(static_cast<std::uint32_t>(unit.id)),
-            unit.playerId,
-            u32(unit.masterId),
-            u32(unit.rarity),
-            u32(unit.element),
-            u32(unit.cost),
-            u32(unit.race),
-            unit.exp,
-            u32(unit.level),
-            u32(unit.levelFactor),
-            u32(unit.hp),
-            u32(unit.plusHp),
-            u32(unit.attack),
-            u32(unit.plusAttack),
-            u32(unit.defense),
-            u32(unit.plusDefense),
-            u32(unit.recovery),
-            u32(unit.plusRecovery),
-            u32(unit.skillId),
-            std::int64_t{unit.skillLevel},
-            u32(unit.leaderSkillId),
-            flag(unit.favorite),
-            flag(unit.isNew),
-            u32(unit.abilityIds[0]),
-            u32(unit.abilityIds[1]),
-            u32(unit.abilityIds[2]),
-            u32(unit.abilityIds[3]),
-            japanTime(unit.updatedAt),
-            japanTime(unit.createdAt)};
-}
-
 void savePlayerPurse(SQLite::Database& database, const Player& player) {
     SQLite::Statement update(database, "UPDATE player SET gold = ?, free_jewel = ?, paid_jewel = ?, "
                                        "unit_capacity = ?, updated_at = ? WHERE id = ?");

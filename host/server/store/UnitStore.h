@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "server/Answer.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/UnitMasters.h"
 
@@ -50,9 +49,6 @@ std::optional<PlayerUnit> findUnit(SQLite::Database& database, std::int64_t play
 // Writes every column of the unit back.
 void saveUnit(SQLite::Database& database, const PlayerUnit& unit);
 void deleteUnit(SQLite::Database& database, const PlayerUnit& unit);
-
-// The unit as a row of "v_player_unit".
-Row unitRow(const PlayerUnit& unit);
 
 // The player's gold, jewels and unit box as a unit call leaves them.
 void savePlayerPurse(SQLite::Database& database, const Player& player);

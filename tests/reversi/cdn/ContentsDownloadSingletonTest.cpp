@@ -417,13 +417,15 @@ TEST_F(ContentsDownload, TheSampleTutorialPackagesGiveTheRecordsAndBoardsOfTheFi
     // Every floor's board is one the battle can open and the player can move on.
     lib::RandomSingleton::GetInstance()->SetSeed(1);
     lib::RandomSingleton::GetInstance()->Init(1024);
+    reversi::battle::board::Board::Stage played;
+    played.mStageMain = stage;
     for (unsigned floor = 1; floor <= stage.getFloorMax(); ++floor) {
         reversi::battle::board::Board board;
         reversi::battle::board::Board::Config selection;
         selection.floor = floor;
         selection.patternId = 1;
         selection.manFirst = true;
-        ASSERT_TRUE(board.Init(stage, selection)) << "floor " << floor;
+        ASSERT_TRUE(board.Init(played, selection)) << "floor " << floor;
         board.SetGimmickObstacle();
         EXPECT_TRUE(board.HasMovable()) << "floor " << floor;
         EXPECT_EQ(board.GetTiledMapSize(), 8u);

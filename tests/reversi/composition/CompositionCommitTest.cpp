@@ -27,6 +27,7 @@
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "server/LocalServer.h"
 #include "server/content/ContentFolder.h"
+#include "server/store/DeckStore.h"
 #include "server/store/UnitStore.h"
 #include "support/TempFolder.h"
 
@@ -173,6 +174,17 @@ protected:
         return unit.id;
     }
 
+    // Puts a unit into the first slot of deck 1, as a deck edit would.
+    void putInDeck(std::int64_t unitId) {
+        SQLite::Database database((root() / "server" / "server.sqlite3").string(), SQLite::OPEN_READWRITE);
+        database.setBusyTimeout(5000);
+        const auto player = server::store::findPlayer(
+            database, engine::UserDefault::getInstance().getStringForKey(lib::extension::http::HttpRequest::KEY_UIID));
+        std::vector<server::store::PlayerDeck> decks = server::store::listDecks(database, player->id, 0);
+        decks.front().unitIds[0] = unitId;
+        server::store::saveDeck(database, decks.front());
+    }
+
     void giveGold(unsigned gold) {
         SQLite::Database database((root() / "server" / "server.sqlite3").string(), SQLite::OPEN_READWRITE);
         database.setBusyTimeout(5000);
@@ -263,12 +275,15 @@ TEST_F(UnitCommits, RefusedCommitsChangeNothing) {
     UnitSingleton& units = *UnitSingleton::GetInstance();
     const auto base = static_cast<unsigned>(giveUnit(BASE_MASTER, 3, 0));
     const auto material = static_cast<unsigned>(giveUnit(MATERIAL_MASTER, 3, 0));
+    const auto inDeck = static_cast<unsigned>(giveUnit(MATERIAL_MASTER, 3, 0));
+    putInDeck(inDeck);
     fetchUnits();
     struct Case {
         const char* what;
         std::vector<unsigned> materials;
     };
-    for (const Case& c : {Case{"itself", {base}}, Case{"twice", {material, material}}, Case{"unknown", {99999}}}) {
+    for (const Case& c : {Case{"itself", {base}}, Case{"twice", {material, material}}, Case{"unknown", {99999}},
+                          Case{"in a deck", {inDeck}}}) {
         std::vector<Material> list;
         for (unsigned id : c.materials) {
             UserUnit unit;
@@ -283,6 +298,7 @@ TEST_F(UnitCommits, RefusedCommitsChangeNothing) {
     }
     fetchUnits();
     EXPECT_TRUE(units.IsExistUserUnit(material));
+    EXPECT_TRUE(units.IsExistUserUnit(inDeck));
     EXPECT_EQ(units.GetUserUnit(base)->getLevel(), 3u);
 }
 
@@ -330,6 +346,7 @@ TEST_F(UnitCommits, EvolutionTakesGoldAndFreeMaterialsAndTheBoxGrowsForAJewel) {
     EXPECT_FALSE(units.IsExistUserUnit(low));
     EXPECT_FALSE(units.IsExistUserUnit(first));
     EXPECT_TRUE(units.IsExistUserUnit(second));
+    EXPECT_EQ(GameDataManager::GetInstance()->GetTempOrmData("t_player_deck").size(), 5u) << "the decks come along";
 
     const unsigned capacity = GameDataManager::GetInstance()->GetVPlayerMain()->getUnitCapacity();
     const unsigned jewels = GameDataManager::GetInstance()->GetVPlayerMain()->getJewel();

@@ -1,21 +1,17 @@
 #include "reversi/player/data/unit/UnitPossesion.h"
 
+#include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 
 namespace reversi::player::data::unit {
-
-namespace {
-// TODO(seam): the player's deck cache answers whether a unit stands in any deck once it lands; until
-// then only favourites count as kept.
-bool isInAnyDeck(unsigned /*playerUnitId*/) { return false; }
-} // namespace
 
 void UnitPossesion::Init() {
     counts_.clear();
     for (const UserUnit* unit : UnitSingleton::GetInstance()->GetUnits()) {
         auto& counts = counts_[unit->getMUnitMainId()];
         ++counts[E_Possession_Status::All];
-        const bool kept = unit->isFavorite() || isInAnyDeck(unit->getTPlayerUnitId());
+        const bool kept =
+            unit->isFavorite() || deck::DeckSingleton::GetInstance()->IsDeckUnitInAllDeck(unit->getTPlayerUnitId());
         ++counts[kept ? E_Possession_Status::Kept : E_Possession_Status::Free];
     }
 }

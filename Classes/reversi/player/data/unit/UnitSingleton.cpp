@@ -1,6 +1,10 @@
 #include "reversi/player/data/unit/UnitSingleton.h"
 
+#include <msgpack.hpp>
+
 #include "reversi/option/ControllerSingleton.h"
+#include "reversi/player/data/deck/SaveCache.h"
+#include "reversi/quest/data/SaveForm.h"
 #include "reversi/unit/MasterAbilitySingleton.h"
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "reversi/unit/SkillSingleton.h"
@@ -8,8 +12,28 @@
 namespace reversi::player::data::unit {
 
 namespace {
+
 constexpr const char* UNIT_TABLE = "v_player_unit";
 constexpr unsigned NONE = 0;
+
+std::string packUnits(const std::vector<lib::orm::VPlayerUnit>& rows) {
+    msgpack::sbuffer buffer;
+    quest::data::saveform::Packer packer(buffer);
+    quest::data::saveform::packList(packer, rows);
+    return {buffer.data(), buffer.size()};
+}
+
+// False for bytes that are not a list of units.
+bool unpackUnits(const std::string& bytes, std::vector<lib::orm::VPlayerUnit>& rows) {
+    try {
+        const msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        rows = quest::data::saveform::unpackList<lib::orm::VPlayerUnit>(handle.get());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<UnitSingleton> UnitSingleton::instance_;
@@ -27,15 +51,23 @@ bool UnitSingleton::LoadFromGameDataManager() {
     for (lib::orm::BaseOrm* record : lib::orm::GameDataManager::GetInstance()->GetTempOrmData(UNIT_TABLE)) {
         if (const auto* row = dynamic_cast<const lib::orm::VPlayerUnit*>(record)) rows.push_back(*row);
     }
-    // TODO(seam): with a battle save of the battle kind loaded and no interruption file yet, the rows are
-    // packed and saved as the save's unit slot here, once the battle save set lands.
+    // While a battle is being prepared its save is not whole yet: the units it starts with belong in it.
+    deck::SaveCache* cache = deck::SaveCache::Get();
+    if (cache != nullptr && cache->IsBattleLoaded() && !cache->IsComplete())
+        cache->SaveSlot(SAVE_SLOT, packUnits(rows));
     return build(rows);
 }
 
 bool UnitSingleton::LoadFromSaveCache() {
-    // TODO(seam): empties the cache and builds it from the loaded battle save's unit slot once the battle
-    // save set lands; a slot that fails its digest gives false. Until then no battle save is ever loaded.
-    return false;
+    const deck::SaveCache* cache = deck::SaveCache::Get();
+    if (cache == nullptr || !cache->IsBattleLoaded()) return false;
+    Clear();
+    // A slot that is missing, fails its digest or does not unpack gives no units: the battle would
+    // otherwise build its players from nothing.
+    std::string bytes;
+    std::vector<lib::orm::VPlayerUnit> rows;
+    if (!cache->LoadSlot(SAVE_SLOT, bytes) || !unpackUnits(bytes, rows)) return false;
+    return build(rows);
 }
 
 bool UnitSingleton::build(const std::vector<lib::orm::VPlayerUnit>& rows) {

@@ -46,6 +46,8 @@ public:
     using Handler = lib::orm::GameDataManager::Handler;
     // What `ConvertLevelMax` gives a unit at its maximum level, so that it sorts above every other level.
     static constexpr int LEVEL_MAX_RANK = INT_MAX;
+    // The slot of an interrupted battle's save that holds the player's units.
+    static constexpr int SAVE_SLOT = 3;
 
     static UnitSingleton* GetInstance();
     // Deletes the instance and its units (tests).

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VPlayerUnit.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/unit/MasterRecords.h"
 
@@ -24,6 +26,7 @@ class PlayerUnitFixture : public UnitFixture {
 protected:
     void TearDown() override {
         reversi::player::data::unit::UnitSingleton::Destroy();
+        reversi::player::data::deck::DeckSingleton::Destroy();
         lib::orm::GameDataManager::resetInstance();
         UnitFixture::TearDown();
     }
@@ -44,6 +47,14 @@ protected:
         lib::orm::GameDataManager::Rows table;
         for (const auto& row : rows) table.push_back(std::make_unique<lib::orm::VPlayerUnit>(row));
         lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(table));
+    }
+    // The service setting that lets battles keep a save set (version 1).
+    static void allowBattleSaves() {
+        auto setting = std::make_unique<lib::orm::MServiceSetting>();
+        setting->setBattleSavedataVersion(1);
+        lib::orm::GameDataManager::Rows settings;
+        settings.push_back(std::move(setting));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("m_service_setting", std::move(settings));
     }
     static reversi::player::data::unit::UnitSingleton& units() {
         return *reversi::player::data::unit::UnitSingleton::GetInstance();

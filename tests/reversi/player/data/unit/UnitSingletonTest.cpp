@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/evolution/data/EvolutionMainIndexSingleton.h"
 #include "reversi/evolution/data/EvolutionMainSingleton.h"
 #include "reversi/evolution/data/MaterialIndexSingleton.h"
 #include "reversi/evolution/data/MaterialSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitPossesion.h"
 #include "reversi/player/data/unit/UnitRecords.h"
 #include "reversi/unit/ViewUnitConverterSingleton.h"
@@ -172,6 +177,56 @@ TEST_F(PlayerUnits, AUnitEvolvesAtItsTopLevelWithGoldAndFreeMaterials) {
     MaterialSingleton::Destroy();
 }
 
-TEST_F(PlayerUnits, NoBattleSaveMeansNoUnitsFromIt) { EXPECT_FALSE(units().LoadFromSaveCache()); }
+TEST_F(PlayerUnits, AUnitInADeckIsKeptLikeAFavourite) {
+    storeUnit(30);
+    sendUnits({playerUnit(1, {.master = 30}), playerUnit(2, {.master = 30}), playerUnit(3, {.master = 30})});
+    ASSERT_TRUE(units().LoadFromGameDataManager());
+    auto deck = std::make_unique<lib::orm::TPlayerDeck>();
+    deck->setDeckId(1);
+    deck->setTPlayerUnitId1(2);
+    lib::orm::GameDataManager::Rows decks;
+    decks.push_back(std::move(deck));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
+    ASSERT_TRUE(reversi::player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
+    const UnitPossesion possession;
+    EXPECT_EQ(possession.GetPossesionNum(30, E_Possession_Status::All), 3u);
+    EXPECT_EQ(possession.GetPossesionNum(30, E_Possession_Status::Kept), 1u);
+    EXPECT_EQ(possession.GetPossesionNum(30, E_Possession_Status::Free), 2u);
+    reversi::player::data::deck::DeckSingleton::Destroy();
+}
+
+TEST_F(PlayerUnits, AnInterruptedBattleResumesWithTheUnitsItStartedWith) {
+    using reversi::battle::save::ControllerSingleton;
+    allowBattleSaves();
+    storeUnit(12);
+
+    EXPECT_FALSE(units().LoadFromSaveCache()) << "no save set at all";
+    ASSERT_TRUE(ControllerSingleton::GetInstance()->Load(1, ControllerSingleton::E_Type::Battle));
+    sendUnits({playerUnit(4, {.level = 7, .favorite = true}), playerUnit(9)});
+    ASSERT_TRUE(units().LoadFromGameDataManager());
+    ASSERT_TRUE(ControllerSingleton::GetInstance()->GetCurrent()->SaveGeneralInformation());
+
+    // A new process: the answer's units are gone, the save set holds them.
+    ControllerSingleton::Destroy();
+    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_player_unit");
+    ASSERT_TRUE(ControllerSingleton::GetInstance()->Load(1, ControllerSingleton::E_Type::Battle));
+    ControllerSingleton::GetInstance()->GetCurrent()->restoreFlag = true;
+    ASSERT_TRUE(units().LoadFromSaveCache());
+    ASSERT_NE(units().GetUserUnit(4), nullptr);
+    EXPECT_EQ(units().GetUserUnit(4)->getLevel(), 7u);
+    EXPECT_TRUE(units().GetUserUnit(4)->isFavorite());
+    EXPECT_NE(units().GetUserUnit(4)->getMasterUnit(), nullptr);
+    EXPECT_TRUE(units().IsExistUserUnit(9));
+
+    const std::string slotFile = ControllerSingleton::GetInstance()
+                                     ->GetCurrent()
+                                     ->GetGeneralInformation()
+                                     .fileList.at(reversi::battle::save::Battle::Unit)
+                                     .GetMD5FullPath();
+    std::ofstream(slotFile, std::ios::binary | std::ios::app) << "x";
+    EXPECT_FALSE(units().LoadFromSaveCache()) << "a damaged slot refuses the resume";
+    EXPECT_FALSE(units().IsExistUserUnit(4)) << "and leaves no units from before";
+    ControllerSingleton::Destroy();
+}
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The player's units as the calls about units and decks send and check them.
+#include <cstdint>
+
+#include "server/Answer.h"
+#include "server/api/CallContext.h"
+#include "server/store/UnitStore.h"
+
+namespace server::api {
+
+// One of the caller's units, or the call is refused (9007).
+store::PlayerUnit ownUnit(CallContext& call, std::int64_t unitId);
+// One "v_player_unit" row.
+void addUnitRow(Answer& answer, const store::PlayerUnit& unit);
+// The caller's whole "v_player_unit" table: a table sent empty clears it in the client.
+void addAllUnits(CallContext& call);
+
+} // namespace server::api
