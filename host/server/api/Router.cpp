@@ -17,6 +17,9 @@ const Call* Router::find(const std::string& category) const {
     return found == calls_.end() ? nullptr : &found->second;
 }
 
-void registerAllCalls(Router& router) { registerServiceCalls(router); }
+void registerAllCalls(Router& router) {
+    registerServiceCalls(router);
+    registerPlayerCalls(router);
+}
 
 } // namespace server::api

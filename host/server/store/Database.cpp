@@ -2,6 +2,7 @@
 
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/PlayerTransferStore.h"
 #include "server/store/SessionStore.h"
 
 namespace server::store {
@@ -20,6 +21,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     database->setBusyTimeout(BUSY_TIMEOUT_MS);
     database->exec("PRAGMA foreign_keys = ON");
     createPlayerTables(*database);
+    createPlayerTransferTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
     return database;
