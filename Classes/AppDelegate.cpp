@@ -12,6 +12,7 @@
 #include "lib/extension/socket/WebSocketManager.h"
 #include "platform/MetapsManager.h"
 #include "platform/native/PreferenceSingleton.h"
+#include "reversi/option/ControllerSingleton.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setGroundColour(director);
     director.setAnimationInterval(FRAME_INTERVAL);
     engine::Scene* first = createStartingScene(preference->window.designWidth, preference->window.designHeight);
-    // TODO(seam): apply the stored sound options once the option controller keeps them.
+    reversi::option::ControllerSingleton::GetInstance()->sound.LoadSettings();
     appendWritableDirectory();
     startAnalytics();
     director.runWithScene(first);

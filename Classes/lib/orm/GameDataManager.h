@@ -23,6 +23,7 @@ class TPlayerMain;
 class VPlayerMain;
 class TPlayerSession;
 class MServiceSetting;
+class VPlayerUnit;
 
 // The fixed key of the two calls made before a session exists; it must equal the server's.
 // TODO(seam): becomes a deployment setting of the shared constants.
@@ -114,6 +115,8 @@ private:
     // `answer` is the whole answer, for the report of a table that is not known.
     bool ingestTable(const std::string& name, const msgpack::v1::object& rows, const msgpack::v1::object& answer);
     void applySideEffects(const std::string& table, BaseOrm& record) const;
+    // The upward calls into the data services, kept in GameDataManager.cpp.
+    static void tellNewUnitMarks(const VPlayerUnit& unit);
     void readMaintenance();
     // False while the player row shows the tutorial still running.
     bool isTutorialPassed() const;

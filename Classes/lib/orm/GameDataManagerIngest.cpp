@@ -109,9 +109,7 @@ bool GameDataManager::ingestTable(const std::string& name, const msgpack::v1::ob
 }
 
 void GameDataManager::applySideEffects(const std::string& table, BaseOrm& record) const {
-    if (dynamic_cast<VPlayerUnit*>(&record)) {
-        // TODO(seam): the new-unit marks of the unit records learn of this row (is_new joins, else leaves).
-    }
+    if (const auto* unit = dynamic_cast<const VPlayerUnit*>(&record)) tellNewUnitMarks(*unit);
     if (table == GOOGLE_MISSION_TABLE) {
         const auto* mission = dynamic_cast<const VPlayerGoogleMission*>(&record);
         if (mission && mission->getCleared() != 0 && platform::gpgs::NativeUtils::isSignedIn())

@@ -15,6 +15,7 @@
 #include "lib/orm/TPlayerSession.h"
 #include "lib/orm/VPlayerMain.h"
 #include "platform/Information.h"
+#include "reversi/unit/NewUnitSingleton.h"
 #include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -133,6 +134,18 @@ TEST_F(GameDataManagerIngest, TablesReplaceTheirFormerRowsAndOthersStay) {
     const Answer token = {noError(), {"v_player_token", {Cells{{"player_token_uuid", std::string("server-uuid")}}}}};
     EXPECT_EQ(classify(pack(token)), E_ResponseType::Usable);
     EXPECT_EQ(platform::Information::getUUID(), "server-uuid") << "the server's token becomes the device's";
+}
+
+TEST_F(GameDataManagerIngest, UnitRowsMarkNewUnitsAndClearSeenOnes) {
+    reversi::unit::NewUnitSingleton* marks = reversi::unit::NewUnitSingleton::GetInstance();
+    marks->Add(8);
+    const Answer units = {
+        noError(),
+        {"v_player_unit", {Cells{{"t_player_unit_id", 7LL}, {"is_new", 1LL}}, Cells{{"t_player_unit_id", 8LL}}}}};
+    EXPECT_EQ(classify(pack(units)), E_ResponseType::Usable);
+    EXPECT_TRUE(marks->HasNewUnit(7));
+    EXPECT_FALSE(marks->HasNewUnit(8));
+    reversi::unit::NewUnitSingleton::Destroy();
 }
 
 TEST_F(GameDataManagerIngest, AServerErrorIsRecordedAndTheRestOfItsAnswerIgnored) {

@@ -1,0 +1,13 @@
+// The pipeline's calls up into the data services that keep what the server's answers announce.
+#include "lib/orm/GameDataManager.h"
+
+#include "lib/orm/VPlayerUnit.h"
+#include "reversi/unit/NewUnitSingleton.h"
+
+namespace lib::orm {
+
+void GameDataManager::tellNewUnitMarks(const VPlayerUnit& unit) {
+    reversi::unit::NewUnitSingleton::GetInstance()->Add(unit);
+}
+
+} // namespace lib::orm
