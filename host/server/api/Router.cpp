@@ -17,9 +17,12 @@ const Call* Router::find(const std::string& category) const {
     return found == calls_.end() ? nullptr : &found->second;
 }
 
+void registerQuestCalls(Router& router);
+
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
     registerPlayerCalls(router);
+    registerQuestCalls(router);
 }
 
 } // namespace server::api

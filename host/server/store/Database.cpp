@@ -3,6 +3,7 @@
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/PlayerTransferStore.h"
+#include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 
 namespace server::store {
@@ -24,6 +25,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTransferTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createQuestTables(*database);
     return database;
 }
 

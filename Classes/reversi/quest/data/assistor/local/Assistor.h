@@ -1,0 +1,31 @@
+#pragma once
+// The assist unit that joins the player's deck in a stage: the other player's record and the masters of
+// its skill and leader skill, which are looked up again after the record is read from a save.
+#include "lib/orm/VAssistorMain.h"
+#include "reversi/quest/data/SaveForm.h"
+
+namespace reversi::unit {
+class MasterSkill;
+class MasterLeaderSkill;
+} // namespace reversi::unit
+
+namespace reversi::quest::data::assistor::local {
+
+class Assistor {
+public:
+    Assistor() = default;
+    Assistor(const Assistor&) = default;
+    Assistor& operator=(const Assistor&) = default;
+    virtual ~Assistor() = default;
+
+    // Save form: an array of 1 holding the record. Reading forgets the two masters.
+    void msgpack_pack(saveform::Packer& packer) const;
+    void msgpack_unpack(const msgpack::object& object);
+
+    lib::orm::VAssistorMain vAssistorMain;
+    // Not owned; none when the unit has no such skill or it was not looked up.
+    const unit::MasterSkill* masterSkill = nullptr;
+    const unit::MasterLeaderSkill* masterLeaderSkill = nullptr;
+};
+
+} // namespace reversi::quest::data::assistor::local

@@ -1,0 +1,91 @@
+// The quest calls: starting a stage answers everything the battle needs of it, from the stage's masters.
+#include <charconv>
+#include <limits>
+
+#include "server/api/CommonTables.h"
+#include "server/api/Router.h"
+#include "server/store/QuestStore.h"
+
+namespace server::api {
+
+namespace {
+
+constexpr std::uint32_t FIRST_DECK_ID = 1;
+constexpr std::uint32_t LAST_DECK_ID = 5;
+// The assistor's kind of player; this server has no partners, so every assistor is a stranger.
+constexpr std::int64_t ASSISTOR_PLAYER_TYPE = 0;
+
+template <class Integer>
+Integer integerParameter(const CallContext& call, const char* key) {
+    const std::string* text = call.form.find(key);
+    Integer value = 0;
+    if (text == nullptr) throw CallError(E_ErrorCode::BadParameter);
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size()) throw CallError(E_ErrorCode::BadParameter);
+    return value;
+}
+
+Cell cellOf(std::int64_t value) {
+    if (value > std::numeric_limits<std::int32_t>::max() && value <= std::numeric_limits<std::uint32_t>::max())
+        return u32(static_cast<std::uint32_t>(value));
+    return value;
+}
+
+void addStageRows(CallContext& call, std::uint32_t stageId, store::E_QuestTable table) {
+    const char* name = store::questTableInfo(table).answerTable;
+    // Whole tables, empty ones included: the client keeps a table until it is replaced.
+    call.answer.touch(name);
+    for (const store::QuestCells& cells : store::questRows(call.database, stageId, table)) {
+        Row row;
+        for (std::int64_t cell : cells) row.push_back(cellOf(cell));
+        call.answer.addRow(name, std::move(row));
+    }
+}
+
+void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stageId) {
+    store::Player& player = call.caller();
+    SQLite::Statement update(call.database, "UPDATE player SET current_deck_id = ?, last_played_stage_id = ?, "
+                                            "last_played_at = ?, updated_at = ? WHERE id = ?");
+    update.bind(1, static_cast<std::int64_t>(deckId));
+    update.bind(2, static_cast<std::int64_t>(stageId));
+    update.bind(3, static_cast<std::int64_t>(call.now));
+    update.bind(4, static_cast<std::int64_t>(call.now));
+    update.bind(5, player.id);
+    update.exec();
+    player.currentDeckId = deckId;
+    player.lastPlayedStageId = stageId;
+    player.lastPlayedAt = call.now;
+    player.updatedAt = call.now;
+}
+
+// "quest/stage/start": m_stage_main_id, current_deck_id, assistor_t_player_main_id, quest_play_mode,
+// multi_play_type, multi_flag, [room_id].
+void stageStart(CallContext& call) {
+    const auto stageId = integerParameter<std::uint32_t>(call, "m_stage_main_id");
+    const auto deckId = integerParameter<std::uint32_t>(call, "current_deck_id");
+    const auto assistorId = integerParameter<std::int64_t>(call, "assistor_t_player_main_id");
+    const auto playMode = integerParameter<std::int32_t>(call, "quest_play_mode");
+    integerParameter<std::int32_t>(call, "multi_play_type");
+    // No multiplayer rooms are served here, so a room's stage has no participants to answer.
+    if (integerParameter<std::int32_t>(call, "multi_flag") != 0) throw CallError(E_ErrorCode::BadParameter);
+    if (deckId < FIRST_DECK_ID || deckId > LAST_DECK_ID) throw CallError(E_ErrorCode::BadParameter);
+    const std::optional<store::QuestStage> stage = store::findQuestStage(call.database, stageId);
+    if (!stage) throw CallError(E_ErrorCode::BadParameter);
+
+    store::putStartedStage(call.database, {call.caller().id, stageId, deckId, assistorId, playMode, call.now});
+    setCurrentDeck(call, deckId, stageId);
+    call.answer.addRow("v_player_stage",
+                       {std::int64_t{call.caller().id}, u32(stageId), "", assistorId, ASSISTOR_PLAYER_TYPE});
+    for (store::E_QuestTable table :
+         {store::E_QuestTable::Floor, store::E_QuestTable::Enemy, store::E_QuestTable::Treasure,
+          store::E_QuestTable::FloorGimmick, store::E_QuestTable::EnemyRoutine, store::E_QuestTable::NobodyUnit})
+        addStageRows(call, stageId, table);
+    call.answer.addRow("v_advice_main", {stage->advice});
+    addPlayerMain(call.answer, call.caller());
+}
+
+} // namespace
+
+void registerQuestCalls(Router& router) { router.add("quest/stage/start", {E_CallKind::Session, true, stageStart}); }
+
+} // namespace server::api
