@@ -40,8 +40,6 @@ public:
     // Where a page's picture stands in its page, as the comic is drawn for a 640 x 960 page.
     static constexpr float PAGE_CENTRE_X = 320;
     static constexpr float PAGE_CENTRE_Y = 480;
-    static constexpr unsigned TUTORIAL_STAGE_ID = 100000;
-    static constexpr unsigned TUTORIAL_DECK_ID = 1;
     static constexpr int TUTORIAL_COMPLETE = 10;
 
     static Opening* create();

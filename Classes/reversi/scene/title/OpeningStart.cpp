@@ -1,15 +1,12 @@
 // The opening's download counter, its end and errors, and the start of the tutorial battle.
-#include "engine/core/Log.h"
 #include "engine/widgets/Text.h"
 #include "lib/orm/GameDataManager.h"
-#include "lib/orm/MStageMain.h"
 #include "lib/orm/VPlayerMain.h"
 #include "platform/MetapsManager.h"
 #include "reversi/cdn/CdnError.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
-#include "reversi/quest/data/stage/http/Request.h"
-#include "reversi/quest/data/stage/http/StageStart.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/system/TutorialBattle.h"
 #include "reversi/scene/cdn/layer/ContentsDownload.h"
 #include "reversi/scene/title/Opening.h"
 #include "reversi/scene/title/Title.h"
@@ -23,12 +20,6 @@ using reversi::cdn::ContentsDownloadSingleton;
 constexpr int Z_TOP = 2147483647;
 constexpr int32_t TUTORIAL_STEP_DOWNLOADED = 1;
 constexpr int32_t TUTORIAL_STEP_BATTLE = 2;
-constexpr int64_t NO_ASSISTOR = 0;
-constexpr int QUEST_PLAY_MODE_SINGLE = 1;
-// The request says "no multiplayer" (0); the battle itself is told 1.
-constexpr int MULTI_PLAY_TYPE_REQUEST = 0;
-constexpr const char* LOAD_ERROR_TITLE = "エラー";
-constexpr const char* LOAD_ERROR_TEXT = "データの読み込みに失敗しました。\nタイトルへ戻ります。";
 
 } // namespace
 
@@ -81,11 +72,9 @@ void Opening::onTouchStartButton(engine::Ref*, engine::ui::E_TouchEventType) {
 void Opening::onTouchedGameStartButton(engine::Ref*, engine::ui::E_TouchEventType type) {
     if (type != TOUCH_ENDED || task_ != E_TaskId::Ready) return;
     attachHttpConnectDialog(this);
-    const bool sent = quest::data::stage::http::Request::requestStageStart(
-        TUTORIAL_STAGE_ID, TUTORIAL_DECK_ID, NO_ASSISTOR,
-        lib::orm::GameDataManager::Handler(this, &Opening::onHttpCallbackBattleStart), "", QUEST_PLAY_MODE_SINGLE,
-        MULTI_PLAY_TYPE_REQUEST);
-    if (!sent) detachHttpConnectDialog(this);
+    if (!system::TutorialBattle::requestStart(
+            lib::orm::GameDataManager::Handler(this, &Opening::onHttpCallbackBattleStart)))
+        detachHttpConnectDialog(this);
 }
 
 void Opening::onHttpCallbackBattleStart(engine::network::HttpClient*, engine::network::HttpResponse* response) {
@@ -94,24 +83,16 @@ void Opening::onHttpCallbackBattleStart(engine::network::HttpClient*, engine::ne
     detachWaitAnimation(nullptr);
     // A failure shows the network-error dialog, whose retry resends the request; the button stays.
     if (responseHandling(response, nullptr, false, false, true) != 0) return;
-    quest::data::stage::http::StageStart stageStart;
-    if (!stageStart.InitWithGameDataManager()) return showLoadError();
-    lib::orm::MStageMain stage;
-    if (!stage.changeDataFromLocalData(TUTORIAL_STAGE_ID)) return showLoadError();
+    if (!system::TutorialBattle::readStart()) return showLoadError();
     startBattle();
 }
 
-void Opening::showLoadError() { showErrorDialog(LOAD_ERROR_TITLE, LOAD_ERROR_TEXT); }
+void Opening::showLoadError() {
+    showErrorDialog(system::TutorialBattle::LOAD_ERROR_TITLE, system::TutorialBattle::LOAD_ERROR_TEXT);
+}
 
 void Opening::startBattle() {
-    // TODO(seam): the player's units and decks are loaded and the battle scene of the tutorial stage takes
-    // the stage, deck 1, quest play mode 1, multiplayer type 1 and the player; until the battle scene exists
-    // the opening stays.
-    engine::log::info("opening: the tutorial battle of stage {} is ready", TUTORIAL_STAGE_ID);
-    ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();
-    client->reset();
-    client->requestServiceContents(ContentsDownloadSingleton::AfterTutorial,
-                                   ContentsDownloadSingleton::MULTIPLE_DOWNLOAD_COUNT_TUTORIAL, this);
+    system::TutorialBattle::start(this);
     platform::MetapsManager::GetInstance()->trackTutorial(TUTORIAL_STEP_BATTLE);
 }
 
