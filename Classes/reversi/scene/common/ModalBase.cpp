@@ -29,27 +29,7 @@ engine::FiniteTimeAction* easeInTo(float seconds, float scale) {
 
 } // namespace
 
-ModalBase::ModalLayer* ModalBase::ModalLayer::create(engine::TouchListener::E_Mode mode) {
-    return engine::makeAutoreleased<ModalLayer>(mode);
-}
-
-bool ModalBase::ModalLayer::init(engine::TouchListener::E_Mode mode) {
-    if (!Node::init()) return false;
-    listener_ = engine::TouchListener::create(mode);
-    listener_->setSwallowTouches(true);
-    listener_->onBegan = [this](engine::Touch& touch) { return onTouchBegan(touch); };
-    return true;
-}
-
-void ModalBase::ModalLayer::onEnter() {
-    Node::onEnter();
-    engine::Director::instance().getTouchDispatcher().addListener(listener_, TOUCH_PRIORITY, this);
-}
-
-void ModalBase::ModalLayer::onExit() {
-    engine::Director::instance().getTouchDispatcher().removeListener(listener_);
-    Node::onExit();
-}
+ModalBase::ModalLayer* ModalBase::ModalLayer::create(E_Mode mode) { return engine::makeAutoreleased<ModalLayer>(mode); }
 
 bool ModalBase::ModalLayer::onTouchBegan(engine::Touch&) {
     auto* modal = dynamic_cast<ModalBase*>(getParent());

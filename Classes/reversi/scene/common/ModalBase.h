@@ -2,8 +2,8 @@
 // The base of every modal window: it covers the whole screen, takes every touch away from what lies below,
 // dims the screen, claims the back key, and opens and closes with a short scale about the screen's centre.
 // Usual use: create(), show(true), add it to the scene, later close() from a button.
-#include "engine/input/TouchDispatcher.h"
 #include "reversi/scene/AbstractBaseScene.h"
+#include "reversi/util/ListeningLayer.h"
 
 namespace engine {
 class DrawNode;
@@ -22,21 +22,16 @@ public:
     static constexpr float BACKGROUND_ALPHA = 0.55f;
 
     // A layer of the modal that hears touches; the one-by-one layer claims every touch while the modal swallows.
-    class ModalLayer : public engine::Node {
+    class ModalLayer : public util::ListeningLayer {
     public:
-        static ModalLayer* create(engine::TouchListener::E_Mode mode);
-        bool init(engine::TouchListener::E_Mode mode);
-        void onEnter() override;
-        void onExit() override;
+        static ModalLayer* create(E_Mode mode);
+        bool init(E_Mode mode) { return ListeningLayer::init(mode, TOUCH_PRIORITY); }
+        bool onTouchBegan(engine::Touch& touch) override;
         const char* typeName() const override { return "ModalLayer"; }
         ModalLayer() = default;
 
     protected:
         ~ModalLayer() override = default;
-
-    private:
-        bool onTouchBegan(engine::Touch& touch);
-        engine::RefPtr<engine::TouchListener> listener_;
     };
 
     static ModalBase* create();
