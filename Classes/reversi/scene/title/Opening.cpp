@@ -30,7 +30,9 @@ using reversi::cdn::ContentsDownloadSingleton;
 constexpr const char* COMIC_DIRECTORY = "comic/sample/";
 // Pages per chapter of the comic, chapters from 1.
 constexpr std::array<int, 9> CHAPTER_PAGES = {5, 1, 6, 5, 4, 5, 5, 3, 1};
-constexpr int Z_BACKGROUND = -1;
+constexpr int Z_BACKGROUND = -2;
+constexpr int Z_PAGES = -1;
+constexpr int WIDGETS_BEFORE_PAGES = -1;
 
 } // namespace
 
@@ -42,6 +44,11 @@ bool Opening::init() {
     if (!AbstractTransitionFadeScene::init()) return false;
     observer_ = lib::extension::view::PageViewObserver::create();
     return true;
+}
+
+void Opening::onEnter() {
+    AbstractTransitionFadeScene::onEnter();
+    system::addTouchParticle(this);
 }
 
 Opening::~Opening() {
@@ -133,7 +140,10 @@ void Opening::createScrollView() {
         container->addChild(picture);
     }
     pageView_->setPosition(place->getPosition());
-    addChild(pageView_.get());
+    // Below the layout, so that the counter and the start button stay above the pages and take their touches
+    // first; the pages take the rest.
+    addChild(pageView_.get(), Z_PAGES);
+    setTouchPriority(WIDGETS_BEFORE_PAGES);
     place->removeFromParent();
 }
 

@@ -46,6 +46,7 @@ public:
     static engine::Scene* scene();
     bool init() override;
 
+    void onEnter() override;
     void onCustomTransitionFadeInFinish() override;
     void onCustomTransitionFadeOutFinish() override;
 

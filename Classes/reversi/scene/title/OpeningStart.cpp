@@ -1,4 +1,5 @@
 // The opening's download counter, its end and errors, and the start of the tutorial battle.
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
@@ -6,6 +7,8 @@
 #include "reversi/cdn/CdnError.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/common/dialog/DialogLayout.h"
+#include "reversi/util/ActivityIndicator.h"
 #include "reversi/scene/system/TutorialBattle.h"
 #include "reversi/scene/cdn/layer/ContentsDownload.h"
 #include "reversi/scene/title/Opening.h"
@@ -32,8 +35,12 @@ void Opening::createDownloadView(bool downloading) {
         return;
     }
     if (counter) counter->setText("0 / " + std::to_string(ContentsDownloadSingleton::getInstance()->getTotalCount()));
-    // TODO(seam): the scene framework's activity indicator takes the placeholder's place as "activity_indicator".
-    if (place) place->setName(INDICATOR_NAME);
+    engine::ui::ImageView* indicator = util::ActivityIndicator::createActivityIndicatorImageView();
+    if (!place || !indicator) return;
+    indicator->setScaleX(place->getScaleX());
+    indicator->setScaleY(place->getScaleY());
+    common::dialog::DialogLayout::replaceWidget(place, indicator);
+    indicator->setName(INDICATOR_NAME);
 }
 
 void Opening::updateDownloadView() {

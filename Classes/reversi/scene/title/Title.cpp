@@ -46,6 +46,7 @@ bool Title::init() {
 
 void Title::onEnter() {
     AbstractTransitionFadeScene::onEnter();
+    system::addTouchParticle(this);
     setTouchEnabled(false);
 }
 

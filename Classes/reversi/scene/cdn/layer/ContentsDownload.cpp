@@ -3,12 +3,15 @@
 #include "engine/layout/widgets/LayoutReader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "lib/extension/util/GameFont.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/common/dialog/DialogLayout.h"
+#include "reversi/util/ActivityIndicator.h"
 #include "reversi/scene/common/dialog/DialogList.h"
 
 namespace reversi::scene::cdn::layer {
@@ -87,8 +90,12 @@ void ContentsDownload::createView() {
     addChild(dialog);
 }
 
-void ContentsDownload::placeIndicator(engine::ui::Widget*) {
-    // TODO(seam): the scene framework's activity indicator takes the placeholder's place, at half scale.
+void ContentsDownload::placeIndicator(engine::ui::Widget* content) {
+    engine::ui::Widget* place = findWidget(content, INDICATOR_PLACE_NAME);
+    engine::ui::ImageView* indicator = util::ActivityIndicator::createActivityIndicatorImageView();
+    if (!place || !indicator) return;
+    indicator->setScale(INDICATOR_SCALE);
+    common::dialog::DialogLayout::replaceWidget(place, indicator);
 }
 
 void ContentsDownload::updateView() {

@@ -31,6 +31,11 @@ StartingWizard* StartingWizard::create() { return engine::makeAutoreleased<Start
 
 engine::Scene* StartingWizard::scene() { return sceneOf<StartingWizard>(); }
 
+void StartingWizard::onEnter() {
+    AbstractTransitionFadeScene::onEnter();
+    addTouchParticle(this);
+}
+
 void StartingWizard::onCustomTransitionFadeInFinish() {
     AbstractTransitionFadeScene::onCustomTransitionFadeInFinish();
     addChild(WallPainting::create(), WallPainting::Z_ORDER);

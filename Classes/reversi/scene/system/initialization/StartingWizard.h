@@ -18,6 +18,7 @@ public:
     static StartingWizard* create();
     static engine::Scene* scene();
 
+    void onEnter() override;
     void onCustomTransitionFadeInFinish() override;
     void onCustomTransitionFadeOutFinish() override;
     void onCCNotificationEvent(engine::Ref* payload) override;

@@ -9,6 +9,7 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/dialog/DialogList.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
+#include "reversi/scene/common/dialog/ErrorDialog.h"
 #include "reversi/scene/system/QuitConfirmation.h"
 #include "reversi/scene/system/SceneOf.h"
 #include "reversi/scene/system/WallPainting.h"
@@ -38,6 +39,7 @@ engine::Scene* TermsOfService::scene() { return sceneOf<TermsOfService>(); }
 void TermsOfService::onEnter() {
     AbstractTransitionFadeScene::onEnter();
     platform::Information::registerDeviceToken();
+    addTouchParticle(this);
 }
 
 void TermsOfService::onCustomTransitionFadeInFinish() {
@@ -140,7 +142,7 @@ bool TermsOfService::onWebViewBeforeRequest(const char* scheme, const char* comm
 
 void TermsOfService::onWebViewDidFailLoadWithError(int) {
     WebViewManager::GetInstance()->close();
-    // TODO(seam): the common web-view error dialog of the scene framework is shown here.
+    addChild(common::dialog::ErrorDialog::getWebViewErrorDialog());
 }
 
 bool TermsOfService::onTouchBegan(engine::Touch& touch) {

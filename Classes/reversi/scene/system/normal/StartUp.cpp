@@ -35,6 +35,11 @@ bool StartUp::init() {
     return true;
 }
 
+void StartUp::onEnter() {
+    AbstractTransitionFadeScene::onEnter();
+    addTouchParticle(this);
+}
+
 void StartUp::onEnterTransitionDidFinish() {
     AbstractTransitionFadeScene::onEnterTransitionDidFinish();
     nextTask(E_TaskId::ContentDownload);

@@ -17,6 +17,7 @@ public:
     static engine::Scene* scene();
     bool init() override;
 
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onCustomTransitionFadeInFinish() override;
     void onCustomTransitionFadeOutFinish() override;
