@@ -48,6 +48,7 @@ protected:
 TEST_F(FirstStartScreensTest, DisagreeingRemindsAndTheTermsComeBackWorking) {
     ASSERT_TRUE(driver().tap("button_disagree"));
     ASSERT_TRUE(driver().waitForText("ウェンドルフロストを遊ぶには\n利用規約の同意が必要です。"));
+    driver().advance(DIALOG_OPENING_SECONDS);
     shell_journey::screenshot(driver(), "terms-reminder");
     ASSERT_TRUE(tapInDialog("ok"));
     ASSERT_TRUE(driver().waitForNode("button_agree"));
