@@ -8,7 +8,11 @@
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "lib/extension/view/CustomScrollView.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/MServiceSetting.h"
 #include "reversi/UserDefault.h"
+#include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
 #include "reversi/scene/title/Opening.h"
 #include "reversi/scene/title/Title.h"
@@ -106,6 +110,51 @@ TEST_F(FirstLaunchTest, TheNextStartOnlyAnnouncesItselfAndOpensTheTitle) {
     ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
     EXPECT_EQ(calls(), before + 1) << "\"service/start\" only";
     waitForLoop();
+}
+
+// A finished battle whose result the server has not accepted, as the battle scene leaves it.
+void saveUnsentResult() {
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+    ASSERT_TRUE(saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Result));
+    ASSERT_TRUE(saves->GetCurrent()->Save(reversi::battle::save::Result::StageFinishData,
+                                          std::string("\x95\x01\x02\x03\xa0\xc2", 6)));
+    ASSERT_TRUE(saves->GetCurrent()->SaveGeneralInformation());
+}
+
+bool unsentResultSaved() {
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+    saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Result);
+    return saves->GetCurrent() && saves->GetCurrent()->HasInterruptionFileExist();
+}
+
+// A maintenance announced by the last answer, as the title finds it in the cache.
+void cacheMaintenanceNotice() {
+    lib::orm::GameDataManager* manager = lib::orm::GameDataManager::GetInstance();
+    ASSERT_TRUE(manager->GetMServiceSetting());
+    auto notice = std::make_unique<lib::orm::MServiceSetting>(*manager->GetMServiceSetting());
+    notice->setMaintenanceStatus(1);
+    lib::orm::GameDataManager::Rows rows;
+    rows.push_back(std::move(notice));
+    manager->SetTempOrmData("m_service_setting", std::move(rows));
+}
+
+TEST_F(FirstLaunchTest, AfterAMaintenanceCheckTheUnsentResultIsStillOfferedAndDecliningDiscardsIt) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("resume");
+    waitForLoop();
+    saveUnsentResult();
+    cacheMaintenanceNotice();
+    const int before = calls();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText(
+        "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。"));
+    EXPECT_EQ(calls(), before + 1) << "the maintenance was checked again with \"service/start\"";
+    EXPECT_TRUE(unsentResultSaved()) << "nothing is discarded before the player answers";
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "resume-offer");
+    ASSERT_TRUE(driver().tap("cancel"));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
+    EXPECT_FALSE(unsentResultSaved());
 }
 
 TEST_F(FirstLaunchTest, ATallerScreenShowsEveryFirstScreen) {
