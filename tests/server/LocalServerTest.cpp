@@ -329,3 +329,76 @@ TEST_F(LocalServerTest, TestsCanSpoilAnswersAndSwitchTheService) {
 }
 
 } // namespace
+
+namespace {
+
+using server_test::Identity;
+using server_test::ServerHarness;
+
+class LocalServerContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(harness.start(API_KEY)); }
+    std::size_t listed(const Identity& who, const std::string& situation) {
+        const auto list = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", situation}});
+        EXPECT_TRUE(list && list->errorCode() == 0) << situation;
+        return list && list->has("v_contents_download") ? list->rows.at("v_contents_download").size() : 0;
+    }
+    std::optional<server_test::Tables> startAnswer(const Identity& who) const {
+        return server_test::decodeAnswer(harness.postRaw("service/start", harness.form(who), API_KEY).body);
+    }
+    ServerHarness harness;
+};
+
+TEST_F(LocalServerContentTest, TheTutorialsPackagesAreListedApartFromTheRest) {
+    std::filesystem::create_directories(harness.contentDir / "download/tutorial");
+    std::ofstream(harness.contentDir / "download/tutorial/masters.zip", std::ios::binary) << "PK\3\4 tutorial";
+    const Identity who = harness.newPlayer();
+    EXPECT_EQ(listed(who, "1"), 1u);
+    EXPECT_EQ(listed(who, "0"), 1u);
+    EXPECT_EQ(listed(who, "-1"), 2u);
+    const auto tutorial = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", "1"}});
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->text("v_contents_download", 2), "download/tutorial/masters.zip");
+    EXPECT_EQ(tutorial->text("v_contents_download", 1), "") << "unpacked at the top of the writable folder";
+    const auto unknown = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", "2"}});
+    ASSERT_TRUE(unknown);
+    EXPECT_NE(unknown->errorCode(), 0);
+}
+
+TEST_F(LocalServerContentTest, ANewPlayerGetsTheSampleStartersInFiveDecks) {
+    const std::filesystem::path assets = MQ_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "server/new_player.json")) GTEST_SKIP() << "the content has not been built";
+    for (const char* part : {"server", "master_data/m_unit_main"}) {
+        std::filesystem::create_directories(harness.contentDir / part);
+        std::filesystem::copy(assets / part, harness.contentDir / part,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+    const Identity who = harness.newPlayer();
+    const auto start = startAnswer(who);
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(start->has("v_player_unit"));
+    const auto& units = start->rows.at("v_player_unit");
+    ASSERT_EQ(units.size(), 5u);
+    constexpr std::size_t MASTER_ID = 2, LEVEL = 8, HP = 10;
+    EXPECT_EQ(start->number("v_player_unit", MASTER_ID, 0), 1);
+    EXPECT_EQ(start->number("v_player_unit", LEVEL, 0), 1);
+    EXPECT_EQ(start->number("v_player_unit", HP, 0), 300) << "the master's level-1 hit points";
+    const auto& decks = start->rows.at("t_player_deck");
+    ASSERT_EQ(decks.size(), 5u);
+    constexpr std::size_t DECK_ID = 2, FIRST_SLOT = 3;
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        EXPECT_NE(start->number("t_player_deck", FIRST_SLOT + slot, 0), 0) << "deck 1 is full, slot " << slot;
+    EXPECT_EQ(start->number("t_player_deck", DECK_ID, 4), 5);
+    constexpr std::size_t CURRENT_DECK = 22;
+    EXPECT_EQ(start->number("v_player_main", CURRENT_DECK), 1);
+
+    // A damaged record gives no starters rather than wrong ones.
+    std::ofstream(harness.contentDir / "master_data/m_unit_main/3.dat", std::ios::app) << "x";
+    const Identity later = harness.newPlayer();
+    const auto empty = startAnswer(later);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->has("v_player_unit") && empty->rows.at("v_player_unit").empty());
+}
+
+} // namespace

@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
 
 namespace reversi::cdn {
 
 namespace {
 
-CdnError::DialogFactory& dialogFactory() {
-    static CdnError::DialogFactory factory;
-    return factory;
-}
+constexpr int ALIGN_CENTRE = 1;
 
 } // namespace
 
@@ -31,18 +28,13 @@ std::string CdnError::getErrorText(int code, int value) {
     }
 }
 
-engine::Node* CdnError::createErrorDialog(int code, int value, engine::Ref* target, Selector selector,
-                                          engine::Ref* data) {
-    const DialogFactory& factory = dialogFactory();
-    if (!factory) return nullptr;
-    // The button may come long after this call: the target and the data stay alive until then.
-    auto onOk = [keepTarget = engine::RefPtr<engine::Ref>(target), keepData = engine::RefPtr<engine::Ref>(data),
-                 selector = std::move(selector)] {
-        if (selector) selector(keepTarget.get(), keepData.get());
-    };
-    return factory(DIALOG_TITLE, getErrorText(code, value), DIALOG_BUTTON, std::move(onOk));
+scene::common::dialog::DialogOK* CdnError::createErrorDialog(int code, int value, Selector selector, void* data) {
+    auto* dialog = scene::common::dialog::DialogOK::create();
+    if (!dialog) return nullptr;
+    dialog->show(DIALOG_TITLE, DIALOG_BUTTON, false);
+    dialog->setContentText(getErrorText(code, value), ALIGN_CENTRE);
+    dialog->setCallback(std::move(selector), data);
+    return dialog;
 }
-
-void CdnError::setDialogFactory(DialogFactory factory) { dialogFactory() = std::move(factory); }
 
 } // namespace reversi::cdn

@@ -1,12 +1,15 @@
 #pragma once
 // The error codes of a content download pass and the dialog that tells the player about one.
-#include <functional>
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Callback.h"
 
 namespace engine {
 class Node;
+}
+
+namespace reversi::scene::common::dialog {
+class DialogOK;
 }
 
 namespace reversi::cdn {
@@ -24,23 +27,17 @@ public:
         Connection = 7,
     };
 
-    // The dialog's button handler, with the data given to `createErrorDialog`.
-    using Selector = std::function<void(engine::Ref* target, engine::Ref* data)>;
-    // Makes an OK dialog from its title, text and button face.
-    // TODO(seam): the common OK dialog of the scene framework takes this place once it has landed.
-    using DialogFactory = std::function<engine::Node*(const std::string& title, const std::string& text,
-                                                      const std::string& button, std::function<void()> onOk)>;
+    // What the dialog's OK calls: the dialog and the data given.
+    using Selector = engine::Callback<void(engine::Node*, void*)>;
 
     static constexpr const char* DIALOG_TITLE = "エラー";
     static constexpr const char* DIALOG_BUTTON = "OK";
 
     // The text the player reads for `code`; `value` (decimal) joins the codes that carry one.
     static std::string getErrorText(int code, int value);
-    // A new OK dialog titled "エラー" with the code's text; its button calls `selector` with `target` and
-    // `data`. The caller adds it to its scene. Null while no dialog maker is installed.
-    static engine::Node* createErrorDialog(int code, int value, engine::Ref* target, Selector selector,
-                                           engine::Ref* data);
-    static void setDialogFactory(DialogFactory factory);
+    // A new OK dialog titled "エラー" with the code's text centred; OK calls `selector` with `data`. The
+    // caller adds it to its scene.
+    static scene::common::dialog::DialogOK* createErrorDialog(int code, int value, Selector selector, void* data);
 };
 
 } // namespace reversi::cdn

@@ -7,6 +7,8 @@
 #include "GameConstants.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Node.h"
+#include "lib/NetworkError.h"
+#include "lib/extension/http/HttpRequest.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VContentsDownload.h"
@@ -27,11 +29,6 @@ engine::RefPtr<ContentsDownloadSingleton>& instance() {
     return one;
 }
 
-ContentsDownloadSingleton::RequestErrorDialog& requestErrorDialog() {
-    static ContentsDownloadSingleton::RequestErrorDialog dialog;
-    return dialog;
-}
-
 } // namespace
 
 ContentsDownloadSingleton* ContentsDownloadSingleton::getInstance() {
@@ -40,10 +37,6 @@ ContentsDownloadSingleton* ContentsDownloadSingleton::getInstance() {
 }
 
 void ContentsDownloadSingleton::Destroy() { instance() = nullptr; }
-
-void ContentsDownloadSingleton::setRequestErrorDialog(RequestErrorDialog dialog) {
-    requestErrorDialog() = std::move(dialog);
-}
 
 // A list left by an earlier answer must not pass for this client's.
 ContentsDownloadSingleton::ContentsDownloadSingleton() {
@@ -64,9 +57,17 @@ void ContentsDownloadSingleton::requestServiceContents(int situationType, int ch
     retireDownloaders();
     for (int channel = 0; channel < channelCount_; ++channel) channelInUse_.try_emplace(channel, false);
     answerAwaited_ = true;
-    GameDataManager::GetInstance()->AsyncOrmData(
+    GameDataManager* manager = GameDataManager::GetInstance();
+    const bool sent = manager->AsyncOrmData(
         CONTENTS_CATEGORY, {this, &ContentsDownloadSingleton::callbackHttpServiceContents},
         {{"cdn", std::to_string(getCDNVersion())}, {"situation_type", std::to_string(situationType)}});
+    // A list request still in flight answers this pass too; one that could not be sent (no session yet)
+    // never will, and the screens must not wait for it.
+    const std::string address = lib::extension::http::HttpRequest::getApiHost() + CONTENTS_CATEGORY;
+    if (!sent && !manager->getHttpRequestContainer(address)) {
+        answerAwaited_ = false;
+        fail(CdnError::NoServiceSetting, 0);
+    }
 }
 
 void ContentsDownloadSingleton::callbackHttpServiceContents(engine::network::HttpClient*,
@@ -93,12 +94,11 @@ void ContentsDownloadSingleton::callbackHttpServiceContents(engine::network::Htt
 bool ContentsDownloadSingleton::acceptContentsAnswer(engine::network::HttpResponse* response) {
     const lib::orm::HttpResponseData answer = GameDataManager::GetInstance()->validRequest(response);
     if (answer.kind() == E_ResponseType::Usable || answer.kind() == E_ResponseType::NewContentVersion) return true;
-    engine::Node* scene = liveScene();
-    if (scene && requestErrorDialog()) {
-        engine::WeakPtr<ContentsDownloadSingleton> self(this);
-        requestErrorDialog()(scene, [self] {
-            if (ContentsDownloadSingleton* alive = self.get()) alive->httpContentsDownloadErrorCallBack();
-        });
+    if (engine::Node* scene = liveScene()) {
+        // Its retry resends the list request, whose answer comes back here.
+        answerAwaited_ = true;
+        lib::NetworkError::create()->show(scene, {this, &ContentsDownloadSingleton::httpContentsDownloadErrorCallBack},
+                                          answer, "");
         return false;
     }
     // Nobody can offer a retry: the pass fails rather than going on without a list.
@@ -106,7 +106,7 @@ bool ContentsDownloadSingleton::acceptContentsAnswer(engine::network::HttpRespon
     return false;
 }
 
-void ContentsDownloadSingleton::httpContentsDownloadErrorCallBack() {
+void ContentsDownloadSingleton::httpContentsDownloadErrorCallBack(engine::Node*, void*) {
     if (state_ != Idle) return;
     answerAwaited_ = true;
     if (GameDataManager::GetInstance()->retryAsyncOrmData(CONTENTS_CATEGORY) == GameDataManager::E_Retry::Resent)

@@ -4,7 +4,6 @@
 // the device has room, fetches them over a few parallel channels with the package downloader (which checks
 // each digest and unpacks zips) and records the version once every file has arrived. Screens follow a pass
 // through `CdnDelegate`. Main thread only; created on first use and kept until exit.
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,16 +43,11 @@ public:
     enum E_Situation_Type : int { All = -1, AfterTutorial = 0, Tutorial = 1 };
     enum E_State : int { Idle = 0, Downloading = 1, Finished = 2, Error = 3 };
 
-    // Shows the request pipeline's network-error dialog on `scene`; its retry button calls `retry`.
-    // TODO(seam): the network-error dialog of the request pipeline takes this place once it has landed.
-    using RequestErrorDialog = std::function<void(engine::Node* scene, std::function<void()> retry)>;
-
     static ContentsDownloadSingleton* getInstance();
     // Forgets the one client (tests). Downloads still running are kept alive until their threads end.
     static void Destroy();
     // Downloaders unhooked by a reset or a new pass whose threads have not yet reported their end.
     static std::size_t getRetiredDownloadCount();
-    static void setRequestErrorDialog(RequestErrorDialog dialog);
 
     // Starts a pass for `situationType` over `channels` channels (1 to 6). While a pass is running or its
     // outcome stands (state not 0) it only remembers `scene`, the parent of the request's error dialog;
@@ -109,7 +103,8 @@ private:
     using Downloader = std::unique_ptr<lib::extension::http::AssetsManager>;
 
     void callbackHttpServiceContents(engine::network::HttpClient* client, engine::network::HttpResponse* response);
-    void httpContentsDownloadErrorCallBack();
+    // The request-error dialog's OK: resends the list request.
+    void httpContentsDownloadErrorCallBack(engine::Node* dialog, void* data);
     // True when the answer may go on to the file list; otherwise the pass waits for a retry or has failed.
     bool acceptContentsAnswer(engine::network::HttpResponse* response);
     void readFileList();

@@ -25,6 +25,8 @@ public:
         if (manager_) manager_->setDelegate(nullptr);
     }
     bool ended() const { return !manager_; }
+    // The process is ending while the worker may still use the downloader: it is left to the exit.
+    void abandon() { (void)manager_.release(); }
     // The final report: the worker is done with the downloader, which may go inside the call.
     void onError(int, AssetsManager::ErrorCode, int) override { manager_.reset(); }
     void onSuccess(int) override { manager_.reset(); }
@@ -33,15 +35,38 @@ private:
     std::unique_ptr<AssetsManager> manager_;
 };
 
-std::vector<std::unique_ptr<RetiredDownload>>& retiredDownloads() {
-    static std::vector<std::unique_ptr<RetiredDownload>> retired;
-    return retired;
-}
+// The downloads left running. At exit the list may go before the client, whose own end then hands its
+// running downloads to nobody: no worker is ever left with a deleted downloader.
+class RetiredDownloads {
+public:
+    ~RetiredDownloads() {
+        for (auto& retired : list_) retired->abandon();
+        gone_ = true;
+    }
+    static void add(std::unique_ptr<AssetsManager> manager) {
+        if (gone_) {
+            (void)manager.release();
+            return;
+        }
+        get().list_.push_back(std::make_unique<RetiredDownload>(std::move(manager)));
+    }
+    // Drops the ended ones; what is still running. Never called from a retired download's own report.
+    static std::size_t sweep() {
+        if (gone_) return 0;
+        std::erase_if(get().list_, [](const auto& retired) { return retired->ended(); });
+        return get().list_.size();
+    }
 
-// Never called from a retired download's own report.
-void sweepRetiredDownloads() {
-    std::erase_if(retiredDownloads(), [](const auto& retired) { return retired->ended(); });
-}
+private:
+    static RetiredDownloads& get() {
+        static RetiredDownloads retired;
+        return retired;
+    }
+
+    std::vector<std::unique_ptr<RetiredDownload>> list_;
+    // Trivially destroyed, so it can be read after the list has gone.
+    static inline bool gone_ = false;
+};
 
 CdnError::E_Download_Content_Error_Code errorCodeOf(AssetsManager::ErrorCode code) {
     switch (code) {
@@ -58,16 +83,12 @@ bool holdsNul(const std::string& text) { return text.find('\0') != std::string::
 
 } // namespace
 
-std::size_t ContentsDownloadSingleton::getRetiredDownloadCount() {
-    sweepRetiredDownloads();
-    return retiredDownloads().size();
-}
+std::size_t ContentsDownloadSingleton::getRetiredDownloadCount() { return RetiredDownloads::sweep(); }
 
 void ContentsDownloadSingleton::retireDownloaders() {
     std::lock_guard lock(channelMutex_);
-    sweepRetiredDownloads();
-    for (auto& [channel, manager] : channels_)
-        retiredDownloads().push_back(std::make_unique<RetiredDownload>(std::move(manager)));
+    RetiredDownloads::sweep();
+    for (auto& [channel, manager] : channels_) RetiredDownloads::add(std::move(manager));
     channels_.clear();
 }
 

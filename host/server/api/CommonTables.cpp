@@ -65,6 +65,52 @@ void addPlayerMain(Answer& answer, const store::Player& player) {
                                     japanTime(player.createdAt)});
 }
 
+void addPlayerUnits(Answer& answer, const std::vector<store::PlayerUnit>& units) {
+    constexpr std::uint32_t START_LEVEL = 1;
+    constexpr std::int32_t START_SKILL_LEVEL = 1;
+    answer.touch("v_player_unit");
+    for (const store::PlayerUnit& unit : units) {
+        const store::UnitStats& s = unit.stats;
+        answer.addRow("v_player_unit", {u32(static_cast<std::uint32_t>(unit.id)),
+                                        s64(unit.playerId),
+                                        u32(s.masterId),
+                                        u32(s.rarity),
+                                        u32(s.element),
+                                        u32(s.cost),
+                                        u32(s.race),
+                                        s64(0),
+                                        u32(START_LEVEL),
+                                        u32(s.levelFactor),
+                                        u32(s.hp),
+                                        u32(0),
+                                        u32(s.attack),
+                                        u32(0),
+                                        u32(s.defense),
+                                        u32(0),
+                                        u32(s.recovery),
+                                        u32(0),
+                                        u32(s.skillId),
+                                        s64(START_SKILL_LEVEL),
+                                        u32(s.leaderSkillId),
+                                        flag(false),
+                                        flag(true),
+                                        u32(s.abilityIds[0]),
+                                        u32(s.abilityIds[1]),
+                                        u32(s.abilityIds[2]),
+                                        u32(s.abilityIds[3]),
+                                        japanTime(unit.createdAt),
+                                        japanTime(unit.createdAt)});
+    }
+}
+
+void addPlayerDecks(Answer& answer, std::int64_t playerId, const std::vector<store::PlayerDeck>& decks) {
+    answer.touch("t_player_deck");
+    for (const store::PlayerDeck& deck : decks)
+        answer.addRow("t_player_deck",
+                      {u32(static_cast<std::uint32_t>(deck.id)), s64(playerId), u32(deck.deckId), u32(deck.unitIds[0]),
+                       u32(deck.unitIds[1]), u32(deck.unitIds[2]), japanTime(SERVICE_SINCE), japanTime(SERVICE_SINCE)});
+}
+
 void addPlayerSession(Answer& answer, const store::Session& session) {
     answer.addRow("t_player_session", {s64(session.playerId), session.today, session.tomorrow, session.night,
                                        japanTime(session.updatedAt), japanTime(session.createdAt)});

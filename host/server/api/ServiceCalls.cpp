@@ -1,11 +1,12 @@
-// The calls of the boot chain and the content download: registering a player, starting a session, the
-// push token and the content list.
+// The calls of the boot chain and the content download: registering a player (with the starting units of the
+// sample data), starting a session, the push token and the content list.
 #include <charconv>
 #include <optional>
 
 #include "server/RandomText.h"
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
+#include "server/content/StartingUnits.h"
 #include "server/store/SessionStore.h"
 
 namespace server::api {
@@ -25,15 +26,20 @@ void initialize(CallContext& call) {
     std::string token = call.form.value("token_uuid");
     if (token.empty()) token = randomText(IDENTIFIER_LENGTH);
     const store::Player player = store::createPlayer(call.database, randomText(IDENTIFIER_LENGTH), token, call.now);
+    if (const std::optional<store::StartingUnits> start = content::readStartingUnits(call.content.root()))
+        store::giveStartingUnits(call.database, player.id, *start, call.now);
     addPlayerMain(call.answer, player);
     call.answer.addRow("v_player_token", {std::int64_t{player.id}, player.tokenUuid});
 }
 
-// "service/start": fresh session keys for every start.
+// "service/start": fresh session keys for every start, and the player's units and decks, which nothing
+// between here and the menu asks for.
 void start(CallContext& call) {
     const store::Player& player = call.caller();
     addPlayerSession(call.answer, store::startSession(call.database, player.id, call.now));
     addPlayerMain(call.answer, player);
+    addPlayerUnits(call.answer, store::listUnits(call.database, player.id));
+    addPlayerDecks(call.answer, player.id, store::listDecks(call.database, player.id));
 }
 
 // "service/token": the device's push token. Nothing sends pushes here, so it is taken and forgotten.

@@ -25,6 +25,7 @@ struct Package {
 class ContentFolder {
 public:
     explicit ContentFolder(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
 
     // The file that `relative` (the decoded request path below "/contents/") names, or nothing when it
     // leaves the folder by "..", an absolute path or a link, or names no regular file.

@@ -5,6 +5,7 @@
 #include "server/store/PlayerTransferStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
+#include "server/store/UnitStore.h"
 
 namespace server::store {
 
@@ -23,6 +24,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     database->exec("PRAGMA foreign_keys = ON");
     createPlayerTables(*database);
     createPlayerTransferTables(*database);
+    createUnitTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
     createQuestTables(*database);

@@ -21,9 +21,17 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/extension/http/HttpRequest.h"
+#include "lib/RandomSingleton.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/MBeatProbability.h"
+#include "lib/orm/MGimmickMain.h"
+#include "lib/orm/MStageMain.h"
+#include "lib/orm/MUnitMain.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/battle/board/Board.h"
 #include "reversi/cdn/CdnDelegate.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
+#include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "server/LocalServer.h"
 #include "support/InProcessDevice.h"
@@ -39,6 +47,7 @@ using lib::orm::GameDataManager;
 using reversi::cdn::CdnDelegate;
 using reversi::cdn::CdnError;
 using reversi::cdn::ContentsDownloadSingleton;
+using reversi::scene::common::dialog::DialogOkCancel;
 using testing_support::writeZip;
 
 constexpr float FRAME_SECONDS = 1.0f / 60;
@@ -50,10 +59,12 @@ constexpr std::size_t FILLER_BYTES = 3000;
 struct Listener : CdnDelegate {
     std::vector<std::string> heard;
     int successes = 0;
+    int runningAtError = -1;
     void OnStartDownload() override { heard.push_back("start"); }
     void OnFinishedDownload() override { heard.push_back("finished"); }
     void OnErrorDownload(int code, int value) override {
         heard.push_back("error " + std::to_string(code) + " " + std::to_string(value));
+        runningAtError = ContentsDownloadSingleton::getInstance()->getRunningCount();
     }
     void OnSuccessDownload() override { ++successes; }
     bool ended() const {
@@ -81,13 +92,11 @@ protected:
         engine::UserDefault::reset();
         device::Desktop::install({"1.0.0", "jp.co.quillbern.morvenquil", (root / "device").string()});
         engine::Director::reset();
-        ContentsDownloadSingleton::setRequestErrorDialog(nullptr);
     }
     void TearDown() override {
         // Downloads left running by a reset end before their folders go.
         EXPECT_TRUE(stepUntil([] { return ContentsDownloadSingleton::getRetiredDownloadCount() == 0; }));
         ContentsDownloadSingleton::Destroy();
-        ContentsDownloadSingleton::setRequestErrorDialog(nullptr);
         HttpClient::destroyInstance();
         session_ = nullptr;
         GameDataManager::resetInstance();
@@ -114,11 +123,11 @@ protected:
                      {{"data/", ""}, {"data/" + name + ".txt", name}, {"data/" + name + ".bin", filler}});
         }
     }
-    // Starts the server on the packages made so far and opens a session.
-    void startServer() {
+    // Starts the server on the packages made so far (or on `served`) and opens a session.
+    void startServer(const fs::path& served = {}) {
         server::Settings settings;
         settings.dataDir = fs::path(folder_.path()) / "server";
-        settings.contentDir = content();
+        settings.contentDir = served.empty() ? content() : served;
         settings.apiKey = lib::orm::PreSessionKey();
         ASSERT_TRUE(server_.start(settings));
         ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
@@ -216,6 +225,7 @@ TEST_F(ContentsDownload, TheTutorialListHoldsOnlyItsPackagesOverThreeChannels) {
     Listener rest;
     runPass(rest, ContentsDownloadSingleton::AfterTutorial, 6);
     EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getTotalCount(), 2);
+    EXPECT_EQ(mostAtOnce_, 2) << "six channels, two files";
     EXPECT_TRUE(unpacked(0));
     EXPECT_TRUE(unpacked(1));
 }
@@ -235,6 +245,7 @@ TEST_F(ContentsDownload, EachFailureGivesOneErrorAfterTheRunningDownloadsAndStor
          "error 2 22"},
         {"a corrupt package", [] {}, "error 4 89"},
         {"a folder outside", [&] { server_.control().setContentsSaveDir("../x/"); }, "error 1 -1"},
+        {"a NUL in the folder", [&] { server_.control().setContentsSaveDir(std::string("x\0y/", 4)); }, "error 1 -1"},
     };
     for (const Case& c : cases) {
         fs::remove_all(client());
@@ -248,7 +259,7 @@ TEST_F(ContentsDownload, EachFailureGivesOneErrorAfterTheRunningDownloadsAndStor
                   1)
             << c.what;
         EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getState(), ContentsDownloadSingleton::Error);
-        EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getRunningCount(), 0) << c.what;
+        EXPECT_EQ(listener.runningAtError, 0) << c.what << ": told only once the running downloads ended";
         EXPECT_EQ(storedVersion(ContentsDownloadSingleton::All), 0) << c.what;
         EXPECT_FALSE(fs::exists(folder_.path() + "x")) << c.what;
         ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
@@ -323,11 +334,6 @@ TEST_F(ContentsDownload, TheVersionStoredIsTheOneTheListWasFetchedUnder) {
 TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne) {
     makePackages(2);
     startServer();
-    int dialogs = 0;
-    ContentsDownloadSingleton::setRequestErrorDialog([&](engine::Node*, std::function<void()> retry) {
-        ++dialogs;
-        retry();
-    });
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene.get());
     engine::Director::instance().mainLoop(FRAME_SECONDS);
@@ -335,8 +341,20 @@ TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne)
 
     server_.control().dropNextAnswer();
     Listener retried;
-    runPass(retried, ContentsDownloadSingleton::All, 6, scene.get());
-    EXPECT_EQ(dialogs, 1);
+    ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();
+    client->reset();
+    engine::wallclock::advance(1);
+    ASSERT_TRUE(client->addCdnDelegate(ContentsDownloadSingleton::All, &retried));
+    client->requestServiceContents(ContentsDownloadSingleton::All, 6, scene.get());
+    const auto dialog = [&]() -> DialogOkCancel* {
+        for (const auto& child : scene->getChildren())
+            if (auto* found = dynamic_cast<DialogOkCancel*>(child.get())) return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(stepUntil([&] { return dialog() != nullptr; })) << "the lost answer is offered for a retry";
+    EXPECT_TRUE(retried.heard.empty());
+    dialog()->okButtonTouchEventListener(nullptr, engine::ui::E_TouchEventType::Ended);
+    ASSERT_TRUE(stepUntil([&] { return retried.ended(); }));
     EXPECT_EQ(retried.heard.back(), "finished");
 
     // The scene has left: nobody may show a dialog on it.
@@ -347,9 +365,15 @@ TEST_F(ContentsDownload, AFailedListAsksForARetryOnALiveSceneAndFailsWithoutOne)
     server_.control().dropNextAnswer();
     Listener failed;
     runPass(failed, ContentsDownloadSingleton::All, 6, scene.get());
-    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(failed.heard.back().substr(0, 7), "error 5");
     EXPECT_EQ(storedVersion(ContentsDownloadSingleton::All), 0) << "a failed list stores nothing";
+}
+
+TEST_F(ContentsDownload, AListThatCannotBeAskedForFailsAtOnce) {
+    Listener early;
+    runPass(early, ContentsDownloadSingleton::All, 6);
+    EXPECT_EQ(early.heard, std::vector<std::string>{"error 5 0"}) << "no session yet: the request is never sent";
+    EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getState(), ContentsDownloadSingleton::Error);
 }
 
 TEST_F(ContentsDownload, TooLittleRoomOrAnEmptyListEndBeforeAnyFile) {
@@ -378,12 +402,75 @@ TEST_F(ContentsDownload, TooLittleRoomOrAnEmptyListEndBeforeAnyFile) {
     EXPECT_EQ(storedVersion(ContentsDownloadSingleton::Tutorial), 1);
 }
 
-TEST(CdnErrorTest, TextsNameTheCodeAndItsValue) {
+TEST_F(ContentsDownload, TheSampleTutorialPackagesGiveTheRecordsAndBoardsOfTheFirstBattle) {
+    const fs::path assets = MQ_ASSETS_DIR;
+    if (!fs::exists(assets / "download/tutorial/masters.zip")) GTEST_SKIP() << "the content has not been built";
+    startServer(assets);
+    Listener listener;
+    runPass(listener, ContentsDownloadSingleton::Tutorial, ContentsDownloadSingleton::MULTIPLE_DOWNLOAD_COUNT_TUTORIAL);
+    ASSERT_EQ(listener.heard.back(), "finished");
+    EXPECT_EQ(mostAtOnce_, ContentsDownloadSingleton::MULTIPLE_DOWNLOAD_COUNT_TUTORIAL);
+
+    lib::orm::MStageMain stage;
+    ASSERT_TRUE(stage.changeDataFromLocalData(100000));
+    EXPECT_EQ(stage.getFloorMax(), 7u);
+    // Every floor's board is one the battle can open and the player can move on.
+    lib::RandomSingleton::GetInstance()->SetSeed(1);
+    lib::RandomSingleton::GetInstance()->Init(1024);
+    for (unsigned floor = 1; floor <= stage.getFloorMax(); ++floor) {
+        reversi::battle::board::Board board;
+        reversi::battle::board::Board::Config selection;
+        selection.floor = floor;
+        selection.patternId = 1;
+        selection.manFirst = true;
+        ASSERT_TRUE(board.Init(stage, selection)) << "floor " << floor;
+        board.SetGimmickObstacle();
+        EXPECT_TRUE(board.HasMovable()) << "floor " << floor;
+        EXPECT_EQ(board.GetTiledMapSize(), 8u);
+    }
+    lib::RandomSingleton::Destroy();
+    lib::orm::MUnitMain helper;
+    ASSERT_TRUE(helper.changeDataFromLocalData(13));
+    EXPECT_GT(helper.getHpMax(), helper.getHp());
+    lib::orm::MGimmickMain treasure;
+    EXPECT_TRUE(treasure.changeDataFromLocalData(100000));
+    lib::orm::MBeatProbability together;
+    EXPECT_TRUE(together.changeDataFromLocalData(4));
+    EXPECT_TRUE(fs::exists(client() + "reversi.book"));
+    EXPECT_TRUE(fs::exists(client() + "tilemap/crazybeat/data/2/30.tmx"));
+    for (const char* file :
+         {"unit/13/piece_element.png", "tilemap/quest/data/100/1/7/tmx_component.plist", "unit/994/piece_element.png",
+          "sound/bgm/1.ogg", "sound/bgm/2.ogg", "sound/se/combo_16.ogg"})
+        EXPECT_TRUE(fs::exists(client() + file)) << file;
+}
+
+TEST(CdnErrorTest, TextsNameTheCodeAndItsValueAndTheDialogAnswersOnce) {
     EXPECT_EQ(CdnError::getErrorText(CdnError::Network, 28),
               "ダウンロード通信に失敗しました。\n コード : 28\nタイトルへ戻ります。");
     EXPECT_EQ(CdnError::getErrorText(CdnError::Connection, -1),
               "ダウンロード回線の接続に失敗しました。\nコード : -1\nタイトルへ戻ります。");
     EXPECT_EQ(CdnError::getErrorText(99, 1), "ダウンロードに失敗しました。\nタイトルへ戻ります。");
+
+    engine::Director::reset();
+    int answers = 0;
+    int datum = 5;
+    void* given = nullptr;
+    engine::RefPtr<reversi::scene::common::dialog::DialogOK> dialog = CdnError::createErrorDialog(
+        CdnError::NoStorage, 0,
+        [&](engine::Node*, void* data) {
+            ++answers;
+            given = data;
+        },
+        &datum);
+    ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<engine::Node> ok = engine::Node::create();
+    ok->setTag(reversi::scene::common::dialog::DialogOK::TAG_OK);
+    dialog->closeButtonTouchEventListener(ok.get(), engine::ui::E_TouchEventType::Ended);
+    dialog->closeButtonTouchEventListener(ok.get(), engine::ui::E_TouchEventType::Ended);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(given, &datum);
+    dialog = nullptr;
+    engine::Director::reset();
 }
 
 } // namespace

@@ -16,6 +16,10 @@ KINDS = {
     ".sounds.yaml": "sounds",
     ".zip.yaml": "packages",
     ".dict.yaml": "dictionaries",
+    ".masters.yaml": "masters",
+    ".beatmaps.yaml": "beatmaps",
+    ".book.yaml": "books",
+    ".newplayer.yaml": "newplayer",
 }
 
 
