@@ -69,7 +69,6 @@ public:
     void onTouchedGameStartButton(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void onHttpCallbackBattleStart(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void questStageStartErrorDialogCallBack(engine::Node*, void*) {}
-    void callbackCdnErrorDialogOk(engine::Ref* target, engine::Ref* data);
     void onTouchStartButton(engine::Ref* sender, engine::ui::E_TouchEventType type);
 
     lib::extension::view::CustomScrollView* getPageView() const { return pageView_.get(); }

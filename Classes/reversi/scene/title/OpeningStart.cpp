@@ -5,6 +5,7 @@
 #include "lib/orm/VPlayerMain.h"
 #include "platform/MetapsManager.h"
 #include "reversi/cdn/CdnError.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/dialog/DialogLayout.h"
@@ -56,19 +57,9 @@ void Opening::OnFinishedDownload() {
 }
 
 void Opening::OnErrorDownload(int code, int value) {
-    engine::WeakPtr<Opening> self(this);
     engine::Node* dialog = reversi::cdn::CdnError::createErrorDialog(
-        code, value, nullptr,
-        [self](engine::Ref* target, engine::Ref* data) {
-            if (Opening* alive = self.get()) alive->callbackCdnErrorDialogOk(target, data);
-        },
-        nullptr);
+        code, value, Selector::weak(this, &AbstractBaseScene::callbackCdnErrorDialogOk), nullptr);
     if (dialog) addChild(dialog, Z_TOP);
-}
-
-void Opening::callbackCdnErrorDialogOk(engine::Ref*, engine::Ref*) {
-    ContentsDownloadSingleton::getInstance()->reset();
-    replaceScene(Title::scene());
 }
 
 void Opening::onTouchStartButton(engine::Ref*, engine::ui::E_TouchEventType) {

@@ -76,19 +76,10 @@ void StartingWizard::onCCNotificationEvent(engine::Ref* payload) {
 
 void StartingWizard::showDownloadError() {
     const ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();
-    engine::WeakPtr<StartingWizard> self(this);
     engine::Node* dialog = reversi::cdn::CdnError::createErrorDialog(
-        client->getErrorCode(), client->getErrorValue(), nullptr,
-        [self](engine::Ref* target, engine::Ref* data) {
-            if (StartingWizard* alive = self.get()) alive->callbackDownloadErrorDialogOk(target, data);
-        },
-        nullptr);
+        client->getErrorCode(), client->getErrorValue(),
+        Selector::weak(this, &AbstractBaseScene::callbackCdnErrorDialogOk), nullptr);
     if (dialog) addChild(dialog, Z_TOP);
-}
-
-void StartingWizard::callbackDownloadErrorDialogOk(engine::Ref*, engine::Ref*) {
-    ContentsDownloadSingleton::getInstance()->reset();
-    replaceScene(title::Title::scene());
 }
 
 void StartingWizard::createTutorialStartDialog() {

@@ -32,7 +32,6 @@ public:
     void callbackTutorialStartDialogOk(engine::Node* dialog, void* data);
     void onHttpCallbackBattleStart(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void questStageStartErrorDialogCallBack(engine::Node*, void*) {}
-    void callbackDownloadErrorDialogOk(engine::Ref* target, engine::Ref* data);
 
     const char* typeName() const override { return "StartingWizard"; }
 

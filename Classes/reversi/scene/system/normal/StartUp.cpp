@@ -5,6 +5,7 @@
 #include "lib/extension/sound/SoundSingleton.h"
 #include "platform/Information.h"
 #include "reversi/cdn/CdnError.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/cdn/layer/ContentsDownload.h"
 #include "reversi/scene/system/SceneOf.h"
@@ -83,13 +84,9 @@ void StartUp::onDownloadReport(engine::Ref* object) {
         return;
     }
     const ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();
-    engine::WeakPtr<StartUp> self(this);
     engine::Node* dialog = reversi::cdn::CdnError::createErrorDialog(
-        client->getErrorCode(), client->getErrorValue(), nullptr,
-        [self](engine::Ref* target, engine::Ref* data) {
-            if (StartUp* alive = self.get()) alive->callbackCdnErrorDialogOk(target, data);
-        },
-        nullptr);
+        client->getErrorCode(), client->getErrorValue(),
+        Selector::weak(this, &AbstractBaseScene::callbackCdnErrorDialogOk), nullptr);
     if (dialog) addChild(dialog, Z_TOP);
 }
 
@@ -101,11 +98,6 @@ void StartUp::onLoginReport(engine::Ref* object) {
 void StartUp::openFrame() {
     // TODO(seam): the main-menu frame replaces this scene; until it exists the start-up stops here.
     engine::log::info("start-up: the main menu would open now");
-}
-
-void StartUp::callbackCdnErrorDialogOk(engine::Ref*, engine::Ref*) {
-    ContentsDownloadSingleton::getInstance()->reset();
-    replaceScene(title::Title::scene());
 }
 
 } // namespace reversi::scene::system::normal

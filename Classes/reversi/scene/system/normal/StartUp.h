@@ -22,7 +22,6 @@ public:
     void onCustomTransitionFadeInFinish() override;
     void onCustomTransitionFadeOutFinish() override;
     void onCCNotificationEvent(engine::Ref* payload) override;
-    void callbackCdnErrorDialogOk(engine::Ref* target, engine::Ref* data);
 
     void nextTask(E_TaskId task) { task_ = task; }
     E_TaskId getTask() const { return task_; }

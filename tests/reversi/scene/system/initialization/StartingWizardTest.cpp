@@ -20,10 +20,6 @@ protected:
         SceneStage::SetUp();
         ShellLinks::Install();
     }
-    void TearDown() override {
-        reversi::cdn::CdnError::setDialogFactory(nullptr);
-        SceneStage::TearDown();
-    }
 
     // The tutorial download layer's report, as the wizard hears it.
     void report(StartingWizard* wizard, Report::E_Result result) {
