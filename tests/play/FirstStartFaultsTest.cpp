@@ -29,6 +29,18 @@ TEST_F(FirstStartFaultsTest, AServerDownAtBootIsRetriedOnceItIsBackWithOnePlayer
     EXPECT_EQ(database.execAndGet("SELECT COUNT(*) FROM player").getInt(), 1);
 }
 
+TEST_F(FirstStartFaultsTest, OkOnTheDialogOfACorruptRegistrationTriesAgain) {
+    ASSERT_TRUE(start().started());
+    driver().localServer().control().corruptNextAnswer();
+    ASSERT_TRUE(driver().waitForScene("Player", BOOT_BUDGET));
+    ASSERT_TRUE(driver().waitForText("OK", BOOT_BUDGET));
+    EXPECT_FALSE(reversi::UserDefault::IsInitialized()) << "nothing of an untrusted answer is stored";
+    ASSERT_TRUE(tapInDialog("ok"));
+    // The registration runs again instead of leaving a blank screen.
+    ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
+    EXPECT_TRUE(reversi::UserDefault::IsInitialized());
+}
+
 TEST_F(FirstStartFaultsTest, AMaintenanceAnswerToTheTermsKeepsTheTermsAndItsNotice) {
     ASSERT_TRUE(start().started());
     ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));

@@ -57,6 +57,19 @@ TEST_F(FirstStartScreensTest, DisagreeingRemindsAndTheTermsComeBackWorking) {
     ASSERT_TRUE(driver().waitForScene("Title"));
 }
 
+TEST_F(FirstStartScreensTest, TheBackKeyOnTheTermsAsksWhetherToQuitEvenAfterTheDialogCameBack) {
+    ASSERT_TRUE(driver().tap("button_disagree"));
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(driver().waitForNode("button_agree"));
+    // Once the reminder has closed.
+    driver().advance(DIALOG_OPENING_SECONDS);
+    driver().pressBack();
+    ASSERT_TRUE(driver().waitForText("アプリを終了します。\nよろしいですか？"));
+    ASSERT_TRUE(tapInDialog("cancel"));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    EXPECT_TRUE(driver().waitForScene("TermsOfService", 1));
+}
+
 TEST_F(FirstStartScreensTest, ADeviceChangeRefusesMalformedInputAndRestartsAsTheMovedPlayer) {
     // Another install's account with a transfer code, as its preference screen would have issued it.
     std::string movedName = "Mover";

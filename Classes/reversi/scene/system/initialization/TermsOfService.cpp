@@ -83,9 +83,9 @@ void TermsOfService::createTermsOfServiceDialog() {
         place->setVisible(false);
     }
     lib::extension::util::updateWidgetLabelFontForGame(dialog, false, false, false);
-    // The scene keeps the back key: a dialog made again must not take it.
-    dialog->setKeypadEnabled(false);
     addChild(dialog);
+    // The scene keeps the back key: a dialog made again must not take it (entering the stage gave it one).
+    dialog->setKeypadEnabled(false);
     dialog_ = dialog;
 }
 
