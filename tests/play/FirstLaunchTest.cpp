@@ -7,6 +7,7 @@
 #include "ShellJourney.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Text.h"
 #include "lib/extension/view/CustomScrollView.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
@@ -77,6 +78,13 @@ TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
     ASSERT_TRUE(opening);
     // The tutorial's contents are in: the start button shows.
     ASSERT_TRUE(driver().waitUntil("the start button", [&] { return opening->getTask() == Opening::E_TaskId::Ready; }));
+    // Every tutorial package arrived, counted as it came.
+    const int total = reversi::cdn::ContentsDownloadSingleton::getInstance()->getTotalCount();
+    EXPECT_GT(total, 0) << "the sample tutorial packages";
+    auto* counter = dynamic_cast<engine::ui::Text*>(driver().find(Opening::COUNTER_NAME));
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->getStringValue(), std::to_string(total) + " / " + std::to_string(total));
+    EXPECT_FALSE(counter->isVisible()) << "the counter gives way to the start button";
     driver().advance(0.5);
     shell_journey::screenshot(driver(), "first-640x960-opening");
 

@@ -137,6 +137,10 @@ TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     }));
     ASSERT_TRUE(driver().tapAt({320, 480}));
     ASSERT_TRUE(driver().waitForScene("StartUp"));
+    // Files are due: the progress dialog counts them.
+    ASSERT_TRUE(driver().waitForText("リソース更新中･･･"));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "start-up-download");
     // TODO(seam): the main-menu frame opens here once it exists.
     ASSERT_TRUE(driver().waitUntil("the login", [&] { return log.contains("start-up: the main menu would open now"); }))
         << ::testing::PrintToString(log.lines());
