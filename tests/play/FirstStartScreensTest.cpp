@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "ShellJourney.h"
+#include "device/webview/DesktopWebView.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -68,6 +69,26 @@ TEST_F(FirstStartScreensTest, TheBackKeyOnTheTermsAsksWhetherToQuitEvenAfterTheD
     ASSERT_TRUE(tapInDialog("cancel"));
     driver().advance(DIALOG_OPENING_SECONDS);
     EXPECT_TRUE(driver().waitForScene("TermsOfService", 1));
+}
+
+TEST_F(FirstStartScreensTest, TheTermsPageOpensInTheWebViewAndTheBackKeyAndItsLinkCloseIt) {
+    device::webview::DesktopWebView& web = device::webview::DesktopWebView::instance();
+    web.setAllowedBase(driver().localServer().address() + "/");
+    ASSERT_TRUE(driver().tap("button_terms_of_service"));
+    ASSERT_TRUE(driver().waitForText("Close"));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "terms-page");
+    // The back key goes to the page, not to the question whether to quit.
+    driver().pressBack();
+    ASSERT_TRUE(driver().waitUntil("the page closed", [&] { return !web.isShown(); }));
+    EXPECT_FALSE(driver().waitForText("アプリを終了します。\nよろしいですか？", 1));
+    // Opened again, its own link asks the game to close it.
+    driver().advance(DIALOG_OPENING_SECONDS);
+    ASSERT_TRUE(driver().tap("button_terms_of_service"));
+    ASSERT_TRUE(driver().waitForText("Close"));
+    web.tapLink("native://close");
+    ASSERT_TRUE(driver().waitUntil("the page closed", [&] { return !web.isShown(); }));
+    web.reset();
 }
 
 TEST_F(FirstStartScreensTest, ADeviceChangeRefusesMalformedInputAndRestartsAsTheMovedPlayer) {
