@@ -178,4 +178,19 @@ TEST_F(FirstLaunchTest, ATallerScreenShowsEveryFirstScreen) {
     shell_journey::screenshot(driver(), "first-640x1138-opening");
 }
 
+TEST_F(FirstLaunchTest, ATallerScreenShowsTheDeviceChange) {
+    ASSERT_TRUE(start({640, 1138}).started());
+    ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
+    ASSERT_TRUE(driver().waitForNode("button_model_change"));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    ASSERT_TRUE(driver().tap("button_model_change"));
+    ASSERT_TRUE(driver().waitForScene("ChangeDevice"));
+    ASSERT_TRUE(driver().waitForNode("edit_user_id"));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "device-change-640x1138");
+    // The boxes moved up with the dialog they sit in.
+    ASSERT_TRUE(driver().tap("edit_user_id"));
+    ASSERT_TRUE(driver().type("123"));
+}
+
 } // namespace

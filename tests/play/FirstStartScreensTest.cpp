@@ -133,6 +133,24 @@ TEST_F(FirstStartScreensTest, ADeviceChangeRefusesMalformedInputAndRestartsAsThe
     EXPECT_EQ(main->getIdentifier(), moved);
 }
 
+TEST_F(FirstStartScreensTest, AnInstallWhoseAccountMovedAwayIsToldSoOnItsNextStart) {
+    const std::string uiid = engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID);
+    {
+        // Another device took this account over with its transfer code.
+        SQLite::Database database(driver().dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READWRITE);
+        database.setBusyTimeout(5000);
+        std::optional<server::store::Player> account = server::store::findPlayer(database, uiid);
+        ASSERT_TRUE(account);
+        server::store::completeTransfer(database, account->id, uiid);
+        server::store::changeIdentifier(database, *account, "new-device", std::time(nullptr));
+    }
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    ASSERT_TRUE(driver().waitForScene("Player", BOOT_BUDGET));
+    ASSERT_TRUE(driver().waitForText("機種変更が完了しております", BOOT_BUDGET));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "moved-away");
+}
+
 TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     ASSERT_TRUE(driver().tap("button_agree"));
     ASSERT_TRUE(driver().waitForScene("Title"));
