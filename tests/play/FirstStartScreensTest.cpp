@@ -13,6 +13,7 @@
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/UserDefault.h"
+#include "reversi/scene/cdn/layer/ContentsDownload.h"
 #include "reversi/scene/system/Splash.h"
 #include "reversi/scene/system/initialization/modal/DecideName.h"
 #include "reversi/scene/title/Title.h"
@@ -181,9 +182,29 @@ TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     driver().advance(DIALOG_OPENING_SECONDS);
     shell_journey::screenshot(driver(), "start-up-download");
     // TODO(seam): the main-menu frame opens here once it exists.
-    ASSERT_TRUE(driver().waitUntil("the login", [&] { return log.contains("start-up: the main menu would open now"); }))
-        << ::testing::PrintToString(log.lines());
+    ASSERT_TRUE(
+        driver().waitUntil("the login", [&] { return log.contains("start-up: the main menu would open now"); }));
     shell_journey::screenshot(driver(), "start-up");
+
+    // With the contents current the start-up goes straight on, without the progress dialog.
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
+    ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
+        const Title* title = layerAs<Title>(driver());
+        return title && title->getPhase() == Title::E_Phase::Loop;
+    }));
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForScene("StartUp"));
+    const auto logins = [&] {
+        int count = 0;
+        for (const std::string& line : log.lines())
+            if (line.find("start-up: the main menu would open now") != std::string::npos) ++count;
+        return count;
+    };
+    ASSERT_TRUE(driver().waitUntil("the second login", [&] {
+        EXPECT_EQ(driver().find(reversi::scene::cdn::layer::ContentsDownload::GAUGE_NAME), nullptr);
+        return logins() == 2;
+    }));
 }
 
 } // namespace
