@@ -140,7 +140,8 @@ void Title::connectGameServiceSchedule(float) {
 
 // ---- touches and the back key ----
 
-bool Title::onTouchBegan(engine::Touch&) { return true; }
+// Every touch stops here; none counts before the screen is shown or after the game has started.
+bool Title::onTouchBegan(engine::Touch&) { return isTouchEnabled(); }
 
 void Title::onTouchEnded(engine::Touch&) {
     switch (phase_) {

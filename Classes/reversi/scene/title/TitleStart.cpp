@@ -102,6 +102,7 @@ void Title::goToNextScene(bool discardSaves) {
     const bool tutorialDone = main && main->getTutorialScene() == TUTORIAL_COMPLETE;
     if (discardSaves) discardSavedSets();
     engine::Scene* next = tutorialDone ? system::normal::StartUp::scene() : Opening::scene();
+    setTouchEnabled(false);
     unschedule(SCHEDULE_GAME_SERVICE);
     if (engine::Menu* menu = signIn_.get()) menu->setTouchEnabled(false);
     replaceScene(next);
