@@ -12,6 +12,7 @@
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
 #include "reversi/UserDefault.h"
+#include "reversi/battle/save/AbstractManage.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
@@ -129,6 +130,22 @@ void saveUnsentResult() {
     ASSERT_TRUE(saves->GetCurrent()->SaveGeneralInformation());
 }
 
+// An interrupted battle: every listed slot written, as a turn start leaves it.
+void saveInterruptedBattle() {
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+    ASSERT_TRUE(saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Battle));
+    reversi::battle::save::AbstractManage* set = saves->GetCurrent();
+    for (const auto& [slot, file] : set->GetGeneralInformation().fileList)
+        ASSERT_TRUE(set->Save(slot, std::string("\x90", 1))) << slot;
+    ASSERT_TRUE(set->SaveGeneralInformation());
+}
+
+bool interruptedBattleSaved() {
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+    saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Battle);
+    return saves->GetCurrent() && saves->GetCurrent()->HasInterruptionFileExist();
+}
+
 bool unsentResultSaved() {
     reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
     saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Result);
@@ -162,6 +179,23 @@ TEST_F(FirstLaunchTest, AfterAMaintenanceCheckTheUnsentResultIsStillOfferedAndDe
     shell_journey::screenshot(driver(), "resume-offer");
     ASSERT_TRUE(driver().tap("cancel"));
     ASSERT_TRUE(driver().waitForScene("Opening"));
+    EXPECT_FALSE(unsentResultSaved());
+}
+
+TEST_F(FirstLaunchTest, WithBothSetsSavedTheBattleIsOfferedAndDecliningDiscardsBoth) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("resume-both");
+    waitForLoop();
+    saveUnsentResult();
+    saveInterruptedBattle();
+    ASSERT_TRUE(interruptedBattleSaved());
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText(
+        "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。"));
+    EXPECT_EQ(layerAs<Title>(driver())->getResumable(), Title::E_Resumable::Battle);
+    ASSERT_TRUE(tapInDialog("cancel"));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
+    EXPECT_FALSE(interruptedBattleSaved());
     EXPECT_FALSE(unsentResultSaved());
 }
 
