@@ -99,14 +99,11 @@ TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
 
     const int before = calls();
     ASSERT_TRUE(driver().tap("btn_Mx"));
-    // TODO(seam): the tutorial battle follows once the battle scene and the tutorial stage's records exist;
-    // until then the journey ends at the stage start's answer: the stage is not among the sample quests (a
-    // refusal and its dialog), its local record is missing (the load error), or the battle would take over.
-    EXPECT_TRUE(driver().waitUntil("the stage start's answer", [&] {
-        return log.contains("refused quest/stage/start") ||
-               log.contains("the tutorial battle of stage 100000 is ready");
-    }));
-    EXPECT_EQ(calls(), before) << "a refused stage start changes nothing";
+    // TODO(seam): the tutorial battle follows once the battle scene exists; until then the journey ends where
+    // the stage start's answer hands the battle over.
+    EXPECT_TRUE(driver().waitUntil("the stage start's answer",
+                                   [&] { return log.contains("the tutorial battle of stage 100000 is ready"); }));
+    EXPECT_GE(calls(), before + 1) << "the stage start of the tutorial stage (the background download may follow)";
 }
 
 TEST_F(FirstLaunchTest, TheNextStartOnlyAnnouncesItselfAndOpensTheTitle) {

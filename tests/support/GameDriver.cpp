@@ -155,6 +155,13 @@ void GameDriver::advance(double seconds) {
 
 engine::Scene* GameDriver::scene() const { return engine::Director::instance().getRunningScene(); }
 
+engine::Scene* GameDriver::quietScene() {
+    engine::Scene* quiet = engine::Scene::create();
+    engine::Director::instance().replaceScene(quiet);
+    for (int frame = 0; frame < 10 && scene() != quiet; ++frame) step();
+    return scene() == quiet ? quiet : nullptr;
+}
+
 engine::Node* GameDriver::find(const std::string& name) const { return findByName(scene(), name); }
 
 ::testing::AssertionResult GameDriver::tap(const std::string& name) {

@@ -72,6 +72,9 @@ public:
 
     // The running scene and nodes in it, by name.
     engine::Scene* scene() const;
+    // Replaces the game's first screen with an empty scene and steps until it runs: for tests of pieces that
+    // need the game's start-up but none of its screens. The empty scene, or null when it never came.
+    engine::Scene* quietScene();
     engine::Node* find(const std::string& name) const;
 
     // Touches, in design coordinates. A tap is a press and a release in the same place, a frame apart.
