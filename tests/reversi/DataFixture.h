@@ -17,6 +17,38 @@
 
 namespace reversi_test {
 
+inline void packWireColumn(msgpack::packer<msgpack::sbuffer>& packer, const lib::orm::BaseOrm& record,
+                           const lib::orm::Column& column) {
+    using lib::orm::codec::field;
+    switch (column.type) {
+    case lib::orm::ColumnType::U32: packer.pack_uint32(field<unsigned>(record, column)); return;
+    case lib::orm::ColumnType::S32: packer.pack_int32(field<int>(record, column)); return;
+    case lib::orm::ColumnType::U64: packer.pack_uint64(field<unsigned long long>(record, column)); return;
+    case lib::orm::ColumnType::S64: packer.pack_int64(field<long long>(record, column)); return;
+    case lib::orm::ColumnType::Time: packer.pack(std::string("2015-06-01 00:00:00")); return;
+    case lib::orm::ColumnType::Text: packer.pack(field<std::string>(record, column)); return;
+    case lib::orm::ColumnType::Flag: packer.pack_int32(field<bool>(record, column) ? 1 : 0); return;
+    case lib::orm::ColumnType::U32List: packer.pack(field<std::vector<unsigned>>(record, column)); return;
+    }
+}
+
+// Writes `record` as the master record file of `id` below `root`/master_data, in the server's row form
+// (flags as integers, times as text), with its digest sidecar.
+template <class Record>
+void writeMaster(const std::string& root, const Record& record, unsigned long long id) {
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    const lib::orm::TableSchema& schema = Record::schema();
+    packer.pack_array(static_cast<uint32_t>(schema.columns.size()));
+    for (const lib::orm::Column& column : schema.columns) packWireColumn(packer, record, column);
+    const std::string bytes(buffer.data(), buffer.size());
+    const std::filesystem::path dir = std::filesystem::path(root) / "master_data" / std::string(Record::TABLE_NAME);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / (std::to_string(id) + ".dat");
+    std::ofstream(file, std::ios::binary) << bytes;
+    std::ofstream(file.string() + ".key", std::ios::binary) << lib::extension::md5(bytes);
+}
+
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,22 +60,10 @@ protected:
         engine::FileUtils::reset();
     }
 
-    // Writes `record` as the local master record of `id` in its table's folder, in the server's row form
-    // (flags as integers, times as text).
+    // Writes `record` as the local master record of `id` in the writable folder.
     template <class Record>
     void storeMaster(const Record& record, unsigned long long id) const {
-        msgpack::sbuffer buffer;
-        msgpack::packer<msgpack::sbuffer> packer(buffer);
-        const lib::orm::TableSchema& schema = Record::schema();
-        packer.pack_array(static_cast<uint32_t>(schema.columns.size()));
-        for (const lib::orm::Column& column : schema.columns) packWireColumn(packer, record, column);
-        const std::string bytes(buffer.data(), buffer.size());
-        const std::filesystem::path dir =
-            std::filesystem::path(folder_.path()) / "master_data" / std::string(Record::TABLE_NAME);
-        std::filesystem::create_directories(dir);
-        const std::filesystem::path file = dir / (std::to_string(id) + ".dat");
-        std::ofstream(file, std::ios::binary) << bytes;
-        std::ofstream(file.string() + ".key", std::ios::binary) << lib::extension::md5(bytes);
+        writeMaster(folder_.path(), record, id);
     }
 
     // Reads the preference store again from disk, as a new process would.
@@ -55,22 +75,6 @@ protected:
     const std::string& writable() const { return folder_.path(); }
 
 private:
-    static void packWireColumn(msgpack::packer<msgpack::sbuffer>& packer, const lib::orm::BaseOrm& record,
-                               const lib::orm::Column& column) {
-        using lib::orm::codec::field;
-        switch (column.type) {
-        case lib::orm::ColumnType::U32: packer.pack_uint32(field<unsigned>(record, column)); return;
-        case lib::orm::ColumnType::S32: packer.pack_int32(field<int>(record, column)); return;
-        case lib::orm::ColumnType::U64: packer.pack_uint64(field<unsigned long long>(record, column)); return;
-        case lib::orm::ColumnType::S64: packer.pack_int64(field<long long>(record, column)); return;
-        case lib::orm::ColumnType::Time: packer.pack(std::string(SAMPLE_TIME)); return;
-        case lib::orm::ColumnType::Text: packer.pack(field<std::string>(record, column)); return;
-        case lib::orm::ColumnType::Flag: packer.pack_int32(field<bool>(record, column) ? 1 : 0); return;
-        case lib::orm::ColumnType::U32List: packer.pack(field<std::vector<unsigned>>(record, column)); return;
-        }
-    }
-    static constexpr const char* SAMPLE_TIME = "2015-06-01 00:00:00";
-
     testing_support::TempFolder folder_;
 };
 

@@ -42,6 +42,15 @@ void addStageRows(CallContext& call, std::uint32_t stageId, store::E_QuestTable 
     }
 }
 
+// The assistor is another player of this server, or none (0).
+bool isAssistor(CallContext& call, std::int64_t assistorId) {
+    if (assistorId == 0) return true;
+    if (assistorId == call.caller().id) return false;
+    SQLite::Statement query(call.database, "SELECT 1 FROM player WHERE id = ?");
+    query.bind(1, assistorId);
+    return query.executeStep();
+}
+
 void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stageId) {
     store::Player& player = call.caller();
     SQLite::Statement update(call.database, "UPDATE player SET current_deck_id = ?, last_played_stage_id = ?, "
@@ -69,6 +78,7 @@ void stageStart(CallContext& call) {
     // No multiplayer rooms are served here, so a room's stage has no participants to answer.
     if (integerParameter<std::int32_t>(call, "multi_flag") != 0) throw CallError(E_ErrorCode::BadParameter);
     if (deckId < FIRST_DECK_ID || deckId > LAST_DECK_ID) throw CallError(E_ErrorCode::BadParameter);
+    if (!isAssistor(call, assistorId)) throw CallError(E_ErrorCode::BadParameter);
     const std::optional<store::QuestStage> stage = store::findQuestStage(call.database, stageId);
     if (!stage) throw CallError(E_ErrorCode::BadParameter);
 

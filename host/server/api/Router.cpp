@@ -18,10 +18,13 @@ const Call* Router::find(const std::string& category) const {
 }
 
 void registerQuestCalls(Router& router);
+void registerDeckCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
+    registerUnitCalls(router);
     registerQuestCalls(router);
+    registerDeckCalls(router);
 }
 
 } // namespace server::api

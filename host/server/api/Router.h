@@ -33,6 +33,7 @@ private:
 };
 
 void registerServiceCalls(Router& router);
+void registerUnitCalls(Router& router);
 
 // Every family of calls.
 void registerAllCalls(Router& router);

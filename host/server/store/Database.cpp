@@ -1,9 +1,11 @@
 #include "server/store/Database.h"
 
+#include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
+#include "server/store/UnitStore.h"
 
 namespace server::store {
 
@@ -23,7 +25,9 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
+    createUnitTables(*database);
     createQuestTables(*database);
+    createDeckTables(*database);
     return database;
 }
 

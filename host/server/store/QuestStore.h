@@ -2,6 +2,7 @@
 // The quest masters the server answers a stage start from, and the stage each player has started. A stage's
 // rows are kept as the cells of the tables it answers, in the order they were added, so that every peer of
 // a stage gets identical rows in identical order.
+// TODO(seam): the sample game data seeds these tables when the server starts; until then tests add their own.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>

@@ -32,8 +32,9 @@ protected:
         server::store::addQuestRow(*database, STAGE, E_QuestTable::Treasure, {1, 3000000000LL, 2, 1, 1, 0, 1});
     }
     std::vector<std::pair<std::string, std::string>> params(const std::string& stage, const std::string& deck,
-                                                            const std::string& multiFlag = "0") const {
-        return {{"m_stage_main_id", stage}, {"current_deck_id", deck}, {"assistor_t_player_main_id", "0"},
+                                                            const std::string& multiFlag = "0",
+                                                            const std::string& assistor = "0") const {
+        return {{"m_stage_main_id", stage}, {"current_deck_id", deck}, {"assistor_t_player_main_id", assistor},
                 {"quest_play_mode", "1"},   {"multi_play_type", "0"},  {"multi_flag", multiFlag}};
     }
 
@@ -66,16 +67,23 @@ TEST_F(QuestCalls, AStartAnswersWholeTablesAndStoresTheDeck) {
 }
 
 TEST_F(QuestCalls, BadStartsAreRefusedAndChangeNothing) {
-    const Identity who = harness.newPlayer();
+    const Identity who = harness.newPlayer(); // player 1 asks; no player 999999 exists
+    harness.newPlayer();                      // player 2, who may assist
     const std::string before = harness.snapshot();
-    for (const auto& bad : {params("9999", "1"), params(std::to_string(STAGE), "0"), params(std::to_string(STAGE), "6"),
-                            params(std::to_string(STAGE), "x"), params(std::to_string(STAGE), "1", "1")}) {
+    for (const auto& bad :
+         {params("9999", "1"), params(std::to_string(STAGE), "0"), params(std::to_string(STAGE), "6"),
+          params(std::to_string(STAGE), "x"), params(std::to_string(STAGE), "1", "1"),
+          params(std::to_string(STAGE), "1", "0", "999999"), params(std::to_string(STAGE), "1", "0", "1")}) {
         const auto answer = harness.call(who, "quest/stage/start", bad);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->errorCode(), 9007) << bad[0].second << " " << bad[1].second << " " << bad[5].second;
         EXPECT_FALSE(answer->has("v_player_stage"));
     }
     EXPECT_EQ(harness.snapshot(), before);
+    const auto assisted = harness.call(who, "quest/stage/start", params(std::to_string(STAGE), "1", "0", "2"));
+    ASSERT_TRUE(assisted);
+    EXPECT_EQ(assisted->errorCode(), 0) << "another player assists";
+    EXPECT_EQ(assisted->number("v_player_stage", 3), 2);
 }
 
 } // namespace

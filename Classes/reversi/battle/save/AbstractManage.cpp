@@ -42,12 +42,14 @@ std::string packList(const AbstractManage::GeneralInformation& general) {
     return {buffer.data(), buffer.size()};
 }
 
-// A shorter entry keeps the defaults of its missing trailing members.
-AbstractManage::FileInformation entryOf(const msgpack::object& object) {
+// A shorter entry keeps the defaults of its missing trailing members. An entry may not place its file
+// outside the set's directory: the list decides what Save writes and Delete removes.
+AbstractManage::FileInformation entryOf(const msgpack::object& object, const std::string& basePath) {
     if (object.type != msgpack::type::ARRAY) throw msgpack::type_error();
     const msgpack::object_array& fields = object.via.array;
-    AbstractManage::FileInformation file;
+    AbstractManage::FileInformation file(basePath, "");
     if (fields.size > 0) file.directory_ = textOf(fields.ptr[0]);
+    if (file.directory_ != basePath) throw msgpack::type_error();
     if (fields.size > 1) file.fileName_ = textOf(fields.ptr[1]);
     if (fields.size > 2) file.digest_ = textOf(fields.ptr[2]);
     return file;
@@ -116,7 +118,7 @@ bool AbstractManage::readList() {
         GeneralInformation read = general_;
         read.version = textOf(root.via.array.ptr[0]);
         for (uint32_t i = 0; i < map.via.map.size; ++i)
-            read.fileList[map.via.map.ptr[i].key.as<int>()] = entryOf(map.via.map.ptr[i].val);
+            read.fileList[map.via.map.ptr[i].key.as<int>()] = entryOf(map.via.map.ptr[i].val, basePath_);
         general_ = std::move(read);
         return true;
     } catch (const std::exception& error) {

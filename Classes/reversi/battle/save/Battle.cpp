@@ -30,6 +30,12 @@ constexpr std::array<std::pair<int, const char*>, 17> SLOTS = {{
 
 } // namespace
 
+bool Battle::SaveSoloMultiUnitPlaceholder() {
+    msgpack::sbuffer buffer;
+    msgpack::pack(buffer, std::array<int, 1>{1});
+    return Save(MultiUnit, buffer);
+}
+
 void Battle::InitListInformation() {
     for (const auto& [slot, name] : SLOTS) SetFileInformation(slot, name);
 }

@@ -29,6 +29,8 @@ public:
 
     using AbstractManage::AbstractManage;
     void InitListInformation() override;
+    // A solo battle has no multiplayer participants; slot 4 holds [1] only to complete the set.
+    bool SaveSoloMultiUnitPlaceholder();
 };
 
 } // namespace reversi::battle::save

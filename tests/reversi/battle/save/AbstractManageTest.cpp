@@ -10,7 +10,20 @@ using namespace save_test;
 using reversi::battle::save::Battle;
 using reversi::battle::save::Result;
 
-class SaveSet : public SaveSetFixture {};
+class SaveSet : public SaveSetFixture {
+protected:
+    // A list whose slot 1 lives two folders up.
+    static std::string outsideList() {
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_array(2);
+        packer.pack(std::string("1"));
+        packer.pack_map(1);
+        packer.pack_int(1);
+        packer.pack(std::vector<std::string>{"cache/data/", "p_0000.dat", "a"});
+        return {buffer.data(), buffer.size()};
+    }
+};
 
 TEST_F(SaveSet, AFreshInstallListsEverySlotUnwrittenInTheOldRawForm) {
     AbstractManage& set = load(Kind::Battle);
@@ -58,6 +71,12 @@ TEST_F(SaveSet, AWholeSetResumesInANewProcessAndOnlyWithTheRestoreFlag) {
     EXPECT_TRUE(set.Load(Battle::BoardState, read));
 }
 
+TEST_F(SaveSet, ASoloBattleCompletesItsSetWithAPlaceholderForTheMultiplayerUnits) {
+    auto& battle = static_cast<Battle&>(load(Kind::Battle));
+    ASSERT_TRUE(battle.SaveSoloMultiUnitPlaceholder());
+    EXPECT_EQ(contentOf(onDisk(Kind::Battle, "p_0003.dat")), "\x91\x01");
+}
+
 TEST_F(SaveSet, ARaisedServerVersionForgetsTheSet) {
     setServerVersion(3);
     ASSERT_TRUE(saveTurn(load(Kind::Battle), 1));
@@ -91,12 +110,15 @@ TEST_F(SaveSet, ADamagedCutOrForeignListIsRefusedAndStartsAFreshList) {
                     "1\xdf\xff\xff\xff\xff",
                     9),                         // four billion entries announced
         std::string("\xdd\xff\xff\xff\xff", 5), // four billion elements announced
+        outsideList(),                          // a slot placed outside the set's folder
     };
     for (const std::string& bytes : cases) {
         overwrite(onDisk(Kind::Battle, "p_manage.bin"), bytes);
         AbstractManage& set = load(Kind::Battle);
         EXPECT_FALSE(set.HasInterruptionFileExist()) << bytes.size();
         EXPECT_EQ(set.GetGeneralInformation().fileList.size(), static_cast<std::size_t>(BATTLE_SLOTS));
+        for (const auto& [slot, file] : set.GetGeneralInformation().fileList)
+            EXPECT_EQ(file.directory_, "cache/data/1/1/") << slot;
         EXPECT_EQ(contentOf(onDisk(Kind::Battle, "p_manage.bin")).substr(0, 3), "\x92\xa1"
                                                                                 "1")
             << "rewritten";

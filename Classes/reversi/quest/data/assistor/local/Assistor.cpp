@@ -1,5 +1,8 @@
 #include "reversi/quest/data/assistor/local/Assistor.h"
 
+#include "reversi/unit/MasterUnitSingleton.h"
+#include "reversi/unit/SkillSingleton.h"
+
 namespace reversi::quest::data::assistor::local {
 
 namespace {
@@ -16,8 +19,17 @@ void Assistor::msgpack_unpack(const msgpack::object& object) {
     lib::orm::VAssistorMain record;
     record.msgpack_unpack(fields.ptr[0]);
     vAssistorMain = record;
+    LookUpMasters();
+}
+
+void Assistor::LookUpMasters() {
     masterSkill = nullptr;
     masterLeaderSkill = nullptr;
+    const unit::MasterUnitMain* master =
+        unit::MasterUnitSingleton::GetInstance()->GetMasterUnit(vAssistorMain.getMUnitMainId());
+    if (master == nullptr) return;
+    masterSkill = unit::SkillSingleton::GetInstance()->GetSkillById(master->getMUnitSkillId());
+    masterLeaderSkill = unit::LeaderSkillSingleton::GetInstance()->GetLeaderSkillById(master->getMUnitLeaderskillId());
 }
 
 } // namespace reversi::quest::data::assistor::local

@@ -18,12 +18,14 @@ public:
     Assistor& operator=(const Assistor&) = default;
     virtual ~Assistor() = default;
 
-    // Save form: an array of 1 holding the record. Reading forgets the two masters.
+    // Save form: an array of 1 holding the record; reading looks the two masters up again.
     void msgpack_pack(saveform::Packer& packer) const;
     void msgpack_unpack(const msgpack::object& object);
+    // The skill and leader skill of the assist unit's master, each none when it has none or it cannot be read.
+    void LookUpMasters();
 
     lib::orm::VAssistorMain vAssistorMain;
-    // Not owned; none when the unit has no such skill or it was not looked up.
+    // Not owned: entries of the master caches.
     const unit::MasterSkill* masterSkill = nullptr;
     const unit::MasterLeaderSkill* masterLeaderSkill = nullptr;
 };

@@ -3,7 +3,6 @@
 
 #include <msgpack.hpp>
 
-#include "reversi/quest/data/assistor/local/Assistor.h"
 #include "reversi/quest/data/battle/local/Result.h"
 #include "reversi/quest/data/stage/local/Stage.h"
 
@@ -77,7 +76,7 @@ TEST(StageSaveForm, AFormItRefusesLeavesTheValueAsItWas) {
     EXPECT_ANY_THROW(unpackInto(cut, read));
 }
 
-TEST(StageSaveForm, ResultAndAssistorRoundTrip) {
+TEST(StageSaveForm, TheResultRoundTrips) {
     battle::local::Result result;
     lib::orm::VTreasure treasure;
     treasure.setObjectId(77);
@@ -87,13 +86,6 @@ TEST(StageSaveForm, ResultAndAssistorRoundTrip) {
     EXPECT_EQ(readResult.status, battle::local::Result::Lost);
     ASSERT_EQ(readResult.treasureList.size(), 2u);
     EXPECT_EQ(readResult.treasureList[1].getObjectId(), 77u);
-
-    assistor::local::Assistor assistor;
-    assistor.vAssistorMain.setNickName("Quill");
-    assistor::local::Assistor readAssistor;
-    unpackInto(packed(assistor), readAssistor);
-    EXPECT_EQ(readAssistor.vAssistorMain.getNickName(), "Quill");
-    EXPECT_EQ(readAssistor.masterSkill, nullptr);
 }
 
 } // namespace
