@@ -12,6 +12,7 @@
 #include "lib/extension/socket/WebSocketManager.h"
 #include "platform/MetapsManager.h"
 #include "platform/native/PreferenceSingleton.h"
+#include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
 
 namespace {
@@ -66,6 +67,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(FRAME_INTERVAL);
     engine::Scene* first = createStartingScene(preference->window.designWidth, preference->window.designHeight);
     reversi::option::ControllerSingleton::GetInstance()->sound.LoadSettings();
+    // The unit caches read skill and ability effects through the battle's effect cache from the start.
+    reversi::battle::effect::data::master::ControllerSingleton::GetInstance();
     appendWritableDirectory();
     startAnalytics();
     director.runWithScene(first);

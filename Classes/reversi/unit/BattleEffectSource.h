@@ -12,8 +12,8 @@ public:
     // The effect of that id after a load, or null.
     using Finder = const lib::orm::MUnitBattleEffect* (*)(unsigned id);
 
-    // TODO(seam): the battle-effect master cache installs its LoadDataById and GetEffectById here once it
-    // lands; until then a load only checks that the record can be read and nothing is found.
+    // The battle-effect master cache installs its LoadDataById and GetEffectById here when it is created
+    // (start-up creates it). Without it a load only checks that the record can be read, and nothing is found.
     static void Install(Loader loader, Finder finder);
     // Back to the record check (tests).
     static void Uninstall() { Install(nullptr, nullptr); }

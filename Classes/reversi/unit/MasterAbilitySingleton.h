@@ -16,7 +16,7 @@ public:
     // Deletes the instance with every cached ability.
     static void Destroy();
 
-    virtual ~MasterAbilitySingleton() = default;
+    ~MasterAbilitySingleton() override = default;
 
     bool Load(unsigned id);
     // Loads first; null when the ability or one of its effects cannot be read.

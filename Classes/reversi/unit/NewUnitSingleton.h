@@ -18,7 +18,7 @@ public:
     // Deletes the instance and its marks (tests).
     static void Destroy();
 
-    virtual ~NewUnitSingleton() = default;
+    ~NewUnitSingleton() override = default;
 
     // 1 when the id was added, 0 when it was already marked.
     int Add(unsigned playerUnitId);
