@@ -284,6 +284,49 @@ TEST_F(ParticipantsManager, ASavedBattleComesBackIntoAFreshSetUp) {
     EXPECT_EQ(resumed.GetComGroup()->GetTurn(), 9);
 }
 
+TEST_F(ParticipantsManager, AShortParticipantRecordSetsOnlyItsLeadingMembers) {
+    save::Battle& battle = OpenBattleSave();
+    {
+        HandBuilt manage;
+        Build(manage);
+        ASSERT_TRUE(manage.SaveInterruption());
+    }
+    // The human side's first member as an older writer left it: seven elements, up to maxHitPoint.
+    msgpack::sbuffer record;
+    msgpack::packer<msgpack::sbuffer> fields(record);
+    fields.pack_array(7);
+    fields.pack(static_cast<int32_t>(Id::Man));
+    fields.pack_false();
+    fields.pack(3u); // deckNumber
+    fields.pack(1);  // targetNumberOfGroup
+    fields.pack(-1); // state
+    fields.pack(40); // hitPoint
+    fields.pack(60); // maxHitPoint
+    msgpack::sbuffer slot;
+    msgpack::packer<msgpack::sbuffer> map(slot);
+    map.pack_map(1);
+    map.pack(0);
+    map.pack_array(1);
+    map.pack_v4raw(static_cast<uint32_t>(record.size()));
+    map.pack_v4raw_body(record.data(), static_cast<uint32_t>(record.size()));
+    ASSERT_TRUE(battle.Save(save::Battle::ParticipantMember, slot));
+    ASSERT_TRUE(battle.SaveGeneralInformation());
+
+    OpenBattleSave().restoreFlag = true;
+    HandBuilt resumed;
+    Build(resumed);
+    Object& first = *resumed.GetManGroup()->GetPlayer(0);
+    first.SetPlayerName("kept");
+    first.SetTurnOrderPlace(9);
+    ASSERT_TRUE(resumed.LoadPlayer());
+    EXPECT_EQ(first.GetDeckNumber(), 3u);
+    EXPECT_EQ(first.GetTargetNumberOfGroup(), 1);
+    EXPECT_EQ(first.GetMaxHp(true), 60);
+    EXPECT_EQ(first.GetHp(true), 40);
+    EXPECT_EQ(first.GetPlayerName(), "kept");
+    EXPECT_EQ(first.GetTurnOrderPlace(), 9);
+}
+
 TEST_F(ParticipantsManager, AMissingEffectMasterOrAnotherKindOfSetRefusesTheStep) {
     save::Battle& battle = OpenBattleSave();
     {
