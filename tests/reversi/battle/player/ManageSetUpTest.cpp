@@ -1,4 +1,5 @@
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/MServiceSetting.h"
 #include "lib/orm/MEnemyAi.h"
 #include "lib/orm/MStageEnemyDeck.h"
 #include "lib/orm/MStageEnemyUnit.h"
@@ -14,6 +15,8 @@
 #include "reversi/battle/player/MultiManage.h"
 #include "reversi/battle/player/Unit.h"
 #include "reversi/battle/player/technic/Manage.h"
+#include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitRecords.h"
 #include "reversi/quest/data/assistor/local/Assistor.h"
@@ -52,6 +55,7 @@ protected:
         assistor.vAssistorMain.setMUnitMainId(12);
     }
     void TearDown() override {
+        save::ControllerSingleton::Destroy();
         reversi::player::data::deck::DeckSingleton::Destroy();
         enemy::ComSingleton::GetInstance()->Clear();
         enemy::stage::DeckSingleton::GetInstance()->Clear();
@@ -92,6 +96,29 @@ protected:
         deck.setMEnemyAiId(7);
         deck.setMStageEnemyUnitId1(10);
         storeMaster(deck, kEnemyDeck);
+    }
+    // A resuming battle whose room saved `rows` unit rows, attacks 20 and up.
+    static void ResumeWithSavedUnits(unsigned rows) {
+        auto setting = std::make_unique<lib::orm::MServiceSetting>();
+        setting->setBattleSavedataVersion(1);
+        lib::orm::GameDataManager::Rows table;
+        table.push_back(std::move(setting));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("m_service_setting", std::move(table));
+        save::ControllerSingleton::Destroy();
+        ASSERT_TRUE(save::ControllerSingleton::GetInstance()->Load(1, save::ControllerSingleton::E_Type::Battle));
+        save::Battle& battle = *save::ControllerSingleton::GetInstance()->GetBattle();
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_array(rows);
+        for (unsigned position = 0; position < rows; ++position) {
+            lib::orm::VPlayerMultiplayUnit row;
+            row.setMUnitMainId(12);
+            row.setAttack(20 + position);
+            row.msgpack_pack(packer);
+        }
+        ASSERT_TRUE(battle.Save(save::Battle::MultiUnit, buffer));
+        ASSERT_TRUE(battle.SaveGeneralInformation());
+        battle.restoreFlag = true;
     }
     static void SendMultiUnits() {
         lib::orm::GameDataManager::Rows table;
@@ -169,6 +196,19 @@ TEST_F(ParticipantsSetUp, ThreePlayersMakeFourParticipantsTheFirstPlayingTwo) {
     EXPECT_EQ(leads, (std::vector<bool>{true, false, false, true})) << "the first and the friend leader";
     EXPECT_EQ(attacks, (std::vector<int64_t>{10, 11, 12, 13})) << "a unit row per position";
     EXPECT_EQ(group.GetMovableSequence(), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+TEST_F(ParticipantsSetUp, AResumedMultiplayerBattleFightsWithTheSavedUnits) {
+    SendMultiUnits();
+    const Manage::PlayerDataMap players = {{0, {"A", 1}}, {1, {"B", 2}}};
+    ResumeWithSavedUnits(3);
+    EXPECT_FALSE(MultiManage().Init(stage, assistor, Mode::MultiGuest, MultiManage::E_Multi_Type::Friends, 2, players))
+        << "fewer saved rows than positions";
+    ResumeWithSavedUnits(4);
+    MultiManage manage;
+    ASSERT_TRUE(manage.Init(stage, assistor, Mode::MultiGuest, MultiManage::E_Multi_Type::Friends, 2, players));
+    const Group& group = *manage.GetHierarchies(Id::Man).front();
+    EXPECT_EQ(group.GetPlayer(3)->GetDeck()->GetDeckSlot(Deck::MULTI_DECK, 1)->GetBasicAttack(), 23);
 }
 
 } // namespace
