@@ -53,8 +53,15 @@ TEST_F(UnitSkills, APreviewChangesNothingAndTheRunHitsThePreviewedCells) {
         3, {.type = Data::DefenseUp, .player = 1, .scope = 7, .value = 10, .continuousType = 1, .continuousTurn = 2});
     GiveSkill(unit, {{1, 1000}, {2, 1000}, {3, 1000}});
     GrantOn(*man, {.type = Data::DefenseUp, .value = 3}, kMan);
+    const auto squares = [this] {
+        std::vector<int> states;
+        for (const board::Cell* cell : board->GetCellList()) states.push_back(cell->state);
+        return states;
+    };
+    const auto before = squares();
 
     EXPECT_EQ(Run(false), 1);
+    EXPECT_EQ(squares(), before);
     EXPECT_EQ(PopCount(), 59) << "the random cells are chosen in the preview; no rate is rolled";
     std::vector<Point> previewed;
     for (effect::AbstractOwner* owner : skill.GetImpaingOwnerList()) {
