@@ -11,6 +11,7 @@
 #include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <utility>
 
@@ -21,6 +22,12 @@ using lib::TiledMapEditor::TiledMapEditorInfo;
 const std::string Board::kQuestTilemapPath = "tilemap/quest/";
 
 namespace {
+// Every set of squares of the process gets its own serial.
+uint64_t NextSheetSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 constexpr unsigned kSize6x6 = 6;
 constexpr unsigned kSize8x8 = 8;
 
@@ -46,7 +53,7 @@ gimmick::data::master::Gimmick* BuiltInMaster(uint32_t id, uint32_t type) {
 }
 } // namespace
 
-Board::Board() = default;
+Board::Board() : sheetSerial(NextSheetSerial()) {}
 
 Board::~Board() = default;
 
@@ -67,6 +74,7 @@ bool Board::Init() {
 }
 
 void Board::Destroy() {
+    sheetSerial = NextSheetSerial();
     layout.reset();
     console::board::Board::Destroy();
 }

@@ -113,6 +113,9 @@ public:
     uint32_t GetSheetChangeCount() const { return sheetChanges; }
     uint32_t GetTurnCount() const { return turnCount; }
     uint32_t GetLayoutPatternId() const { return layoutPatternId; }
+    // Changes whenever the squares go (a sheet or floor change), and differs between boards: what a skill
+    // remembered about squares is stale once it changed.
+    uint64_t GetSheetSerial() const { return sheetSerial; }
     const std::vector<Point>& GetVariableObstaclePoints() const { return variableObstaclePoints; }
 
 protected:
@@ -138,6 +141,7 @@ private:
     Config config;
     uint32_t layoutPatternId = 0;
     std::vector<Point> variableObstaclePoints;
+    uint64_t sheetSerial;
 };
 
 } // namespace reversi::battle::board

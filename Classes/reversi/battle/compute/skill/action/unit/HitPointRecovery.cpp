@@ -1,0 +1,20 @@
+#include "reversi/battle/compute/skill/action/unit/HitPointRecovery.h"
+
+#include "reversi/battle/player/Object.h"
+
+namespace reversi::battle::compute::skill::action::unit {
+
+bool HitPointRecovery::Exec(const EffectSource* source, bool real) {
+    player::Object* target = TargetPlayer();
+    if (!target || target->IsDied()) return false;
+    if (!real) return true;
+    const int64_t fixed = FixedValue(source);
+    auto amount = static_cast<int32_t>(fixed);
+    if (const auto share = RelativeValue(source))
+        amount = static_cast<int32_t>(static_cast<float>(fixed) + static_cast<float>(target->GetMaxHp(false)) * *share);
+    if (ResultDamage* entry = AppendEntry(source, target)) entry->recovery = amount;
+    target->AddHp(amount, false);
+    return true;
+}
+
+} // namespace reversi::battle::compute::skill::action::unit
