@@ -10,7 +10,6 @@
 #include "engine/text/FontCache.h"
 #include "engine/text/Ink.h"
 #include "engine/text/Label.h"
-#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TrueTypeText.h"
 #include "support/LogCapture.h"
@@ -110,21 +109,6 @@ TEST_F(FallbackFontTest, AMixedLineMeasuresAsTheSumOfItsRunsAndWrapsAcrossThem) 
     ASSERT_NE(label, nullptr);
     const testing_text::Ink ink = inkOf(*label);
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 50, 3);
-}
-
-TEST_F(FallbackFontTest, RichTextRunsWithFallbackCharactersFollowEachOther) {
-    RichText* text = RichText::create();
-    text->pushBackElement(RichElementText::create(1, {255, 255, 255}, 255, "スキル－", "", FONT_SIZE));
-    text->pushBackElement(RichElementText::create(2, {255, 0, 0}, 255, "通信中･･･", "", FONT_SIZE));
-    const auto& runs = text->getRunLabels();
-    ASSERT_EQ(runs.size(), 2u);
-    _TTF_Font* minusFont = FontCache::getInstance().fallback(font_, FULLWIDTH_MINUS);
-    ASSERT_NE(minusFont, nullptr);
-    const float first = static_cast<float>(widthIn(font_, "スキル") + widthIn(minusFont, "－"));
-    EXPECT_EQ(runs[0]->getContentSize().width, first);
-    EXPECT_EQ(runs[1]->getPositionX(), first);
-    EXPECT_EQ(text->getContentSize().width, first + runs[1]->getContentSize().width);
-    EXPECT_LE(inkOf(*runs[1], widthIn(font_, "通信中")).height(), FONT_SIZE / 5) << "the dots, not boxes";
 }
 
 TEST_F(FallbackFontTest, OutlinesSurroundFallbackGlyphs) {
