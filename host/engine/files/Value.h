@@ -15,7 +15,17 @@ using ValueMap = std::map<std::string, Value>;
 
 class Value {
 public:
+    // GCC's -Wshadow counts scoped enumerators as shadowing namespace names, here the boxed value types
+    // (engine::Bool, engine::Integer...), although they are only ever named as E_Type::Bool. Both names
+    // are kept: callers and property files use them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
     enum class E_Type { None, Bool, Integer, Double, String, Vector, Map };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     Value() = default;
     Value(bool value) : type_(E_Type::Bool), number_(value ? 1 : 0) {}

@@ -18,6 +18,13 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct CharSetDeleter {
+    void operator()(FcCharSet* characters) const { FcCharSetDestroy(characters); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
+};
+
 bool sameFamily(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -106,6 +113,48 @@ std::string locateFont(const std::string& name) {
     std::string file = matchFamily(name.empty() ? DEFAULT_FONT_FAMILY : name);
     if (file.empty()) log::missing("font", name);
     return file;
+}
+
+namespace {
+
+bool flagged(FcPattern* font, const char* property) {
+    FcBool value = FcFalse;
+    return FcPatternGetBool(font, property, 0, &value) == FcResultMatch && value;
+}
+
+// Whether `font` can stand in for `character`: it has the glyph, and is an outline font that draws at
+// any size in one colour, as the text renderer needs (colour emoji fonts are bitmaps).
+bool drawsCharacter(FcPattern* font, char32_t character) {
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch) return false;
+    if (!FcCharSetHasChar(characters, character)) return false;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) return false;
+    return !flagged(font, FC_COLOR);
+}
+
+} // namespace
+
+std::string locateFontForCharacter(char32_t character) {
+    std::unique_ptr<FcCharSet, CharSetDeleter> wanted(FcCharSetCreate());
+    if (!wanted || !FcCharSetAddChar(wanted.get(), character)) return "";
+    Pattern query(FcPatternCreate());
+    setFamily(query.get(), FALLBACK_FONT_FAMILY);
+    FcPatternAddCharSet(query.get(), FC_CHARSET, wanted.get());
+    FcPatternAddString(query.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcConfigSubstitute(nullptr, query.get(), FcMatchPattern);
+    FcDefaultSubstitute(query.get());
+    FcResult result = FcResultNoMatch;
+    // Sorted best first; the sort ranks coverage but keeps fonts without the glyph, so each is checked.
+    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontSort(nullptr, query.get(), FcFalse, nullptr, &result));
+    if (!fonts) return "";
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        FcChar8* file = nullptr;
+        if (drawsCharacter(font, character) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+            return reinterpret_cast<const char*>(file);
+    }
+    return "";
 }
 
 void releaseFontLookups() { FcFini(); }

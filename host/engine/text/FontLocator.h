@@ -16,6 +16,10 @@ inline constexpr const char* FALLBACK_FONT_FAMILY = "M PLUS 1";
 // The font file for `name`, or "" when there is none at all (logged as missing).
 std::string locateFont(const std::string& name);
 
+// The file of an installed scalable font with a glyph for `character`, Japanese fonts first, for text
+// the chosen font cannot draw; "" when no installed font has one.
+std::string locateFontForCharacter(char32_t character);
+
 // Lets fontconfig free its tables; the next lookup reads them again. Leak checks want it at the end.
 void releaseFontLookups();
 

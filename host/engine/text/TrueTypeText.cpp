@@ -7,6 +7,9 @@
 #include <cassert>
 #include <string>
 
+#include "engine/text/FontCache.h"
+#include "engine/text/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -39,12 +42,80 @@ void composite(TextPicture& picture, SDL_Surface* glyphs, int x, int y, Color4B 
     SDL_UnlockSurface(glyphs);
 }
 
-void paintRun(TextPicture& picture, _TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
+void paintPiece(TextPicture& picture, _TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
     const SDL_Color white{OPAQUE, OPAQUE, OPAQUE, OPAQUE};
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!glyphs) return;
     composite(picture, glyphs, x, y, color);
     SDL_FreeSurface(glyphs);
+}
+
+int measured(_TTF_Font* font, const std::string& text) {
+    int width = 0;
+    int height = 0;
+    return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0 ? width : 0;
+}
+
+// Whether `font` has every character of `text`: such text is measured and drawn whole, as one piece.
+bool covers(_TTF_Font* font, std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view character = utf8::characterAt(text, i);
+        if (!TTF_GlyphIsProvided32(font, utf8::decode(character))) return false;
+        i += character.size();
+    }
+    return true;
+}
+
+// A stretch of text drawn by one font, `x` pixels into its run.
+struct Piece {
+    _TTF_Font* font = nullptr;
+    std::string text;
+    char32_t first = 0;
+    int x = 0;
+};
+
+// `text` cut where the drawing font changes: what `font` lacks comes from a fallback font, or stays
+// with `font` (as its box) when no installed font has it. Pieces sit side by side at their advances.
+std::vector<Piece> piecesOf(_TTF_Font* font, std::string_view text) {
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view character = utf8::characterAt(text, i);
+        const char32_t code = utf8::decode(character);
+        _TTF_Font* drawing = font;
+        if (!TTF_GlyphIsProvided32(font, code))
+            if (_TTF_Font* fallback = FontCache::getInstance().fallback(font, code)) drawing = fallback;
+        if (pieces.empty() || pieces.back().font != drawing) pieces.push_back({drawing, std::string(), code, 0});
+        pieces.back().text += character;
+        i += character.size();
+    }
+    int x = 0;
+    for (Piece& piece : pieces) {
+        piece.x = x;
+        x += measured(piece.font, piece.text);
+    }
+    return pieces;
+}
+
+// Baselines line up: a fallback font's glyphs sit lower by the difference of the ascents.
+int baselineShift(_TTF_Font* font, _TTF_Font* piece) { return TTF_FontAscent(font) - TTF_FontAscent(piece); }
+
+// The run painted in `font`, or in `outlineFont` (its outlined twin) at the places `font` gives.
+void paintRun(TextPicture& picture, _TTF_Font* font, _TTF_Font* outlineFont, const std::string& text, int x, int y,
+              Color4B color) {
+    _TTF_Font* painting = outlineFont ? outlineFont : font;
+    if (covers(font, text)) {
+        paintPiece(picture, painting, text, x, y, color);
+        return;
+    }
+    for (const Piece& piece : piecesOf(font, text)) {
+        _TTF_Font* pieceFont = piece.font;
+        if (outlineFont) {
+            _TTF_Font* twin =
+                piece.font == font ? nullptr : FontCache::getInstance().fallback(outlineFont, piece.first);
+            pieceFont = twin ? twin : outlineFont;
+        }
+        paintPiece(picture, pieceFont, piece.text, x + piece.x, y + baselineShift(font, piece.font), color);
+    }
 }
 
 } // namespace
@@ -55,11 +126,10 @@ FontMeasure::FontMeasure(std::vector<_TTF_Font*> fonts) : fonts_(std::move(fonts
 
 int FontMeasure::advance(std::size_t style, std::string_view text) const {
     if (text.empty()) return 0;
-    int width = 0;
-    int height = 0;
-    const std::string terminated(text);
-    if (TTF_SizeUTF8(fonts_.at(style), terminated.c_str(), &width, &height) != 0) return 0;
-    return width;
+    _TTF_Font* font = fonts_.at(style);
+    if (covers(font, text)) return measured(font, std::string(text));
+    const std::vector<Piece> pieces = piecesOf(font, text);
+    return pieces.back().x + measured(pieces.back().font, pieces.back().text);
 }
 
 int FontMeasure::lineHeight(std::size_t style) const { return TTF_FontLineSkip(fonts_.at(style)); }
@@ -81,9 +151,9 @@ TextPicture paintText(const TextBlock& block, const std::vector<PaintStyle>& sty
             const int y = top + line.ascent - TTF_FontAscent(style.font);
             // The outlined glyphs are `outlineSize` larger on every side, so they start that much earlier.
             if (style.outlineFont)
-                paintRun(picture, style.outlineFont, run.text, left + run.x - style.outlineSize, y - style.outlineSize,
-                         style.outlineColor);
-            paintRun(picture, style.font, run.text, left + run.x, y, style.color);
+                paintRun(picture, style.font, style.outlineFont, run.text, left + run.x - style.outlineSize,
+                         y - style.outlineSize, style.outlineColor);
+            paintRun(picture, style.font, nullptr, run.text, left + run.x, y, style.color);
         }
         top += line.height;
     }

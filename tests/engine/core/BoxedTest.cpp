@@ -2,6 +2,8 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Boxed.h"
+// After Boxed.h on purpose: the value types share names with the boxes and must compile beside them.
+#include "engine/files/Value.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,12 @@ TEST(Boxed, HoldsItsValueAndLivesUntilTheFrameEnds) {
     EXPECT_EQ(Ref::liveCount(), before + 1) << "only the kept one survives the frame";
     text.reset();
     EXPECT_EQ(Ref::liveCount(), before);
+}
+
+TEST(Boxed, UnboxesIntoAValueOfTheSameKind) {
+    EXPECT_EQ(Value(Integer::create(12)->getValue()).getType(), Value::E_Type::Integer);
+    EXPECT_EQ(Value(String::create("勝利")->getValue()).asString(), "勝利");
+    AutoreleasePool::current().clear();
 }
 
 } // namespace

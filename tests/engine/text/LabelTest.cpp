@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/Ink.h"
 #include "engine/text/Label.h"
 #include "engine/text/RecordingRenderer.h"
 #include "engine/text/TestFolder.h"
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 using testing_text::DrawnQuads;
+using testing_text::Ink;
+using testing_text::inkOf;
 using testing_text::RecordingRenderer;
 
 constexpr float FONT_SIZE = 24;
@@ -35,25 +38,6 @@ protected:
         label->visit(renderer, Mat4(1.0f), 255, colors::White);
     }
 };
-
-// The columns and rows that hold any ink, as [first, last]; -1 when the picture is empty.
-struct Ink {
-    int left = -1, right = -1, top = -1, bottom = -1;
-};
-
-Ink inkOf(const Texture2D& texture) {
-    Ink ink;
-    const auto& pixels = texture.pixels();
-    for (int y = 0; y < texture.getPixelsHigh(); ++y)
-        for (int x = 0; x < texture.getPixelsWide(); ++x) {
-            if (pixels[(static_cast<std::size_t>(y) * texture.getPixelsWide() + x) * 4 + 3] == 0) continue;
-            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.top = ink.top < 0 ? y : std::min(ink.top, y);
-            ink.bottom = std::max(ink.bottom, y);
-        }
-    return ink;
-}
 
 TEST_F(LabelTest, JapaneseWrapsWithinTheWidthAndTheHeightGrowsByLines) {
     Label* single = Label::createWithTTF("あ", "", FONT_SIZE);

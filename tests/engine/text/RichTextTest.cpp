@@ -2,7 +2,9 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/Ink.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TrueTypeText.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,29 @@ TEST_F(RichTextTest, WrapsAllElementsTogetherToTheWidth) {
     broken->removeElement(0);
     EXPECT_EQ(broken->getRunLabels().size(), 2u);
     EXPECT_EQ(broken->getChildrenCount(), 2u);
+}
+
+TEST_F(RichTextTest, RunsWithCharactersFromAFallbackFontFollowEachOther) {
+    // The game's font lacks the fullwidth minus and the halfwidth middle dot; another font draws them.
+    _TTF_Font* font = FontCache::getInstance().font("", static_cast<int>(FONT_SIZE));
+    ASSERT_NE(font, nullptr);
+    _TTF_Font* minusFont = FontCache::getInstance().fallback(font, U'－');
+    ASSERT_NE(minusFont, nullptr);
+    RichText* text = RichText::create();
+    text->pushBackElement(RichElementText::create(1, {255, 255, 255}, 255, "スキル－", "", FONT_SIZE));
+    text->pushBackElement(RichElementText::create(2, {255, 0, 0}, 255, "通信中･･･", "", FONT_SIZE));
+    const auto& runs = text->getRunLabels();
+    ASSERT_EQ(runs.size(), 2u);
+    const float first =
+        static_cast<float>(FontMeasure({font}).advance(0, "スキル") + FontMeasure({minusFont}).advance(0, "－"));
+    EXPECT_EQ(runs[0]->getContentSize().width, first);
+    EXPECT_EQ(runs[1]->getPositionX(), first);
+    EXPECT_EQ(text->getContentSize().width, first + runs[1]->getContentSize().width);
+    // Past the covered text only the dots' thin ink, no boxes.
+    const testing_text::Ink dots =
+        testing_text::inkOf(*runs[1]->getTexture(), 128, FontMeasure({font}).advance(0, "通信中"));
+    EXPECT_GT(dots.height(), 0);
+    EXPECT_LE(dots.height(), FONT_SIZE / 5);
 }
 
 } // namespace
