@@ -12,17 +12,16 @@
 #include "engine/widgets/Text.h"
 #include "lib/extension/util/ListViewUtil.h"
 #include "platform/native/PreferenceSingleton.h"
+#include "reversi/unit/MasterUnitSingleton.h"
 
 namespace reversi::util {
 
 namespace {
 
-std::function<std::string(unsigned)>& unitImageSource() {
-    static std::function<std::string(unsigned)> source;
-    return source;
+std::string unitElementImage(unsigned masterUnitId) {
+    return unit::MasterUnitSingleton::GetInstance()->GetUnitImageByMUnitMainId(
+        masterUnitId, unit::MasterUnitSingleton::IMAGE_KIND_ELEMENT);
 }
-
-std::string unitElementImage(unsigned masterUnitId) { return unitImageSource() ? unitImageSource()(masterUnitId) : ""; }
 
 void setText(engine::ui::Widget* root, const char* name, int64_t value) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(root, name)))
@@ -32,10 +31,6 @@ void setText(engine::ui::Widget* root, const char* name, int64_t value) {
 float whole(float value) { return std::trunc(value); }
 
 } // namespace
-
-void Acquisition::SetUnitImageSource(std::function<std::string(unsigned)> source) {
-    unitImageSource() = std::move(source);
-}
 
 std::string Acquisition::coinBackPath(int itemType) {
     switch (itemType) {

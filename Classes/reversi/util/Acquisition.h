@@ -2,7 +2,6 @@
 // The panel of what a battle or quest brought in, shared by the result screens: experience, money and a
 // coin for every treasure, five to a row, turned over one by one as the screen reveals them.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,6 @@ public:
     static engine::ui::Widget* createAcquisitionWidgetContent(int64_t exp, int64_t money, const std::vector<int>& items,
                                                               std::vector<engine::Node*>* outNodes,
                                                               const std::string& layoutPath);
-
-    // TODO(seam): the master unit cache names a unit's element picture once it is part of the game; until
-    // then the front is whatever this source gives ("" leaves the node unchanged).
-    static void SetUnitImageSource(std::function<std::string(unsigned masterUnitId)> source);
 };
 
 } // namespace reversi::util

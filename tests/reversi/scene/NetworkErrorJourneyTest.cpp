@@ -83,6 +83,7 @@ protected:
     }
     void TearDown() override {
         screen = nullptr;
+        lib::orm::GameDataManager::resetInstance();
         common::KeypadStackSingleton::Destroy();
         ScreenLinks::Destroy();
     }

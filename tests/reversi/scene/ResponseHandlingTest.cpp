@@ -42,6 +42,7 @@ class ResponseHandlingTest : public SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
+        GameDataManager::resetInstance();
         screen = Screen::create();
         scene->addChild(screen);
     }

@@ -227,11 +227,20 @@ TEST_F(SceneFrameworkJourneyTest, EveryDialogShowsItsWindow) {
         picture(each.name);
         each.dialog->removeFromParent();
     }
-    for (const auto& data : {network, versionUp}) {
-        lib::NetworkError::create()->show(nullptr, nullptr, data, "");
+    lib::orm::HttpResponseData maintenanceData;
+    maintenanceData.type = static_cast<int>(lib::orm::E_ResponseType::Maintenance);
+    const struct {
+        lib::orm::HttpResponseData data;
+        const char* name;
+        const char* text;
+    } errors[] = {{network, "network_error_retry", "コード：2 - 7"},
+                  {versionUp, "network_error_version_up", "新しいバージョンがあります。"},
+                  {maintenanceData, "network_error_maintenance", "メンテナンス中です。"}};
+    for (const auto& error : errors) {
+        lib::NetworkError::create()->show(nullptr, nullptr, error.data, "");
         driver.advance(0.4);
-        picture(data.type == network.type ? "network_error_retry" : "network_error_version_up");
-        ASSERT_TRUE(driver.waitForText(data.type == network.type ? "コード：2 - 7" : "新しいバージョンがあります。"));
+        picture(error.name);
+        ASSERT_TRUE(driver.waitForText(error.text));
         driver.scene()->removeAllChildren();
     }
     AbstractBaseScene::attachHttpConnectDialog(nullptr);

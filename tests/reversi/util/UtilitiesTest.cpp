@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
+#include "reversi/unit/MasterUnitSingleton.h"
 #include "reversi/util/Acquisition.h"
 #include "reversi/util/ActivityIndicator.h"
 #include "reversi/util/CCNotificationManager.h"
@@ -74,6 +75,7 @@ protected:
         }
     }
     void TearDown() override {
+        unit::MasterUnitSingleton::Destroy();
         engine::TextureCache::reset();
         SceneStage::TearDown();
     }
@@ -96,6 +98,22 @@ TEST_F(AcquisitionTest, CoinsStandFiveToARowAndOtherItemsGetNone) {
     EXPECT_EQ(coins[7]->getPosition(), engine::Vec2(x(2), y(1))) << "index 7 is the third of the second row";
     EXPECT_EQ(coins[7]->getTag(), 7);
     EXPECT_TRUE(findWidget(panel, "slider_item")->isVisible());
+}
+
+TEST_F(AcquisitionTest, ACoinTurnsFromItsBackToTheUnitsElement) {
+    engine::RefPtr<engine::ui::ImageView> coin = engine::ui::ImageView::create();
+    util::Acquisition::changeCoinNodeToBack(coin, util::Acquisition::SILVER);
+    EXPECT_EQ(coin->getTextureFile(), "ui/SYS_UI/dialog_battle/coin_silver.png");
+    util::Acquisition::changeCoinNodeToBack(coin, 3);
+    EXPECT_EQ(coin->getTextureFile(), "ui/SYS_UI/dialog_battle/coin_silver.png") << "another kind changes nothing";
+    const unsigned unit = 13;
+    const std::string front = unit::MasterUnitSingleton::GetInstance()->GetUnitImageByMUnitMainId(unit, "element");
+    ASSERT_NE(front.find("piece_element.png"), std::string::npos);
+    engine::RefPtr<engine::Image> picture = engine::Image::createWithFile("half.png");
+    ASSERT_NE(picture, nullptr);
+    engine::TextureCache::getInstance().addImage(picture, front);
+    util::Acquisition::changeCoinNodeToFront(coin, unit);
+    EXPECT_EQ(coin->getTextureFile(), front);
 }
 
 TEST_F(AcquisitionTest, NothingAcquiredSaysSo) {

@@ -112,7 +112,7 @@ std::unique_ptr<Board::Layout> Board::CreateTilemapInfo() { return CreateTilemap
 std::unique_ptr<Board::Layout> Board::CreateTilemapInfo(unsigned pattern) {
     const std::string base = engine::FileUtils::getInstance().getWritablePath() + kQuestTilemapPath;
     const std::string file = TiledMapEditorInfo::GetMapFilePath(
-        "", static_cast<int>(stage.getMAreaMainId()), static_cast<int>(stage.getStageNoOfArea()),
+        "", static_cast<int>(stage.mStageMain.getMAreaMainId()), static_cast<int>(stage.mStageMain.getStageNoOfArea()),
         static_cast<int>(config.floor), static_cast<int>(pattern));
     return LoadLayout(base, file);
 }

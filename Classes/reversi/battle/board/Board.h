@@ -10,7 +10,7 @@
 #include "reversi/battle/board/Cell.h"
 #include "reversi/console/board/Board.h"
 
-#include "lib/orm/MStageMain.h"
+#include "reversi/quest/data/stage/local/Stage.h"
 #include "lib/orm/VTreasure.h"
 
 #include <cstdint>
@@ -35,8 +35,7 @@ public:
     using Config = BoardConfig;
     using Layout = lib::TiledMapEditor::TiledMapEditorInfo;
     using Treasures = std::deque<lib::orm::VTreasure>;
-    // TODO(seam): the quest's local stage copy replaces its master record here once it lands.
-    using Stage = lib::orm::MStageMain;
+    using Stage = quest::data::stage::local::Stage;
     using BattleCell = board::Cell;
 
     // The folder below the writable directory that holds the quest layouts.

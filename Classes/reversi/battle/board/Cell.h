@@ -1,8 +1,9 @@
 #pragma once
-// One square of the battle board: a rules square that also knows the unit standing on its disc and the
-// gimmicks attached to it on two layers.
+// One square of the battle board: a rules square that also knows the unit standing on its disc, holds the
+// effects laid on it (barriers) and the gimmicks attached to it on two layers.
 #include "reversi/console/board/cell/Cell.h"
 
+#include "reversi/battle/effect/AbstractOwner.h"
 #include "reversi/battle/gimmick/AbstractAttachOwner.h"
 
 #include <cstdint>
@@ -14,12 +15,13 @@ class Unit;
 
 namespace reversi::battle::board {
 
-class Cell : public console::board::cell::Cell, public gimmick::AbstractAttachOwner {
+class Cell : public console::board::cell::Cell, public effect::AbstractOwner, public gimmick::AbstractAttachOwner {
 public:
     using E_Gimmick_Layer = gimmick::E_Gimmick_Layer;
     static constexpr int32_t kNoOwner = -1;
 
-    Cell(unsigned px, unsigned py, E_State cellState) : console::board::cell::Cell(px, py, cellState) {}
+    Cell(unsigned px, unsigned py, E_State cellState)
+        : console::board::cell::Cell(px, py, cellState), effect::AbstractOwner(E_EffectOwnerType::Cell) {}
     ~Cell() override = default;
 
     // Puts a unit on the square together with where it comes from; null clears all three.

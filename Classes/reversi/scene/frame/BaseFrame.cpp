@@ -84,7 +84,10 @@ void BaseFrame::onEnter() {
     contentsFilter_->setTouchPriority(CONTENTS_FILTER_PRIORITY);
     addChild(contentsFilter_, Z_CONTENTS_FILTER);
     if (!loadPlayerData()) {
+        const std::size_t before = getChildrenCount();
         showErrorDialog(LOAD_ERROR_TITLE, LOAD_ERROR_TEXT);
+        // The base adds its dialog at depth 0, under the frame's pages and menus that would hide it.
+        if (getChildrenCount() > before) reorderChild(getChildren().back().get(), Z_ORDER_TOP);
         // The dialog must be seen: the cover of the scene change lifts on this path too.
         SetCustomTransitionFadeProceed(true, false);
         return;

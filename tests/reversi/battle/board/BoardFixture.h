@@ -68,8 +68,8 @@ protected:
         engine::FileUtils::getInstance().setWritablePath(folder.path());
         engine::FileUtils::getInstance().setSearchPaths({folder.path()});
         SeedRandom(1);
-        stage.setMAreaMainId(kArea);
-        stage.setStageNoOfArea(kStageNo);
+        stage.mStageMain.setMAreaMainId(kArea);
+        stage.mStageMain.setStageNoOfArea(kStageNo);
     }
     void TearDown() override {
         gimmick::data::ControllerSingleton::GetInstance()->Destroy();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lib/orm/GameDataManager.h"
-#include "lib/orm/TPlayerDeck.h"
 #include "lib/orm/VPlayerUnit.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
@@ -13,9 +12,12 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/unit/MasterRecords.h"
+#include "FramePlayerData.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "engine/render/LayerColor.h"
 #include "reversi/util/CCNotificationManager.h"
+#include "support/NodeTree.h"
 
 namespace reversi::scene::frame {
 namespace {
@@ -67,15 +69,7 @@ protected:
         unit->setLevel(1);
         units.push_back(std::move(unit));
         lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
-        lib::orm::GameDataManager::Rows decks;
-        for (unsigned id = 1; id <= 5; ++id) {
-            auto deck = std::make_unique<lib::orm::TPlayerDeck>();
-            deck->setTPlayerDeckId(100 + id);
-            deck->setDeckId(id);
-            deck->setTPlayerUnitId1(id == 1 ? 7 : 0);
-            decks.push_back(std::move(deck));
-        }
-        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
+        frame::fixtures::sendFiveDecks(7);
     }
     // The pages in the frame; exactly one once a switch has settled.
     std::vector<contents::FramePage*> pages() const {
@@ -117,10 +111,15 @@ protected:
 
 TEST_F(BaseFrameTest, PlayerDataThatFailsToLoadShowsTheErrorAndStillUncoversTheScreen) {
     engine::RefPtr<BaseFrame> second = BaseFrame::create();
-    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_player_unit");
+    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("t_player_deck");
     scene->addChild(second);
     seconds(0.5f);
     EXPECT_TRUE(second->isCustomTransitionFadeProceed());
+    // The dialog stands above the frame's pages and menus, where it can be seen and answered.
+    engine::Node* dialog = testing_support::findByText(second, BaseFrame::LOAD_ERROR_TITLE);
+    ASSERT_NE(dialog, nullptr);
+    while (dialog->getParent() != second.get()) dialog = dialog->getParent();
+    EXPECT_GT(dialog->getLocalZOrder(), BaseFrame::Z_FRAME_FILTER);
     second->removeFromParent();
 }
 
@@ -243,6 +242,28 @@ TEST_F(BaseFrameTest, AKeptPageComesBackAtOnce) {
     EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(frame->getContentBuffer(), nullptr);
     EXPECT_EQ(frame->getLowerMenu()->getContent(), kept);
+}
+
+TEST_F(BaseFrameTest, APageFadesTheWholeFrameThroughTheFrameFilter) {
+    int calls = 0;
+    int datum = 5;
+    void* heard = nullptr;
+    auto note = [&](engine::Node*, void* data) {
+        ++calls;
+        heard = data;
+    };
+    contents::FramePage* page = pages().front();
+    page->fadeOutFullScreen(page, note, &datum);
+    ASSERT_NE(frame->getFrameFilter(), nullptr);
+    seconds(0.1f);
+    EXPECT_EQ(calls, 0);
+    seconds(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(heard, &datum);
+    page->fadeInFullScreen(page, note, nullptr);
+    seconds(0.2f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(frame->getFrameFilter()->getFilterSprite()->getOpacity(), 0);
 }
 
 TEST_F(BaseFrameTest, TheLotteryDrawTakesTheWholeScreen) {

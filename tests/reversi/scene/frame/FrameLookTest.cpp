@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "FramePlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/WallClock.h"
@@ -65,6 +66,7 @@ protected:
         if (!display) GTEST_SKIP() << "no off-screen GL surface";
         player::data::tutorial::TutorialExperience::SetTutorialDisped(
             player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
+        frame::fixtures::sendFiveDecks();
         auto game = std::make_unique<FrameOnly>();
         delegate = game.get();
         application =
@@ -75,6 +77,7 @@ protected:
     void TearDown() override {
         application.reset();
         UpperMenu::Destroy();
+        lib::orm::GameDataManager::resetInstance();
         player::data::tutorial::TutorialExperience::Reset();
         engine::Director::reset();
         engine::NotificationCenter::reset();

@@ -67,6 +67,7 @@ void Detail::onEnter() {
     switchFavoriteButtonLabel(unit_);
     loadTitle();
     loadDetail();
+    removeParticles();
     loadParticle();
     reload();
     visibleGetNewLabel(false);

@@ -1,11 +1,11 @@
 #include "reversi/scene/frame/contents/unit/BaseUnit.h"
 
+#include "../../FramePlayerData.h"
 #include "engine/core/Boxed.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "lib/NetworkError.h"
 #include "lib/orm/GameDataManager.h"
-#include "lib/orm/TPlayerDeck.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/frame/LowerMenu.h"
@@ -29,17 +29,6 @@ protected:
         lib::orm::GameDataManager::resetInstance();
         SceneStage::TearDown();
     }
-    // Five empty decks as the server holds them.
-    static void sendDecks() {
-        lib::orm::GameDataManager::Rows decks;
-        for (unsigned id = 1; id <= 5; ++id) {
-            auto deck = std::make_unique<lib::orm::TPlayerDeck>();
-            deck->setTPlayerDeckId(100 + id);
-            deck->setDeckId(id);
-            decks.push_back(std::move(deck));
-        }
-        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
-    }
     static player::data::deck::DeckSingleton& decks() { return *player::data::deck::DeckSingleton::GetInstance(); }
     // The commit's answer: none at all, or a status the server sent.
     static engine::RefPtr<engine::network::HttpResponse> answer(long status) {
@@ -52,7 +41,7 @@ protected:
 
 TEST_F(BaseUnitTest, AFailedCommitIsReportedAndOnlyAnUnansweredOneKeepsTheEdits) {
     if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
-    sendDecks();
+    frame::fixtures::sendFiveDecks();
     ASSERT_TRUE(decks().LoadFromGameDataManager());
     engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
     scene->addChild(page);
