@@ -19,12 +19,14 @@ const Call* Router::find(const std::string& category) const {
 
 void registerQuestCalls(Router& router);
 void registerDeckCalls(Router& router);
+void registerQuestFlowCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
     registerUnitCalls(router);
     registerQuestCalls(router);
     registerDeckCalls(router);
+    registerQuestFlowCalls(router);
 }
 
 } // namespace server::api

@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
@@ -28,6 +29,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createUnitTables(*database);
     createQuestTables(*database);
     createDeckTables(*database);
+    createQuestFlowTables(*database);
     return database;
 }
 
