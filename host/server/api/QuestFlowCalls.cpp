@@ -7,6 +7,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
+#include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/UnitStore.h"
 
@@ -90,8 +91,35 @@ void areaList(CallContext& call) {
     addPlayerMain(call.answer, call.caller());
 }
 
+void addLoginBonus(CallContext& call, const store::LoginBonusState& state) {
+    call.answer.addRow("v_login_bonus",
+                       {flag(state.gotToday), u32(static_cast<std::uint32_t>(state.id)), call.caller().id,
+                        u32(store::LOGIN_CAMPAIGN_ID), u32(store::LOGIN_CAMPAIGN_VERSION), u32(state.loginNum),
+                        u32(store::LOGIN_CAMPAIGN_DAYS), u32(state.continuousLoginNum)});
+    std::uint32_t rowId = 0;
+    for (const store::LoginReward& reward : store::LOGIN_REWARDS)
+        call.answer.addRow("m_login_bonus_reward",
+                           {u32(++rowId), u32(store::LOGIN_CAMPAIGN_ID), u32(store::LOGIN_CAMPAIGN_VERSION),
+                            u32(reward.loginNum), u32(reward.objectType), u32(0), u32(reward.objectNum), u32(0), u32(0),
+                            u32(0), u32(0), u32(0), u32(0), japanTime(call.now), japanTime(call.now)});
+}
+
+// "service/login": no parameters. The day's first call grants the login bonus; every call refreshes what
+// the quest top shows: the bonus, the badges (no mail, news or missions are kept here), the banners (none).
+void serviceLogin(CallContext& call) {
+    const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
+    addLoginBonus(call, state);
+    call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
+    call.answer.touch("m_banner_main");
+    call.answer.touch("v_player_mission");
+    addPlayerMain(call.answer, call.caller());
+}
+
 } // namespace
 
-void registerQuestFlowCalls(Router& router) { router.add("quest/area/list", {E_CallKind::Session, true, areaList}); }
+void registerQuestFlowCalls(Router& router) {
+    router.add("quest/area/list", {E_CallKind::Session, true, areaList});
+    router.add("service/login", {E_CallKind::Session, true, serviceLogin});
+}
 
 } // namespace server::api

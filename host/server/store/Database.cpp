@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
@@ -30,6 +31,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createQuestTables(*database);
     createDeckTables(*database);
     createQuestFlowTables(*database);
+    createLoginBonusTables(*database);
     return database;
 }
 

@@ -8,6 +8,8 @@
 
 #include "server/ServerHarness.h"
 #include "server/store/Database.h"
+#include "server/store/PlayerStore.h"
+#include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 
@@ -118,6 +120,64 @@ TEST_F(QuestFlowCalls, StagesAndAreasOpenInTurn) {
     EXPECT_EQ(open[0].openedStageId, 103u);
     EXPECT_EQ(open[1].mAreaMainId, 2u);
     EXPECT_EQ(open[1].openedStageId, 201u);
+}
+
+} // namespace
+
+namespace {
+
+// Columns of v_login_bonus and v_player_main.
+constexpr std::size_t GOT_TODAY = 0, LOGIN_NUM = 5, LOGIN_NUM_MAX = 6, CONTINUOUS = 7;
+constexpr std::size_t GOLD_COLUMN = 15;
+
+TEST_F(QuestFlowCalls, TheDaysFirstLoginGrantsTheBonusOnce) {
+    const Identity who = harness.newPlayer();
+    const auto first = harness.call(who, "service/login");
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->errorCode(), 0);
+    EXPECT_EQ(first->number("v_login_bonus", GOT_TODAY), 1);
+    EXPECT_EQ(first->number("v_login_bonus", LOGIN_NUM), 1);
+    EXPECT_EQ(first->number("v_login_bonus", LOGIN_NUM_MAX), 7);
+    EXPECT_EQ(first->number("v_login_bonus", CONTINUOUS), 1);
+    EXPECT_EQ(first->rows.at("m_login_bonus_reward").size(), 7u);
+    for (const char* shown : {"v_badge_info", "m_banner_main", "v_player_mission", "v_player_main"})
+        EXPECT_TRUE(first->has(shown)) << shown;
+    const std::int64_t gold = first->number("v_player_main", GOLD_COLUMN);
+
+    const auto again = harness.call(who, "service/login");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->number("v_login_bonus", GOT_TODAY), 0) << "one bonus a day";
+    EXPECT_EQ(again->number("v_login_bonus", LOGIN_NUM), 1);
+    EXPECT_EQ(again->number("v_player_main", GOLD_COLUMN), gold);
+}
+
+TEST_F(QuestFlowCalls, EachNewDayMovesOnAndTheCampaignStartsOver) {
+    const Identity who = harness.newPlayer();
+    std::optional<server::store::Player> player = server::store::findPlayer(*database, who.uiid);
+    ASSERT_TRUE(player);
+    const std::uint32_t gold = player->gold, jewels = player->freeJewel, points = player->partnerPoint;
+    // Japan midnight is 15:00 UTC: a day in Japan begins at 15:00 of the day before.
+    constexpr std::time_t MONDAY = 1767193200; // 2025-12-31 15:00 UTC, 2026-01-01 00:00 in Japan
+    constexpr std::time_t DAY = 86400;
+    const auto day1 = server::store::login(*database, *player, MONDAY);
+    EXPECT_TRUE(day1.gotToday);
+    EXPECT_EQ(player->gold, gold + 1000) << "day 1 gives money";
+    EXPECT_FALSE(server::store::login(*database, *player, MONDAY + DAY - 1).gotToday) << "still the same day";
+    const auto day2 = server::store::login(*database, *player, MONDAY + DAY);
+    EXPECT_EQ(day2.loginNum, 2u);
+    EXPECT_EQ(day2.continuousLoginNum, 2u);
+    EXPECT_EQ(player->partnerPoint, points + 20) << "day 2 gives friend points";
+    // A day missed: the count goes on, the run of days starts again.
+    const auto day3 = server::store::login(*database, *player, MONDAY + 3 * DAY);
+    EXPECT_EQ(day3.loginNum, 3u);
+    EXPECT_EQ(day3.continuousLoginNum, 1u);
+    EXPECT_EQ(player->freeJewel, jewels + 1);
+    for (std::time_t day = 4; day <= 8; ++day) server::store::login(*database, *player, MONDAY + day * DAY);
+    EXPECT_EQ(server::store::campaignDay(8), 1u) << "login 8 is day 1 again";
+    const std::optional<server::store::Player> stored = server::store::findPlayer(*database, who.uiid);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->gold, gold + 1000 + 3000 + 5000 + 1000) << "days 1, 4, 6 and 1 again, as saved";
+    EXPECT_EQ(stored->freeJewel, jewels + 1 + 5);
 }
 
 } // namespace
