@@ -24,6 +24,7 @@ void registerQuestFlowCalls(Router& router);
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
     registerUnitCalls(router);
+    registerPlayerCalls(router);
     registerQuestCalls(router);
     registerDeckCalls(router);
     registerQuestFlowCalls(router);

@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/PlayerTransferStore.h"
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
@@ -25,6 +26,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     database->setBusyTimeout(BUSY_TIMEOUT_MS);
     database->exec("PRAGMA foreign_keys = ON");
     createPlayerTables(*database);
+    createPlayerTransferTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
     createUnitTables(*database);

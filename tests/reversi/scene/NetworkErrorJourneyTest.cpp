@@ -64,8 +64,7 @@ protected:
         common::KeypadStackSingleton::Destroy();
         ScreenLinks::Destroy();
         ASSERT_TRUE(driver.started());
-        driver.step(2);
-        ASSERT_NE(driver.scene(), nullptr);
+        ASSERT_NE(driver.quietScene(), nullptr);
         ScreenLinks::Get().splash = [this] {
             ++splashes;
             return engine::Scene::create();

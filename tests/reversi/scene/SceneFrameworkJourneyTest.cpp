@@ -68,8 +68,7 @@ protected:
         common::KeypadStackSingleton::Destroy();
         ScreenLinks::Destroy();
         ASSERT_TRUE(driver.started());
-        driver.step(2);
-        if (!driver.scene()) GTEST_SKIP() << "the game shows no scene";
+        ASSERT_NE(driver.quietScene(), nullptr);
     }
     void TearDown() override {
         common::KeypadStackSingleton::Destroy();

@@ -43,6 +43,12 @@ public:
 
     E_Player_Id GetPlayerId() const { return playerId; }
     bool IsCom() const override { return isCom; }
+    // A resumed battle gives back what the save kept.
+    void SetPlayerId(E_Player_Id id) { playerId = id; }
+    void SetIsCom(bool com) { isCom = com; }
+    void SetTreasures(std::vector<lib::orm::VTreasure> kept) { treasures = std::move(kept); }
+    const std::vector<uint32_t>& GetCumulationCellCounts() const { return cumulationCellCounts; }
+    void SetCumulationCellCounts(std::vector<uint32_t> counts) { cumulationCellCounts = std::move(counts); }
     uint32_t GetDeckNumber() const { return deckNumber; }
     void SetDeckNumber(uint32_t number) { deckNumber = number; }
     E_State GetState() const { return state; }
@@ -145,9 +151,6 @@ public:
     bool HasAllColor() const override { return AbstractBoostObject::HasAllColor(); }
     uint32_t GetUniquePlayerCountOfGroup() const override;
     const effect::Manage* GetTechnicEffectManage() const override { return GetEffectManage(); }
-
-protected:
-    void SetIsCom(bool com) { isCom = com; }
 
 private:
     // The participant whose hit points an operation reaches.

@@ -17,7 +17,7 @@ class Battle;
 class Result;
 
 // While it exists it is the save cache of the player data services, which sit below the battle.
-class ControllerSingleton : public lib::Noncopyable, public player::data::deck::SaveCache {
+class ControllerSingleton : public lib::Noncopyable, public ::reversi::player::data::deck::SaveCache {
 public:
     enum class E_Type : unsigned { Battle = 1, Result = 2 };
 

@@ -35,6 +35,15 @@ public:
     EffectSource& operator=(const EffectSource&) = delete;
     virtual ~EffectSource() = default;
 
+    // A saved effect: what the save kept, before `Reload` finds its master and granting unit again.
+    void Restore(int32_t elapsed, E_State side, E_Take_Type take, uint32_t id,
+                 const AbstractOwner::GrantIdentity& grant) {
+        elapsedTurns = elapsed;
+        occurrenceState = side;
+        takeSkillType = take;
+        effectId = id;
+        identity = grant;
+    }
     // Loads the master record of the kept effect id; on success it and the granting unit are set.
     bool Reload(AbstractOwner* grantingUnit);
 

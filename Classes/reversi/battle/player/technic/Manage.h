@@ -96,6 +96,14 @@ public:
     void StopMeasureThinkTime();
     void ResetMeasureThinkTime() { StartMeasureThinkTime(); }
     double GetElapsedThinkTime() const;
+    bool IsThinkTimeStopped() const { return thinkStopped; }
+    // A resumed battle gives back the saved points and flags.
+    void Restore(uint32_t points, bool thinkTimeStopped, bool levelledUp, float bonus) {
+        technicPoint = points;
+        thinkStopped = thinkTimeStopped;
+        levelUp = levelledUp;
+        timingBeatBonus = bonus;
+    }
 
 private:
     bool EarnsBoardBeats() const;

@@ -1,0 +1,511 @@
+// The participants in the interrupted battle's save set. Each slot is one map keyed by side (man first); every
+// record in it is a raw whose bytes are the record's own encoding, so that a record read back may be shorter
+// than written: only its leading members are then set. Each record's writer and reader stand side by side.
+#include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/effect/data/EffectSource.h"
+#include "reversi/battle/player/Deck.h"
+#include "reversi/battle/player/EnemyUnit.h"
+#include "reversi/battle/player/Group.h"
+#include "reversi/battle/player/Manage.h"
+#include "reversi/battle/player/Unit.h"
+#include "reversi/battle/player/acquisition/Manage.h"
+#include "reversi/battle/player/technic/Manage.h"
+#include "reversi/battle/save/Battle.h"
+#include "reversi/quest/data/SaveForm.h"
+
+#include <exception>
+#include <functional>
+
+namespace reversi::battle::player {
+
+namespace {
+
+using Packer = quest::data::saveform::Packer;
+using quest::data::saveform::packText;
+using quest::data::saveform::textOf;
+using Slot = save::Battle::E_Slot;
+using EffectSource = effect::data::EffectSource;
+
+// Buffers of a slot start at this size.
+constexpr size_t kSlotBufferSize = 8192;
+
+// A record packed on its own and written as a raw holding its bytes.
+void packRecord(Packer& packer, const std::function<void(Packer&)>& record) {
+    msgpack::sbuffer buffer;
+    Packer inner(buffer);
+    record(inner);
+    packText(packer, std::string(buffer.data(), buffer.size()));
+}
+
+void packBool(Packer& packer, bool value) { value ? packer.pack_true() : packer.pack_false(); }
+
+template <class Value>
+void packInts(Packer& packer, const std::vector<Value>& values) {
+    packer.pack_array(static_cast<uint32_t>(values.size()));
+    for (const Value value : values) packer.pack(value);
+}
+
+// The elements of a record that may be shorter than written.
+class Record {
+public:
+    explicit Record(const msgpack::object& raw) : handle(save::detail::unpackWhole(textOf(raw))) {
+        if (handle.get().type != msgpack::type::ARRAY) throw msgpack::type_error();
+    }
+    uint32_t Size() const { return handle.get().via.array.size; }
+    bool Has(uint32_t index) const { return index < Size(); }
+    const msgpack::object& At(uint32_t index) const { return handle.get().via.array.ptr[index]; }
+    template <class T>
+    T As(uint32_t index) const {
+        return At(index).as<T>();
+    }
+
+private:
+    msgpack::object_handle handle;
+};
+
+// Calls `visit(key, value)` for each entry of a map.
+template <class Key, class Visit>
+void forEachEntry(const msgpack::object& map, Visit visit) {
+    if (map.type != msgpack::type::MAP) throw msgpack::type_error();
+    for (uint32_t i = 0; i < map.via.map.size; ++i) visit(map.via.map.ptr[i].key.as<Key>(), map.via.map.ptr[i].val);
+}
+
+const msgpack::object_array& arrayOf(const msgpack::object& object) { return quest::data::saveform::arrayOf(object); }
+
+std::vector<lib::orm::VTreasure> treasuresOf(const msgpack::object& object) {
+    return quest::data::saveform::unpackList<lib::orm::VTreasure>(object);
+}
+
+// --- group record -----------------------------------------------------------------------------------------
+
+void packGroup(Packer& packer, const Group& group) {
+    packer.pack_array(5);
+    packer.pack(static_cast<int32_t>(group.GetReserved()));
+    packer.pack(group.GetSequencePosition());
+    packInts(packer, group.GetMovableSequence());
+    packer.pack(static_cast<uint32_t>(group.GetTurn()));
+    packer.pack(group.GetNumberOfHierarchy());
+}
+
+void readGroup(const Record& record, Group& group) {
+    if (record.Has(0)) group.SetReserved(static_cast<uint32_t>(record.As<int32_t>(0)));
+    if (record.Has(1)) group.SetSequencePosition(record.As<uint32_t>(1));
+    if (record.Has(2)) group.SetMovableSequence(record.As<std::vector<int32_t>>(2));
+    if (record.Has(3)) group.SetTurn(static_cast<int32_t>(record.As<uint32_t>(3)));
+    // Element 4, the hierarchy, is the group's place among its side's groups, which the stage start rebuilt.
+}
+
+// --- participant record -----------------------------------------------------------------------------------
+
+void packParticipant(Packer& packer, const Object& player) {
+    packer.pack_array(19);
+    packer.pack(static_cast<int32_t>(player.GetPlayerId()));
+    packBool(packer, player.IsCom());
+    packer.pack(player.GetDeckNumber());
+    packer.pack(player.GetTargetNumberOfGroup());
+    packer.pack(static_cast<int32_t>(player.GetState()));
+    packer.pack(player.GetHp(true));
+    packer.pack(player.GetMaxHp(true));
+    packer.pack(static_cast<int32_t>(player.GetReserved()));
+    quest::data::saveform::packList(packer, player.GetTreasures());
+    packer.pack(static_cast<int32_t>(player.GetNumberOfGroup()));
+    packer.pack(player.GetTurnOrderPlace());
+    packInts(packer, player.GetCumulationCellCounts());
+    packText(packer, player.GetPlayerName());
+    packer.pack(player.GetTPlayerMainId());
+    packBool(packer, player.GetIsConnecting());
+    packer.pack(player.GetControlTPlayerMainId());
+    packBool(packer, player.HasAutoPilot());
+    const acquisition::Manage& gains = *player.GetAcquisitionManage();
+    packer.pack_array(3);
+    packer.pack(gains.GetExp());
+    packer.pack(gains.GetMoney());
+    packInts(packer, gains.GetItemList());
+    const technic::Manage& technic = *player.GetTechnicManage();
+    packer.pack_array(4);
+    packer.pack(technic.GetTechnicPoint());
+    packBool(packer, technic.IsThinkTimeStopped());
+    packBool(packer, technic.HasLevelUp());
+    packer.pack_float(technic.GetTimingBeatBonus());
+}
+
+void readGains(const msgpack::object& object, Object& player) {
+    const msgpack::object_array& gains = arrayOf(object);
+    acquisition::Manage& manage = *player.GetAcquisitionManage();
+    const uint32_t exp = gains.size > 0 ? gains.ptr[0].as<uint32_t>() : manage.GetExp();
+    const uint32_t money = gains.size > 1 ? gains.ptr[1].as<uint32_t>() : manage.GetMoney();
+    std::vector<uint32_t> items = gains.size > 2 ? gains.ptr[2].as<std::vector<uint32_t>>() : manage.GetItemList();
+    manage.Restore(exp, money, std::move(items));
+}
+
+void readTechnic(const msgpack::object& object, Object& player) {
+    const msgpack::object_array& saved = arrayOf(object);
+    technic::Manage& manage = *player.GetTechnicManage();
+    manage.Restore(saved.size > 0 ? saved.ptr[0].as<uint32_t>() : manage.GetTechnicPoint(),
+                   saved.size > 1 ? saved.ptr[1].as<bool>() : manage.IsThinkTimeStopped(),
+                   saved.size > 2 ? saved.ptr[2].as<bool>() : manage.HasLevelUp(),
+                   saved.size > 3 ? saved.ptr[3].as<float>() : manage.GetTimingBeatBonus());
+}
+
+void readParticipant(const Record& record, Object& player) {
+    if (record.Has(0)) player.SetPlayerId(static_cast<Object::E_Player_Id>(record.As<int32_t>(0)));
+    if (record.Has(1)) player.SetIsCom(record.As<bool>(1));
+    if (record.Has(2)) player.SetDeckNumber(record.As<uint32_t>(2));
+    if (record.Has(3)) player.SetTargetNumberOfGroup(record.As<int32_t>(3));
+    if (record.Has(4)) player.SetState(static_cast<Object::E_State>(record.As<int32_t>(4)));
+    // The maximum first: the hit points are clamped to it.
+    if (record.Has(6)) player.SetMaxHp(record.As<int32_t>(6), true);
+    if (record.Has(5)) player.SetHp(record.As<int32_t>(5), true);
+    if (record.Has(7)) player.SetReserved(static_cast<uint32_t>(record.As<int32_t>(7)));
+    if (record.Has(8)) player.SetTreasures(treasuresOf(record.At(8)));
+    // Element 9, the number in the group, is the participant's place, which the stage start rebuilt.
+    if (record.Has(10)) player.SetTurnOrderPlace(record.As<int32_t>(10));
+    if (record.Has(11)) player.SetCumulationCellCounts(record.As<std::vector<uint32_t>>(11));
+    if (record.Has(12)) player.SetPlayerName(textOf(record.At(12)));
+    if (record.Has(13)) player.SetTPlayerMainId(record.As<int64_t>(13));
+    if (record.Has(14)) player.SetIsConnecting(record.As<bool>(14));
+    if (record.Has(15)) player.SetControlTPlayerMainId(record.As<int64_t>(15));
+    if (record.Has(16)) player.SetAutoPilot(record.As<bool>(16));
+    if (record.Has(17)) readGains(record.At(17), player);
+    if (record.Has(18)) readTechnic(record.At(18), player);
+}
+
+// --- deck, unit and routine records -----------------------------------------------------------------------
+
+void packDeck(Packer& packer, const Deck& deck) {
+    packer.pack_array(4);
+    packer.pack(deck.GetReserved());
+    packer.pack(Deck::SLOT_COUNT);
+    packer.pack(deck.GetRotationCounter());
+    packInts(packer, deck.GetStackSlotList());
+}
+
+void readDeck(const Record& record, Deck& deck, int32_t deckId) {
+    if (record.Has(0)) deck.SetReserved(record.As<uint32_t>(0));
+    // Element 1, the slot count, is the same for every deck.
+    const int64_t counter = record.Has(2) ? record.As<int64_t>(2) : deck.GetRotationCounter();
+    const std::vector<int32_t> slots = record.Has(3) ? record.As<std::vector<int32_t>>(3) : deck.GetStackSlotList();
+    deck.RestoreStack(counter, slots);
+    deck.ReorderStackUnitList(deckId);
+}
+
+void packUnit(Packer& packer, const Unit& unit) {
+    packer.pack_array(2);
+    packer.pack(static_cast<int32_t>(unit.GetUnitPermission()));
+    packer.pack(unit.GetSkillCounter());
+}
+
+void readUnit(const Record& record, Unit& unit) {
+    if (record.Has(0)) unit.SetUnitPermission(static_cast<Unit::E_UnitPermission>(record.As<int32_t>(0)));
+    if (record.Has(1)) unit.SetSkillCounter(record.As<uint32_t>(1));
+}
+
+void packRoutine(Packer& packer, const EnemyUnit::RoutineSource& source) {
+    packer.pack_array(2);
+    packer.pack(static_cast<uint32_t>(source.GetLoopNum()));
+    packer.pack(source.GetLimitNum());
+}
+
+void readRoutine(const Record& record, EnemyUnit::RoutineSource& source) {
+    source.Restore(record.Has(0) ? static_cast<int32_t>(record.As<uint32_t>(0)) : source.GetLoopNum(),
+                   record.Has(1) ? record.As<int32_t>(1) : source.GetLimitNum());
+}
+
+// --- effect record ----------------------------------------------------------------------------------------
+
+void packEffect(Packer& packer, const EffectSource& source) {
+    const effect::AbstractOwner::GrantIdentity& grant = source.GetGrantIdentity();
+    packer.pack_array(8);
+    packer.pack(static_cast<uint32_t>(source.GetElapsedTurns()));
+    packer.pack(static_cast<int32_t>(source.GetOccurrenceState()));
+    packer.pack(static_cast<int32_t>(source.GetTakeSkillType()));
+    packer.pack(source.GetEffectId());
+    packer.pack(grant.playerId);
+    packer.pack(static_cast<uint32_t>(grant.hierarchy));
+    packer.pack(static_cast<uint32_t>(grant.numberOfGroup));
+    packer.pack(static_cast<uint32_t>(grant.slotNumber));
+}
+
+std::unique_ptr<EffectSource> readEffect(const Record& record) {
+    auto source = std::make_unique<EffectSource>();
+    effect::AbstractOwner::GrantIdentity grant;
+    if (record.Has(4)) grant.playerId = record.As<int32_t>(4);
+    if (record.Has(5)) grant.hierarchy = static_cast<int32_t>(record.As<uint32_t>(5));
+    if (record.Has(6)) grant.numberOfGroup = static_cast<int32_t>(record.As<uint32_t>(6));
+    if (record.Has(7)) grant.slotNumber = static_cast<int32_t>(record.As<uint32_t>(7));
+    source->Restore(
+        record.Has(0) ? static_cast<int32_t>(record.As<uint32_t>(0)) : 0,
+        record.Has(1) ? static_cast<EffectSource::E_State>(record.As<int32_t>(1)) : console::board::cell::Cell::Empty,
+        record.Has(2) ? static_cast<EffectSource::E_Take_Type>(record.As<int32_t>(2)) : EffectSource::TakeNone,
+        record.Has(3) ? record.As<uint32_t>(3) : 0, grant);
+    return source;
+}
+
+void packEffects(Packer& packer, const effect::AbstractOwner& owner) {
+    const effect::Manage::SourceList sources = owner.GetEffectManage()->GetAllList();
+    packer.pack_array(static_cast<uint32_t>(sources.size()));
+    for (const EffectSource* source : sources) packRecord(packer, [&](Packer& p) { packEffect(p, *source); });
+}
+
+// The units of the participant's current deck, in slot order.
+std::vector<Unit*> deckUnits(const Object& player) {
+    return player.GetDeck()->GetDeckSlotList(static_cast<int32_t>(player.GetDeckNumber()));
+}
+
+// A map from each member's number in the group to what `packMember` packs for it.
+template <class PackMember>
+void packByMember(Packer& packer, const Group& group, PackMember packMember) {
+    packer.pack_map(group.GetCount());
+    for (uint32_t i = 0; i < group.GetCount(); ++i) {
+        const Object& player = *group.GetPlayer(i);
+        packer.pack(player.GetNumberOfGroup());
+        packMember(packer, player);
+    }
+}
+
+// --- slots ------------------------------------------------------------------------------------------------
+
+// Writes one slot: `packSide(packer, side, group)` for each side whose group fights, man first.
+template <class PackSide>
+bool saveSlot(save::Battle& battle, Slot slot, const std::array<Group*, 2>& groups, PackSide packSide) {
+    msgpack::sbuffer buffer(kSlotBufferSize);
+    Packer packer(buffer);
+    const uint32_t sides = (groups[0] ? 1U : 0U) + (groups[1] ? 1U : 0U);
+    packer.pack_map(sides);
+    for (size_t side = 0; side < groups.size(); ++side) {
+        if (!groups[side]) continue;
+        packer.pack(static_cast<int32_t>(side));
+        packSide(packer, *groups[side]);
+    }
+    return battle.Save(slot, buffer);
+}
+
+// Reads one slot of a resuming battle: `readSide(group, value)` for each side saved. False when the slot is
+// missing or damaged, or a side has no fighting group; never throws.
+template <class ReadSide>
+bool loadSlot(const save::Battle& battle, Slot slot, const std::array<Group*, 2>& groups, ReadSide readSide) {
+    std::string bytes;
+    if (!battle.LoadBytes(slot, bytes)) return false;
+    try {
+        const msgpack::object_handle handle = save::detail::unpackWhole(bytes);
+        bool fits = true;
+        forEachEntry<int32_t>(handle.get(), [&](int32_t side, const msgpack::object& value) {
+            Group* group = side == 0 || side == 1 ? groups[static_cast<size_t>(side)] : nullptr;
+            if (!group || !readSide(*group, value)) fits = false;
+        });
+        return fits;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The members of the group in member order, or null when the saved list is longer.
+Object* memberAt(const Group& group, uint32_t index) { return group.GetPlayer(index); }
+
+// Every saved owner starts afresh, also one whose list is empty: the set-up granted it effects that the saved
+// battle may have used up. False when an effect's master is missing.
+bool restoreEffects(const Manage& manage, effect::AbstractOwner& owner, const msgpack::object& list) {
+    owner.GetEffectManage()->Remove();
+    const msgpack::object_array& records = arrayOf(list);
+    for (uint32_t i = 0; i < records.size; ++i) {
+        std::unique_ptr<EffectSource> source = readEffect(Record(records.ptr[i]));
+        if (!source->Reload(manage.FindPracticeUnit(source->GetGrantIdentity()))) return false;
+        owner.GetEffectManage()->Add(std::move(source), true);
+    }
+    return true;
+}
+
+} // namespace
+
+bool Manage::SaveGroup() {
+    save::Battle* battle = BattleSave(false);
+    if (!battle) return false;
+    return saveSlot(*battle, Slot::ParticipantGroup, activeGroup,
+                    [](Packer& p, const Group& group) { packRecord(p, [&](Packer& r) { packGroup(r, group); }); }) &&
+           saveSlot(*battle, Slot::ParticipantGroupPlayer, activeGroup, [](Packer& p, const Group& group) {
+               packRecord(p, [&](Packer& r) { packParticipant(r, *group.GetGroupPlayer()); });
+           });
+}
+
+bool Manage::SavePlayer() {
+    save::Battle* battle = BattleSave(false);
+    if (!battle) return false;
+    const auto eachMember = [](Packer& p, const Group& group, const std::function<void(Packer&, Object&)>& pack) {
+        p.pack_array(group.GetCount());
+        for (uint32_t i = 0; i < group.GetCount(); ++i) pack(p, *group.GetPlayer(i));
+    };
+    const auto members = [&](Packer& p, const Group& group) {
+        eachMember(p, group,
+                   [](Packer& q, Object& player) { packRecord(q, [&](Packer& r) { packParticipant(r, player); }); });
+    };
+    const auto decks = [&](Packer& p, const Group& group) {
+        eachMember(p, group, [](Packer& q, Object& player) {
+            packRecord(q, [&](Packer& r) { packDeck(r, *player.GetDeck()); });
+        });
+    };
+    const auto units = [](Packer& p, const Group& group) {
+        packByMember(p, group, [](Packer& q, const Object& player) {
+            const std::vector<Unit*> list = deckUnits(player);
+            q.pack_array(static_cast<uint32_t>(list.size()));
+            for (const Unit* unit : list) packRecord(q, [&](Packer& r) { packUnit(r, *unit); });
+        });
+    };
+    const auto routines = [](Packer& p, const Group& group) {
+        packByMember(p, group, [](Packer& q, const Object& player) {
+            // By routine index; a later unit of the same index overwrites an earlier one.
+            std::map<uint32_t, const EnemyUnit::RoutineSource*> sources;
+            for (const Unit* unit : deckUnits(player)) {
+                const auto* enemyUnit = dynamic_cast<const EnemyUnit*>(unit);
+                if (!enemyUnit) continue;
+                for (const auto& [index, source] : enemyUnit->GetRoutineMap()) sources[index] = source;
+            }
+            q.pack_map(static_cast<uint32_t>(sources.size()));
+            for (const auto& [index, source] : sources) {
+                q.pack(index);
+                packRecord(q, [&](Packer& r) { packRoutine(r, *source); });
+            }
+        });
+    };
+    return saveSlot(*battle, Slot::ParticipantMember, activeGroup, members) &&
+           saveSlot(*battle, Slot::ParticipantDeck, activeGroup, decks) &&
+           saveSlot(*battle, Slot::ParticipantDeckUnit, activeGroup, units) &&
+           saveSlot(*battle, Slot::ParticipantRoutine, activeGroup, routines);
+}
+
+bool Manage::SavePlayerEffect() {
+    save::Battle* battle = BattleSave(false);
+    if (!battle) return false;
+    const auto players = [](Packer& p, const Group& group) {
+        packByMember(p, group, [](Packer& q, const Object& player) { packEffects(q, player); });
+    };
+    const auto units = [](Packer& p, const Group& group) {
+        packByMember(p, group, [](Packer& q, const Object& player) {
+            const std::vector<Unit*> list = deckUnits(player);
+            q.pack_map(static_cast<uint32_t>(list.size()));
+            for (const Unit* unit : list) {
+                q.pack(static_cast<uint32_t>(unit->GetSlotNumber()));
+                packEffects(q, *unit);
+            }
+        });
+    };
+    return saveSlot(*battle, Slot::ParticipantEffect, activeGroup, players) &&
+           saveSlot(*battle, Slot::ParticipantUnitEffect, activeGroup, units);
+}
+
+bool Manage::LoadGroup() {
+    const save::Battle* battle = BattleSave(true);
+    if (!battle) return false;
+    return loadSlot(*battle, Slot::ParticipantGroup, activeGroup,
+                    [](Group& group, const msgpack::object& raw) {
+                        readGroup(Record(raw), group);
+                        return true;
+                    }) &&
+           loadSlot(*battle, Slot::ParticipantGroupPlayer, activeGroup, [](Group& group, const msgpack::object& raw) {
+               Object& player = *group.GetGroupPlayer();
+               readParticipant(Record(raw), player);
+               // A time-out's auto-pilot is never saved with the flag that would end it: a human plays again.
+               if (!player.IsCom()) player.SetAutoPilot(false);
+               return true;
+           });
+}
+
+bool Manage::LoadPlayer() {
+    const save::Battle* battle = BattleSave(true);
+    if (!battle) return false;
+    const auto members = [](Group& group, const msgpack::object& list) {
+        const msgpack::object_array& records = arrayOf(list);
+        for (uint32_t i = 0; i < records.size; ++i) {
+            Object* player = memberAt(group, i);
+            if (!player) return false;
+            readParticipant(Record(records.ptr[i]), *player);
+            if (!player->IsCom()) player->SetAutoPilot(false);
+        }
+        return true;
+    };
+    const auto decks = [](Group& group, const msgpack::object& list) {
+        const msgpack::object_array& records = arrayOf(list);
+        for (uint32_t i = 0; i < records.size; ++i) {
+            Object* player = memberAt(group, i);
+            if (!player) return false;
+            readDeck(Record(records.ptr[i]), *player->GetDeck(), static_cast<int32_t>(player->GetDeckNumber()));
+        }
+        return true;
+    };
+    const auto units = [](Group& group, const msgpack::object& byMember) {
+        bool fits = true;
+        forEachEntry<uint32_t>(byMember, [&](uint32_t index, const msgpack::object& list) {
+            Object* player = memberAt(group, index);
+            if (!player) {
+                fits = false;
+                return;
+            }
+            const std::vector<Unit*> held = deckUnits(*player);
+            const msgpack::object_array& records = arrayOf(list);
+            for (uint32_t k = 0; k < records.size && k < held.size(); ++k) readUnit(Record(records.ptr[k]), *held[k]);
+        });
+        return fits;
+    };
+    const auto routines = [](Group& group, const msgpack::object& byMember) {
+        forEachEntry<uint32_t>(byMember, [&](uint32_t number, const msgpack::object& byIndex) {
+            Object* player = memberAt(group, number);
+            if (!player) return;
+            const std::vector<Unit*> held = deckUnits(*player);
+            forEachEntry<uint32_t>(byIndex, [&](uint32_t index, const msgpack::object& raw) {
+                const Record record(raw);
+                for (Unit* unit : held) {
+                    auto* enemyUnit = dynamic_cast<EnemyUnit*>(unit);
+                    if (!enemyUnit) continue;
+                    const auto sources = enemyUnit->GetRoutineMap();
+                    const auto found = sources.find(index);
+                    if (found != sources.end()) readRoutine(record, *found->second);
+                }
+            });
+        });
+        return true;
+    };
+    return loadSlot(*battle, Slot::ParticipantMember, activeGroup, members) &&
+           loadSlot(*battle, Slot::ParticipantDeck, activeGroup, decks) &&
+           loadSlot(*battle, Slot::ParticipantDeckUnit, activeGroup, units) &&
+           loadSlot(*battle, Slot::ParticipantRoutine, activeGroup, routines);
+}
+
+Unit* Manage::FindPracticeUnit(const effect::AbstractOwner::GrantIdentity& grant) const {
+    const auto& groups = GetHierarchies(static_cast<E_Player_Id>(grant.playerId));
+    if (grant.playerId != 0 && grant.playerId != 1) return nullptr;
+    if (grant.hierarchy < 0 || static_cast<size_t>(grant.hierarchy) >= groups.size()) return nullptr;
+    const Object* player = groups[static_cast<size_t>(grant.hierarchy)]->GetPlayer(grant.numberOfGroup);
+    if (!player) return nullptr;
+    return player->GetDeck()->GetDeckSlot(static_cast<int32_t>(player->GetDeckNumber()), grant.slotNumber);
+}
+
+bool Manage::LoadPlayerEffect() {
+    const save::Battle* battle = BattleSave(true);
+    if (!battle) return false;
+    const auto players = [this](Group& group, const msgpack::object& byMember) {
+        bool fits = true;
+        forEachEntry<uint32_t>(byMember, [&](uint32_t number, const msgpack::object& list) {
+            Object* player = memberAt(group, number);
+            if (!player || !restoreEffects(*this, *player, list)) fits = false;
+        });
+        return fits;
+    };
+    const auto units = [this](Group& group, const msgpack::object& byMember) {
+        bool fits = true;
+        forEachEntry<uint32_t>(byMember, [&](uint32_t number, const msgpack::object& bySlot) {
+            const Object* player = memberAt(group, number);
+            if (!player) {
+                fits = false;
+                return;
+            }
+            forEachEntry<int32_t>(bySlot, [&](int32_t slot, const msgpack::object& list) {
+                Unit* unit = player->GetDeck()->GetDeckSlot(static_cast<int32_t>(player->GetDeckNumber()), slot);
+                if (unit && !restoreEffects(*this, *unit, list)) fits = false;
+            });
+        });
+        return fits;
+    };
+    return loadSlot(*battle, Slot::ParticipantEffect, activeGroup, players) &&
+           loadSlot(*battle, Slot::ParticipantUnitEffect, activeGroup, units);
+}
+
+} // namespace reversi::battle::player

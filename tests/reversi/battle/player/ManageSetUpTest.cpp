@@ -1,0 +1,215 @@
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/MServiceSetting.h"
+#include "lib/orm/MEnemyAi.h"
+#include "lib/orm/MStageEnemyDeck.h"
+#include "lib/orm/MStageEnemyUnit.h"
+#include "lib/orm/TPlayerDeck.h"
+#include "lib/orm/VPlayerMain.h"
+#include "lib/orm/VPlayerMultiplayUnit.h"
+#include "reversi/battle/enemy/ComSingleton.h"
+#include "reversi/battle/enemy/stage/DeckSingleton.h"
+#include "reversi/battle/enemy/stage/UnitSingleton.h"
+#include "reversi/battle/player/Deck.h"
+#include "reversi/battle/player/Group.h"
+#include "reversi/battle/player/Manage.h"
+#include "reversi/battle/player/MultiManage.h"
+#include "reversi/battle/player/Unit.h"
+#include "reversi/battle/player/technic/Manage.h"
+#include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/unit/UnitRecords.h"
+#include "reversi/quest/data/assistor/local/Assistor.h"
+#include "reversi/quest/data/stage/local/Stage.h"
+
+namespace reversi::battle::player {
+namespace {
+
+using Id = Object::E_Player_Id;
+using Mode = Manage::E_Quest_Play_Mode;
+constexpr unsigned kEnemyDeck = 70;
+
+class ParticipantsSetUp : public reversi_test::PlayerUnitFixture {
+protected:
+    void SetUp() override {
+        PlayerUnitFixture::SetUp();
+        storeUnit(12);
+        storeUnit(1234);
+        std::vector<lib::orm::VPlayerUnit> rows;
+        for (const unsigned id : {11U, 12U}) {
+            rows.push_back(playerUnit(id, {.attack = 10 * id}));
+            rows.back().setHp(100);
+        }
+        sendUnits(rows);
+        ASSERT_TRUE(units().LoadFromGameDataManager());
+        SendDecks();
+        SendPlayer();
+        WriteEnemy();
+        stage.mStageMain.setMStageMainId(7);
+        stage.mStageMain.setFloorMax(1);
+        lib::orm::VStagePlayerEnemy record;
+        record.setMStageEnemyDeckId(kEnemyDeck);
+        record.setFloorId(1);
+        record.setSequence(1);
+        stage.stageStart.vStagePlayerEnemyList = {record};
+        assistor.vAssistorMain.setMUnitMainId(12);
+    }
+    void TearDown() override {
+        save::ControllerSingleton::Destroy();
+        reversi::player::data::deck::DeckSingleton::Destroy();
+        enemy::ComSingleton::GetInstance()->Clear();
+        enemy::stage::DeckSingleton::GetInstance()->Clear();
+        enemy::stage::UnitSingleton::GetInstance()->Clear();
+        technic::Manage::SetMaxTechnicPoint(Manage::SOLO_MAX_TECHNIC_POINT);
+        PlayerUnitFixture::TearDown();
+    }
+    static void SendDecks() {
+        lib::orm::GameDataManager::Rows table;
+        auto row = std::make_unique<lib::orm::TPlayerDeck>();
+        row->setDeckId(2);
+        row->setTPlayerUnitId1(11);
+        row->setTPlayerUnitId2(12);
+        table.push_back(std::move(row));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(table));
+        ASSERT_TRUE(reversi::player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
+    }
+    static void SendPlayer() {
+        auto self = std::make_unique<lib::orm::VPlayerMain>();
+        self->setNickName("Hero");
+        self->setTPlayerMainId(77);
+        self->setCurrentDeckId(2);
+        lib::orm::GameDataManager::Rows table;
+        table.push_back(std::move(self));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(table));
+    }
+    void WriteEnemy() const {
+        lib::orm::MEnemyAi ai;
+        ai.setMEnemyAiId(7);
+        storeMaster(ai, 7);
+        lib::orm::MStageEnemyUnit unit;
+        unit.setMStageEnemyUnitId(10);
+        unit.setEnemyImage("1234");
+        unit.setHp(50);
+        storeMaster(unit, 10);
+        lib::orm::MStageEnemyDeck deck;
+        deck.setMStageEnemyDeckId(kEnemyDeck);
+        deck.setMEnemyAiId(7);
+        deck.setMStageEnemyUnitId1(10);
+        storeMaster(deck, kEnemyDeck);
+    }
+    // A resuming battle whose room saved `rows` unit rows, attacks 20 and up.
+    static void ResumeWithSavedUnits(unsigned rows) {
+        auto setting = std::make_unique<lib::orm::MServiceSetting>();
+        setting->setBattleSavedataVersion(1);
+        lib::orm::GameDataManager::Rows table;
+        table.push_back(std::move(setting));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("m_service_setting", std::move(table));
+        save::ControllerSingleton::Destroy();
+        ASSERT_TRUE(save::ControllerSingleton::GetInstance()->Load(1, save::ControllerSingleton::E_Type::Battle));
+        save::Battle& battle = *save::ControllerSingleton::GetInstance()->GetBattle();
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_array(rows);
+        for (unsigned position = 0; position < rows; ++position) {
+            lib::orm::VPlayerMultiplayUnit row;
+            row.setMUnitMainId(12);
+            row.setAttack(20 + position);
+            row.msgpack_pack(packer);
+        }
+        ASSERT_TRUE(battle.Save(save::Battle::MultiUnit, buffer));
+        ASSERT_TRUE(battle.SaveGeneralInformation());
+        battle.restoreFlag = true;
+    }
+    static void SendMultiUnits() {
+        lib::orm::GameDataManager::Rows table;
+        for (unsigned position = 0; position < 4; ++position) {
+            auto row = std::make_unique<lib::orm::VPlayerMultiplayUnit>();
+            row->setTPlayerUnitId(100 + position);
+            row->setMUnitMainId(12);
+            row->setAttack(10 + position);
+            table.push_back(std::move(row));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_multiplay_unit", std::move(table));
+    }
+
+    quest::data::stage::local::Stage stage;
+    quest::data::assistor::local::Assistor assistor;
+};
+
+TEST_F(ParticipantsSetUp, ASoloBattleFightsWithThePlayersCurrentDeckAndTheAssistor) {
+    Manage manage;
+    ASSERT_TRUE(manage.Init(stage, assistor, Mode::Solo, 1, {{1, {"room name", 5}}}));
+    manage.PopHierarchy(Id::Man);
+    manage.PopHierarchy(Id::Com);
+    ASSERT_NE(manage.GetManPlayer(), nullptr);
+    const Object& man = *manage.GetManPlayer();
+    EXPECT_EQ(man.GetPlayerName(), "Hero");
+    EXPECT_EQ(man.GetTPlayerMainId(), 77);
+    EXPECT_EQ(man.GetControlTPlayerMainId(), 5);
+    EXPECT_EQ(man.GetDeckNumber(), 2u);
+    const Deck& deck = *man.GetDeck();
+    EXPECT_EQ(deck.GetDeckSlot(2, 1)->GetBasicAttack(), 110);
+    ASSERT_NE(deck.GetAssistorUnit(2), nullptr);
+    EXPECT_EQ(deck.GetAssistorUnit(2)->GetMasterUnitId(), 12u);
+    EXPECT_EQ(deck.GetStackSlotList().front(), 1);
+    EXPECT_GT(manage.GetManGroup()->GetGroupPlayer()->GetMaxHp(true), 0) << "the pool is filled";
+    EXPECT_EQ(manage.GetPlayerFromState(console::board::cell::Cell::First), &man);
+    EXPECT_EQ(manage.GetPlayerFromState(console::board::cell::Cell::Second), manage.GetComPlayer());
+    EXPECT_EQ(technic::Manage::GetMaxTechnicPoint(), Manage::SOLO_MAX_TECHNIC_POINT);
+}
+
+TEST_F(ParticipantsSetUp, AMissingAssistorOrTutorialUnitMasterOrNoPlayerFailsTheSetUp) {
+    assistor.vAssistorMain.setMUnitMainId(404);
+    EXPECT_FALSE(Manage().Init(stage, assistor, Mode::Solo, 1, {{1, {}}}));
+    stage.mStageMain.setMStageMainId(Manage::TUTORIAL_STAGE_ID);
+    EXPECT_FALSE(Manage().Init(stage, assistor, Mode::Solo, 1, {{1, {}}})) << "unit 13 is not stored";
+    storeUnit(Manage::TUTORIAL_ASSISTOR_UNIT_ID);
+    Manage tutorial;
+    ASSERT_TRUE(tutorial.Init(stage, assistor, Mode::Solo, 1, {{1, {}}}));
+    tutorial.PopHierarchy(Id::Man);
+    ASSERT_NE(tutorial.GetManPlayer(), nullptr);
+    EXPECT_EQ(tutorial.GetManPlayer()->GetDeck()->GetAssistorUnit(2)->GetMasterUnitId(), 13u);
+    EXPECT_FALSE(Manage().Init(stage, assistor, Mode::Solo, 1, {})) << "nobody plays";
+}
+
+TEST_F(ParticipantsSetUp, ThreePlayersMakeFourParticipantsTheFirstPlayingTwo) {
+    SendMultiUnits();
+    stage.friendLeaderId = 3;
+    MultiManage manage;
+    ASSERT_TRUE(manage.Init(stage, assistor, Mode::MultiHost, MultiManage::E_Multi_Type::Friends, 3,
+                            {{0, {"A", 1}}, {1, {"B", 2}}, {2, {"C", 3}}}));
+    EXPECT_EQ(manage.GetMultiType(), MultiManage::E_Multi_Type::Friends);
+    EXPECT_EQ(technic::Manage::GetMaxTechnicPoint(), MultiManage::MULTI_MAX_TECHNIC_POINT);
+    const Group& group = *manage.GetHierarchies(Id::Man).front();
+    ASSERT_EQ(group.GetCount(), 4u);
+    std::vector<int64_t> ids;
+    std::vector<bool> leads;
+    std::vector<int64_t> attacks;
+    for (uint32_t i = 0; i < 4; ++i) {
+        const Object& member = *group.GetPlayer(i);
+        ids.push_back(member.GetTPlayerMainId());
+        leads.push_back(member.GetInvokeLeaderSkill());
+        EXPECT_EQ(member.GetDeckNumber(), static_cast<uint32_t>(Deck::MULTI_DECK));
+        attacks.push_back(member.GetDeck()->GetDeckSlot(Deck::MULTI_DECK, 1)->GetBasicAttack());
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 1, 3}));
+    EXPECT_EQ(leads, (std::vector<bool>{true, false, false, true})) << "the first and the friend leader";
+    EXPECT_EQ(attacks, (std::vector<int64_t>{10, 11, 12, 13})) << "a unit row per position";
+    EXPECT_EQ(group.GetMovableSequence(), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+TEST_F(ParticipantsSetUp, AResumedMultiplayerBattleFightsWithTheSavedUnits) {
+    SendMultiUnits();
+    const Manage::PlayerDataMap players = {{0, {"A", 1}}, {1, {"B", 2}}};
+    ResumeWithSavedUnits(3);
+    EXPECT_FALSE(MultiManage().Init(stage, assistor, Mode::MultiGuest, MultiManage::E_Multi_Type::Friends, 2, players))
+        << "fewer saved rows than positions";
+    ResumeWithSavedUnits(4);
+    MultiManage manage;
+    ASSERT_TRUE(manage.Init(stage, assistor, Mode::MultiGuest, MultiManage::E_Multi_Type::Friends, 2, players));
+    const Group& group = *manage.GetHierarchies(Id::Man).front();
+    EXPECT_EQ(group.GetPlayer(3)->GetDeck()->GetDeckSlot(Deck::MULTI_DECK, 1)->GetBasicAttack(), 23);
+}
+
+} // namespace
+} // namespace reversi::battle::player

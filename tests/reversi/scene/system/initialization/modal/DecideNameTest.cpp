@@ -1,0 +1,89 @@
+#include "reversi/scene/system/initialization/modal/DecideName.h"
+
+#include <gtest/gtest.h>
+
+#include "../../../SceneStage.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
+#include "reversi/scene/system/initialization/modal/DecideNameExceptionDialog.h"
+#include "support/NodeTree.h"
+
+namespace reversi::scene::system::initialization::modal {
+namespace {
+
+class DecideNameTest : public testing::SceneStage {
+protected:
+    DecideName* open() {
+        DecideName* layer = DecideName::create(false);
+        scene->addChild(layer);
+        seconds(0.5f);
+        return layer;
+    }
+    engine::Node* find(const std::string& name) { return testing_support::findByName(scene.get(), name); }
+    bool shows(const std::string& text) { return hasLabel(scene.get(), text); }
+
+    static bool hasLabel(const engine::Node* node, const std::string& text) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(node); label && label->getString() == text)
+            return true;
+        for (const auto& child : node->getChildren())
+            if (hasLabel(child.get(), text)) return true;
+        return false;
+    }
+};
+
+TEST_F(DecideNameTest, WithoutDefaultNamesTheProposalIsTheFallback) {
+    EXPECT_EQ(DecideName::lotName(), DecideName::FALLBACK_NAME);
+    open();
+    auto* edit = dynamic_cast<engine::EditBox*>(find(DecideName::EDIT_BOX_NAME));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->getText(), DecideName::FALLBACK_NAME);
+}
+
+TEST_F(DecideNameTest, BlankAndOverlongNamesAreRefusedBeforeAnyRequest) {
+    struct Case {
+        std::string text;
+        const char* warning;
+    };
+    const Case refused[] = {
+        {"", "名前が入力されておりません。\r\n名前を入力してください。"},
+        {" \xe3\x80\x80 ", "名前が入力されておりません。\r\n名前を入力してください。"},
+        {"一二三四五六七八九十百", "10文字以内で入力してください。"},
+    };
+    for (const Case& c : refused) {
+        DecideName* layer = open();
+        auto* edit = dynamic_cast<engine::EditBox*>(find(DecideName::EDIT_BOX_NAME));
+        ASSERT_TRUE(edit);
+        edit->setText(c.text);
+        layer->callbackDecideButton();
+        seconds(0.5f);
+        EXPECT_TRUE(shows(c.warning)) << c.text;
+        EXPECT_EQ(layer->getName(), "") << "nothing was sent for " << c.text;
+        layer->removeFromParent();
+        seconds(0.2f);
+    }
+    // Ten full-width characters are a name.
+    DecideName* layer = open();
+    auto* edit = dynamic_cast<engine::EditBox*>(find(DecideName::EDIT_BOX_NAME));
+    ASSERT_TRUE(edit);
+    edit->setText("一二三四五六七八九十");
+    layer->callbackDecideButton();
+    EXPECT_EQ(layer->getName(), "一二三四五六七八九十");
+}
+
+TEST(DecideNameExceptionDialogTest, EachRefusalHasItsTextAndOthersNone) {
+    const std::pair<int, const char*> cases[] = {
+        {10148, "入力された文字列は長すぎます。"},
+        {10149, "入力された文字列に絵文字が含まれています。"},
+        {10150, "入力された文字列にNGワードが含まれています。"},
+        {10198, "無効な文字が含まれています。\n入力し直してください。"},
+        {10204, "無効な文字が含まれています。\n入力し直してください。"},
+        {40001, ""},
+    };
+    for (const auto& [code, text] : cases) {
+        EXPECT_STREQ(DecideNameExceptionDialog::textOf(code), text) << code;
+        EXPECT_EQ(DecideNameExceptionDialog::isNameError(code), *text != '\0') << code;
+    }
+}
+
+} // namespace
+} // namespace reversi::scene::system::initialization::modal
