@@ -4,6 +4,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
+#include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 
 namespace server::api {
@@ -83,6 +84,7 @@ void stageStart(CallContext& call) {
     if (!stage) throw CallError(E_ErrorCode::BadParameter);
 
     store::putStartedStage(call.database, {call.caller().id, stageId, deckId, assistorId, playMode, call.now});
+    store::markStageTried(call.database, call.caller().id, stageId, call.now);
     setCurrentDeck(call, deckId, stageId);
     call.answer.addRow("v_player_stage",
                        {std::int64_t{call.caller().id}, u32(stageId), "", assistorId, ASSISTOR_PLAYER_TYPE});

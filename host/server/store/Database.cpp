@@ -4,6 +4,8 @@
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/PlayerTransferStore.h"
+#include "server/store/QuestFlowLoginBonus.h"
+#include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
@@ -30,6 +32,8 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createUnitTables(*database);
     createQuestTables(*database);
     createDeckTables(*database);
+    createQuestFlowTables(*database);
+    createLoginBonusTables(*database);
     return database;
 }
 
