@@ -3,6 +3,7 @@
 #include <Poco/Net/HTTPServer.h>
 #include <Poco/Net/HTTPServerParams.h>
 #include <Poco/Net/ServerSocket.h>
+#include <Poco/ThreadPool.h>
 #include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ namespace {
 // Enough for a game, its downloads and a test poking at it at once; each multiplayer socket holds one thread
 // for as long as it is open, and four players with their calls fit.
 constexpr int MAX_THREADS = 16;
+constexpr int MIN_THREADS = 2;
 constexpr std::filesystem::perms DATA_DIR_PERMS = std::filesystem::perms::owner_all;
 
 bool makeDataDir(const std::filesystem::path& dataDir) {
@@ -45,10 +47,14 @@ struct LocalServer::Running {
     std::unique_ptr<content::ContentFolder> content;
     std::unique_ptr<ApiEndpoint> api;
     std::unique_ptr<rooms::SocketEndpoint> socket;
+    // The server's own threads, so that stopping can wait for the calls still being carried out: they use
+    // the database and the endpoints, which go right after.
+    std::unique_ptr<Poco::ThreadPool> threads;
     std::unique_ptr<Poco::Net::HTTPServer> http;
 
     ~Running() {
         if (http) http->stopAll(true);
+        if (threads) threads->joinAll();
     }
 };
 
@@ -80,8 +86,10 @@ bool LocalServer::start(const Settings& settings) {
             Poco::Net::SocketAddress(settings.listen, static_cast<Poco::UInt16>(settings.port)));
         auto* params = new Poco::Net::HTTPServerParams; // the HTTP server takes ownership
         params->setMaxThreads(MAX_THREADS);
+        running->threads = std::make_unique<Poco::ThreadPool>(MIN_THREADS, MAX_THREADS);
         running->http = std::make_unique<Poco::Net::HTTPServer>(
-            new RequestHandlerFactory(*running->api, *running->content, control_, *running->socket), socket, params);
+            new RequestHandlerFactory(*running->api, *running->content, control_, *running->socket), *running->threads,
+            socket, params);
         running->http->start();
     } catch (const std::exception& error) {
         engine::log::error("server: cannot start on {}:{}: {}", settings.listen, settings.port, error.what());

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "ServerHarness.h"
 #include "lib/extension/MD5.h"
@@ -435,6 +436,31 @@ TEST_F(LocalServerContentTest, TheSampleStagesAreSeededAtStartAndAnswerTheTutori
     }
     EXPECT_EQ(stage->number("v_stage_player_enemy", DECK, 6), 100007);
     EXPECT_EQ(stage->rows.at("v_treasure").size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Stopping waits for the calls still being carried out: they use the database and the endpoints, which are
+// closed right after.
+TEST(LocalServerStopTest, StoppingWaitsForTheCallsInProgress) {
+    ServerHarness harness;
+    ASSERT_TRUE(harness.start(API_KEY));
+    const auto delay = std::chrono::milliseconds(400);
+    harness.server.control().delayNextAnswer(delay);
+    std::thread caller([&] {
+        try {
+            harness.postRaw("service/initialize", harness.form(Identity{}), API_KEY);
+        } catch (const Poco::Exception&) {
+            // The connection is cut by the stop; what matters is when the stop returns.
+        }
+    });
+    while (harness.server.control().callsCarriedOut() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto stopping = std::chrono::steady_clock::now();
+    harness.stop();
+    EXPECT_GE(std::chrono::steady_clock::now() - stopping, delay / 2) << "stop returned while a call was running";
+    caller.join();
 }
 
 } // namespace
