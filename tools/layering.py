@@ -32,6 +32,7 @@ ALLOWED_UPWARD = [
     # The request pipeline tells the data services of new records, and shows its error dialogs.
     ("lib/orm/GameDataManager.cpp", "reversi/"),
     ("lib/NetworkError.cpp", "reversi/scene/"),
+    ("lib/NetworkError.cpp", "reversi/background/"),
     # Start-up runs the first scene.
     ("AppDelegate.cpp", ""),
 ]

@@ -1,0 +1,208 @@
+#include "reversi/scene/common/BaseListPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/files/FileUtils.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/scene/common/ListScrollObserverSingleton.h"
+
+namespace reversi::scene::common {
+namespace {
+
+using engine::Vec2;
+using engine::ext::TableView;
+using engine::ext::TableViewCell;
+
+constexpr float FRAME = 1.0f / 60;
+constexpr float CELL = 150;
+constexpr int32_t COLUMNS = 4;
+constexpr engine::Size VIEW{CELL * COLUMNS, 450};
+// The table's bottom-left corner on the screen.
+constexpr Vec2 ORIGIN{0, 100};
+
+// A grid whose cells are placed by column; `holes` lists the "column,row" places left empty.
+class GridPage : public BaseListPage {
+public:
+    engine::Size cellSizeForTable(TableView*) override { return {CELL * COLUMNS, CELL}; }
+    engine::Node* cellNodeAtIndex(int32_t column, int32_t row) override {
+        for (const std::string& hole : holes)
+            if (hole == std::to_string(column) + "," + std::to_string(row)) return nullptr;
+        engine::Node* node = engine::Node::create();
+        node->setPosition({CELL * (static_cast<float>(column) + 0.5f), CELL / 2});
+        return node;
+    }
+    void onTouchBeganCell(TableView*, TableViewCell*, int32_t column, int32_t row, engine::Node*,
+                          const Vec2&) override {
+        heard.push_back("began " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void onTouchMovedCell(TableView*, TableViewCell*, int32_t column, int32_t row, engine::Node*,
+                          const Vec2&) override {
+        heard.push_back("moved " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void onTouchEndedCell(TableView*, TableViewCell*, int32_t column, int32_t row, engine::Node*,
+                          const Vec2&) override {
+        heard.push_back("ended " + std::to_string(column) + "," + std::to_string(row));
+    }
+
+    std::vector<std::string> holes;
+    std::vector<std::string> heard;
+};
+
+class BaseListPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!engine::FileUtils::getInstance().isDirectoryExist(MQ_ASSETS_DIR)) GTEST_SKIP() << "no assets built";
+        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+        native::PreferenceSingleton::GetInstance()->window.designHeight = 960;
+        engine::Director::reset();
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        step();
+    }
+    void TearDown() override {
+        scene = nullptr;
+        engine::Director::reset();
+        engine::TextureCache::reset();
+        ListScrollObserverSingleton::Destroy();
+        native::PreferenceSingleton::Reset();
+    }
+
+    // A page of `rows` rows on a fresh base node, taking touches over its whole view.
+    engine::Node* build(GridPage& page, uint32_t rows, Action::E_Action action = Action::UNIT_LIST) {
+        engine::Node* base = engine::Node::create();
+        scene->addChild(base);
+        page.setAction(action);
+        page.setBasePage(base);
+        page.setCustomTableView(0, COLUMNS, rows, {CELL, CELL}, ORIGIN, VIEW, true);
+        page.setTouchArea({ORIGIN, VIEW});
+        step();
+        return base;
+    }
+    void tapAt(Vec2 at) {
+        engine::TouchDispatcher& touches = engine::Director::instance().getTouchDispatcher();
+        touches.touchBegan(0, at);
+        step();
+        touches.touchEnded(0, at);
+        step();
+    }
+    void drag(Vec2 from, Vec2 to) {
+        engine::TouchDispatcher& touches = engine::Director::instance().getTouchDispatcher();
+        touches.touchBegan(0, from);
+        for (int i = 1; i <= 8; ++i) {
+            touches.touchMoved(0, from + (to - from) * (static_cast<float>(i) / 8));
+            step();
+        }
+        touches.touchEnded(0, to);
+        step(60);
+    }
+    static void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::Director::instance().mainLoop(FRAME);
+    }
+    // The centre of a cell of the top rows in sight, in design coordinates.
+    static Vec2 cellAt(int column, int row) {
+        return {CELL * (static_cast<float>(column) + 0.5f),
+                ORIGIN.y + VIEW.height - CELL * (static_cast<float>(row) + 0.5f)};
+    }
+
+    engine::RefPtr<engine::Scene> scene;
+};
+
+TEST_F(BaseListPageTest, EmptyPlacesStayEmptyAndTakeNoPresses) {
+    GridPage page;
+    page.holes = {"2,0", "3,0"};
+    build(page, 6);
+    EXPECT_EQ(page.getRowMask(0), 0b0011u);
+    EXPECT_EQ(page.getRowMask(1), 0b1111u);
+    ASSERT_NE(page.getCellNode(0, 2), nullptr);
+    tapAt(cellAt(1, 0));
+    tapAt(cellAt(3, 0));
+    tapAt(cellAt(3, 1));
+    EXPECT_EQ(page.heard, (std::vector<std::string>{"began 1,0", "ended 1,0", "began 3,1", "ended 3,1"}));
+}
+
+TEST_F(BaseListPageTest, PressesOutsideTheTouchAreaOrInsideAnExcludedAreaAreIgnored) {
+    GridPage page;
+    build(page, 6);
+    page.addExcludedArea({{0, ORIGIN.y + VIEW.height - CELL}, {CELL, CELL}});
+    tapAt(cellAt(0, 0));
+    page.setTouchArea({ORIGIN, {CELL * 2, VIEW.height}});
+    tapAt(cellAt(3, 1));
+    tapAt(cellAt(1, 1));
+    EXPECT_EQ(page.heard, (std::vector<std::string>{"began 1,1", "ended 1,1"}));
+}
+
+TEST_F(BaseListPageTest, APressShrinksTheCellAndAReleaseRestoresIt) {
+    GridPage page;
+    build(page, 6);
+    engine::TouchDispatcher& touches = engine::Director::instance().getTouchDispatcher();
+    touches.touchBegan(0, cellAt(2, 1));
+    step(20);
+    EXPECT_FLOAT_EQ(page.getCellNode(1, 2)->getScale(), 0.9f);
+    touches.touchEnded(0, cellAt(2, 1));
+    step(20);
+    EXPECT_FLOAT_EQ(page.getCellNode(1, 2)->getScale(), 1.0f);
+}
+
+TEST_F(BaseListPageTest, AListThatFitsHasNoBarAndSitsFurtherRight) {
+    GridPage page;
+    build(page, 2);
+    EXPECT_FALSE(page.getScrollBar()->isVisible());
+    EXPECT_FALSE(page.getCustomTableView()->isBounceable());
+    EXPECT_FLOAT_EQ(page.getCustomTableView()->getPosition().x, ORIGIN.x + BaseListPage::NO_BAR_SHIFT);
+    EXPECT_EQ(page.getPercent(), 0);
+
+    GridPage exact;
+    build(exact, 3);
+    EXPECT_EQ(exact.getPercent(), 0);
+}
+
+TEST_F(BaseListPageTest, ThePercentRunsFromTheTopDown) {
+    GridPage page;
+    build(page, 6);
+    TableView* table = page.getCustomTableView();
+    const float top = table->minContainerOffset().y;
+    EXPECT_TRUE(page.getScrollBar()->isVisible());
+    EXPECT_EQ(page.getPercent(), 100);
+    table->setContentOffset({0, top / 2});
+    EXPECT_EQ(page.getPercent(), 50);
+    EXPECT_EQ(page.getScrollBar()->getPercent(), 50);
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(page.getPercent(), 0);
+    table->setContentOffset({0, 40});
+    EXPECT_EQ(page.getPercent(), 0);
+}
+
+TEST_F(BaseListPageTest, AListReopensWhereItWasScrolled) {
+    Vec2 left;
+    {
+        GridPage first;
+        engine::Node* base = build(first, 12);
+        first.restoreScrollPosition(first.getCustomTableView()->minContainerOffset());
+        drag(cellAt(1, 2), cellAt(1, 0));
+        left = first.getCustomTableView()->getContentOffset();
+        base->removeFromParent();
+        step();
+    }
+    ASSERT_GT(left.y, -CELL * 12);
+
+    GridPage again;
+    build(again, 12);
+    again.restoreScrollPosition(again.getCustomTableView()->minContainerOffset());
+    EXPECT_EQ(again.getCustomTableView()->getContentOffset(), left);
+
+    GridPage other;
+    build(other, 12, Action::PARTNER_LIST);
+    const Vec2 top = other.getCustomTableView()->minContainerOffset();
+    other.restoreScrollPosition(top);
+    EXPECT_EQ(other.getCustomTableView()->getContentOffset(), top);
+}
+
+} // namespace
+} // namespace reversi::scene::common

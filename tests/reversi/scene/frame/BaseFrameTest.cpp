@@ -1,0 +1,341 @@
+#include "reversi/scene/frame/BaseFrame.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/TPlayerDeck.h"
+#include "lib/orm/VPlayerUnit.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/SceneStage.h"
+#include "reversi/unit/MasterRecords.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/contents/FramePage.h"
+#include "reversi/util/CCNotificationManager.h"
+
+namespace reversi::scene::frame {
+namespace {
+
+using contents::E_Page;
+using player::data::tutorial::TutorialExperience;
+
+// The master records of the player's units, kept on a data folder of their own for one test.
+struct MasterUnits : reversi_test::UnitFixture {
+    void TestBody() override {}
+    void open() { UnitFixture::SetUp(); }
+    void close() { UnitFixture::TearDown(); }
+    using UnitFixture::storeUnit;
+};
+
+class BaseFrameTest : public testing::SceneStage {
+protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        if (!hasAsset(LowerMenu::LAYOUT_FILE)) GTEST_SKIP() << "no assets built";
+        // The menu tutorial is over: every entry answers.
+        TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS);
+        masters.open();
+        masters.storeUnit(1);
+        sendPlayerData();
+        frame = BaseFrame::create();
+        ASSERT_NE(frame, nullptr);
+        scene->addChild(frame);
+        seconds(0.5f);
+    }
+    void TearDown() override {
+        frame = nullptr;
+        UpperMenu::Destroy();
+        TutorialExperience::Reset();
+        player::data::unit::UnitSingleton::Destroy();
+        player::data::deck::DeckSingleton::Destroy();
+        lib::orm::GameDataManager::resetInstance();
+        contents::PageMaker::Destroy();
+        masters.close();
+        SceneStage::TearDown();
+    }
+
+    // The player's answer of the start-up: unit 7, in the first of five decks.
+    static void sendPlayerData() {
+        lib::orm::GameDataManager::Rows units;
+        auto unit = std::make_unique<lib::orm::VPlayerUnit>();
+        unit->setTPlayerUnitId(7);
+        unit->setMUnitMainId(1);
+        unit->setLevel(1);
+        units.push_back(std::move(unit));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+        lib::orm::GameDataManager::Rows decks;
+        for (unsigned id = 1; id <= 5; ++id) {
+            auto deck = std::make_unique<lib::orm::TPlayerDeck>();
+            deck->setTPlayerDeckId(100 + id);
+            deck->setDeckId(id);
+            deck->setTPlayerUnitId1(id == 1 ? 7 : 0);
+            decks.push_back(std::move(deck));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
+    }
+    // The pages in the frame; exactly one once a switch has settled.
+    std::vector<contents::FramePage*> pages() const {
+        std::vector<contents::FramePage*> found;
+        for (const auto& child : frame->getChildren())
+            if (auto* page = dynamic_cast<contents::FramePage*>(child.get())) found.push_back(page);
+        return found;
+    }
+    E_Page shownPage() const {
+        const std::vector<contents::FramePage*> shown = pages();
+        EXPECT_EQ(shown.size(), 1u);
+        return shown.empty() ? E_Page::COUNT : shown.front()->getRequest().page;
+    }
+    static void tapWidget(engine::ui::Widget* root, const char* name) {
+        engine::ui::Widget* widget = findWidget(root, name);
+        ASSERT_NE(widget, nullptr) << name;
+        tap(widget->getWorldPosition());
+        seconds(0.5f);
+    }
+    void tapFooter(const char* name) { tapWidget(frame->getLowerMenu()->getButtonWidget("root"), name); }
+    // What a page does to open another: it posts to the frame while it fades.
+    void postFromPage(int32_t id, engine::Ref* object) {
+        util::CCNotificationManager* notification = util::CCNotificationManager::create();
+        notification->setCCNotificationData(id, object);
+        ASSERT_FALSE(pages().empty());
+        pages().front()->postContentCCNotification(frame, notification, true);
+        seconds(0.5f);
+    }
+    void postUnit(int32_t to, std::vector<uint32_t> ids) {
+        CCNotificationUnit* unit = CCNotificationUnit::create();
+        unit->toAction = to;
+        unit->unitIds = std::move(ids);
+        postFromPage(BaseFrame::ID_UNIT_MENU, unit);
+    }
+
+    MasterUnits masters;
+    engine::RefPtr<BaseFrame> frame;
+};
+
+TEST_F(BaseFrameTest, PlayerDataThatFailsToLoadShowsTheErrorAndStillUncoversTheScreen) {
+    engine::RefPtr<BaseFrame> second = BaseFrame::create();
+    lib::orm::GameDataManager::GetInstance()->ClearTempOrmData("v_player_unit");
+    scene->addChild(second);
+    seconds(0.5f);
+    EXPECT_TRUE(second->isCustomTransitionFadeProceed());
+    second->removeFromParent();
+}
+
+TEST_F(BaseFrameTest, OpensOnTheQuestsWithHeaderAndFooter) {
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    EXPECT_TRUE(frame->getUpperMenu()->isVisible());
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+    EXPECT_EQ(frame->getLowerMenu()->getRunningAnimationName(), "quest");
+    EXPECT_TRUE(frame->isCustomTransitionFadeProceed());
+}
+
+TEST_F(BaseFrameTest, EveryFooterButtonOpensItsPage) {
+    const struct {
+        const char* button;
+        E_Page page;
+    } walk[] = {{"gacha", E_Page::LOTTERY_TOP}, {"preference", E_Page::PREFERENCE}, {"quest", E_Page::QUEST}};
+    for (const auto& step : walk) {
+        tapFooter(step.button);
+        EXPECT_EQ(shownPage(), step.page) << step.button;
+        EXPECT_EQ(frame->getLowerMenu()->getRunningAnimationName(), step.button);
+    }
+}
+
+TEST_F(BaseFrameTest, EveryUnitMenuEntryOpensItsPage) {
+    const struct {
+        const char* entry;
+        E_Page page;
+    } walk[] = {{"menu_panel_list", E_Page::UNIT_LIST},
+                {"menu_panel_edit_deck", E_Page::UNIT_DECK},
+                {"menu_panel_composite", E_Page::UNIT_LIST},
+                {"menu_panel_evolve", E_Page::UNIT_LIST},
+                {"menu_panel_sall", E_Page::UNIT_LIST}};
+    for (const auto& step : walk) {
+        tapFooter("deck");
+        ASSERT_TRUE(frame->getUnitMenu()->isShown()) << step.entry;
+        EXPECT_TRUE(frame->getContentsFilter()->isVisible());
+        // The sub-menu leaves the page where it is.
+        EXPECT_EQ(pages().size(), 1u);
+        tapWidget(frame->getUnitMenu()->getLayout(), step.entry);
+        EXPECT_EQ(shownPage(), step.page) << step.entry;
+        EXPECT_FALSE(frame->getUnitMenu()->isShown());
+        EXPECT_FALSE(frame->getContentsFilter()->isVisible());
+    }
+}
+
+TEST_F(BaseFrameTest, EveryPartnerMenuEntryOpensItsPage) {
+    // With no service state held yet the mailbox counts as under maintenance: dim, and it answers nothing.
+    tapFooter("friend");
+    ASSERT_TRUE(frame->getPartnerMenu()->isShown());
+    tapWidget(frame->getPartnerMenu()->getLayout(), "menu_panel_mail");
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    EXPECT_LT(findWidget(frame->getPartnerMenu()->getLayout(), "menu_panel_mail")->getOpacity(), 255);
+    tapFooter("friend");
+    ASSERT_FALSE(frame->getPartnerMenu()->isShown());
+
+    const struct {
+        const char* entry;
+        E_Page page;
+    } walk[] = {{"menu_panel_list", E_Page::PARTNER_LIST},
+                {"menu_panel_search", E_Page::PARTNER_SEARCH},
+                {"menu_panel_invite", E_Page::PARTNER_INVITE}};
+    for (const auto& step : walk) {
+        tapFooter("friend");
+        ASSERT_TRUE(frame->getPartnerMenu()->isShown()) << step.entry;
+        tapWidget(frame->getPartnerMenu()->getLayout(), step.entry);
+        EXPECT_EQ(shownPage(), step.page) << step.entry;
+    }
+}
+
+TEST_F(BaseFrameTest, AHiddenSubMenuNoLongerAnswersTheBackKey) {
+    tapFooter("deck");
+    ASSERT_TRUE(frame->getUnitMenu()->isShown());
+    // Leaving by the footer hides the menu at once.
+    tapFooter("gacha");
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+    pressBack();
+    seconds(0.5f);
+    EXPECT_FALSE(frame->getUnitMenu()->isVisible());
+    EXPECT_EQ(shownPage(), E_Page::LOTTERY_TOP);
+}
+
+TEST_F(BaseFrameTest, TheUnitDetailHidesTheMenusAndTheWayBackRestoresThem) {
+    // Without a unit, or with one the player's cache does not hold, there is nothing to show.
+    postUnit(Action::UNIT_DETAIL, {});
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    postUnit(Action::UNIT_DETAIL, {99});
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    postUnit(Action::UNIT_EVOLUTION, {});
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    postUnit(Action::UNIT_DETAIL, {7});
+    EXPECT_EQ(shownPage(), E_Page::UNIT_DETAIL);
+    EXPECT_FALSE(frame->getUpperMenu()->isVisible());
+    EXPECT_FALSE(frame->getLowerMenu()->isVisible());
+    tapWidget(pages().front()->getRootWidget(), "button_back");
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    EXPECT_TRUE(frame->getUpperMenu()->isVisible());
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+}
+
+TEST_F(BaseFrameTest, BannersOpenTheirPagesAndKeepBothMenus) {
+    const struct {
+        int banner;
+        E_Page page;
+    } banners[] = {{1, E_Page::UNIT_LIST},       {2, E_Page::UNIT_LIST},      {3, E_Page::UNIT_LIST},
+                   {4, E_Page::UNIT_DECK},       {5, E_Page::UNIT_SALE},      {6, E_Page::UNIT_COLLECTION_BOOK},
+                   {7, E_Page::LOTTERY_TOP},     {8, E_Page::PARTNER_LIST},   {9, E_Page::PARTNER_MAILBOX},
+                   {10, E_Page::PARTNER_SEARCH}, {11, E_Page::PARTNER_INVITE}};
+    for (const auto& step : banners) {
+        // The quest page's banners send the frame's own payload with the banner's kind.
+        BaseFrame::CCNotificationData* banner = BaseFrame::CCNotificationData::create();
+        banner->item = step.banner;
+        postFromPage(BaseFrame::ID_BANNER, banner);
+        EXPECT_EQ(shownPage(), step.page) << step.banner;
+        EXPECT_EQ(pages().front()->getLowerMenu(), frame->getLowerMenu()) << step.banner;
+        EXPECT_EQ(pages().front()->getUpperMenu(), frame->getUpperMenu()) << step.banner;
+    }
+}
+
+} // namespace
+} // namespace reversi::scene::frame
+
+namespace reversi::scene::frame {
+namespace {
+
+// A page whose request answers when the test says so.
+class SlowPage : public contents::BaseContent {
+public:
+    static SlowPage* create() { return engine::makeAutoreleased<SlowPage>(); }
+    void getTexturePaths() override { addTexturePath("ui/common/ground.png"); }
+    void postHttp() override {}
+};
+
+TEST_F(BaseFrameTest, ASlowPageAppearsOnlyOnceItsAnswerAndItsTexturesAreIn) {
+    engine::WeakPtr<SlowPage> slow;
+    contents::PageMaker::Set(E_Page::PARTNER_MAILBOX, [&slow](const contents::PageRequest&) {
+        SlowPage* page = SlowPage::create();
+        slow = page;
+        return page;
+    });
+    tapFooter("friend");
+    tapWidget(frame->getPartnerMenu()->getLayout(), "menu_panel_list");
+    ASSERT_EQ(shownPage(), E_Page::PARTNER_LIST);
+    frame->getPartnerMenu()->switchAppearation();
+    seconds(0.5f);
+    // With the mailbox open for maintenance' sake, the banner for it opens the slow page.
+    BaseFrame::CCNotificationData* banner = BaseFrame::CCNotificationData::create();
+    banner->item = 9;
+    postFromPage(BaseFrame::ID_BANNER, banner);
+    ASSERT_TRUE(slow);
+    seconds(1);
+    EXPECT_EQ(shownPage(), E_Page::PARTNER_LIST) << "the old page stays while the new one waits for its answer";
+    slow->finishPostHttp(true);
+    for (int i = 0; i < 500 && !slow->isCompletedAsyncTexture(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames(1);
+    }
+    frames(2);
+    EXPECT_TRUE(pages().empty()) << "the frame shows the slow page alone";
+    EXPECT_EQ(slow->getParent(), frame.get());
+}
+
+TEST_F(BaseFrameTest, ThePendingPageIsReplacedByALaterOne) {
+    engine::WeakPtr<SlowPage> slow;
+    contents::PageMaker::Set(E_Page::LOTTERY_TOP, [&slow](const contents::PageRequest&) {
+        SlowPage* page = SlowPage::create();
+        slow = page;
+        return page;
+    });
+    tapFooter("gacha");
+    ASSERT_TRUE(slow);
+    // The wait cover keeps fingers off while a page loads; a page may still ask for another.
+    BaseFrame::CCNotificationData* options = BaseFrame::CCNotificationData::create();
+    options->item = LowerMenu::FRAME_PREFERENCE;
+    postFromPage(BaseFrame::ID_FOOTER, options);
+    frames(2);
+    EXPECT_FALSE(slow) << "the page that never loaded is let go";
+    EXPECT_EQ(shownPage(), E_Page::PREFERENCE);
+}
+
+TEST_F(BaseFrameTest, TheBackKeyLeadsToTheTitleOnlyFromTheFrameItself) {
+    int titles = 0;
+    ScreenLinks::Get().title = [&titles] {
+        ++titles;
+        return engine::Scene::create();
+    };
+    tapFooter("deck");
+    pressBack();
+    frames(2);
+    EXPECT_EQ(titles, 0) << "the unit menu closes first";
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+    seconds(0.5f);
+    pressBack();
+    frames(2);
+    EXPECT_EQ(titles, 1);
+}
+
+TEST_F(BaseFrameTest, DuringTheDeckTutorialOnlyTheHighlightedDeckEditAnswers) {
+    TutorialExperience::Reset();
+    TutorialExperience::SetTutorialDisped(32);
+    tapFooter("deck");
+    ASSERT_TRUE(frame->getUnitMenu()->isShown());
+    FrameFilter* filter = frame->getFrameFilter();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(filter->getAttachedWidget(), nullptr);
+    // The rest of the menu lies under the cover.
+    tapWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list");
+    EXPECT_EQ(shownPage(), E_Page::QUEST);
+    pressBack();
+    frames(2);
+    EXPECT_TRUE(frame->getUnitMenu()->isShown()) << "the back key waits for the end of the menu tutorial";
+    tap(filter->getAttachedWidget()->getWorldPosition());
+    seconds(0.5f);
+    EXPECT_EQ(shownPage(), E_Page::UNIT_DECK);
+    EXPECT_EQ(filter->getAttachedWidget(), nullptr);
+}
+
+} // namespace
+} // namespace reversi::scene::frame

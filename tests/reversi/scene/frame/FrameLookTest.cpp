@@ -1,0 +1,161 @@
+// Draws the frame's screens on an off-screen surface at both design heights and saves each as a PNG, to be
+// looked at: in MQ_SCREENSHOT_DIR when set, else in a temporary folder that goes with the test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/WallClock.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/orm/VPlayerMain.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/scene/ScreenLinks.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/common/unit/Detail.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "support/TempFolder.h"
+
+namespace reversi::scene::frame {
+namespace {
+
+constexpr float WIDTH = 640;
+
+// Starts a scene holding a frame.
+class FrameOnly : public engine::ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        frame = BaseFrame::create();
+        if (!frame) return false;
+        scene->addChild(frame);
+        engine::Director::instance().runWithScene(scene);
+        return true;
+    }
+    engine::RefPtr<BaseFrame> frame;
+};
+
+class FrameLookTest : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + LowerMenu::LAYOUT_FILE))
+            GTEST_SKIP() << "no assets built";
+        const float height = GetParam();
+        engine::Director::reset();
+        engine::NotificationCenter::reset();
+        common::KeypadStackSingleton::Destroy();
+        native::PreferenceSingleton::Reset();
+        native::PreferenceSingleton::GetInstance()->window.designWidth = WIDTH;
+        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
+        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+        engine::Director& director = engine::Director::instance();
+        director.setFrameSize({WIDTH, height});
+        director.setDesignResolutionSize(WIDTH, height, engine::E_ResolutionPolicy::ShowAll);
+        std::unique_ptr<engine::DisplayHost> display = engine::DisplayHost::createOffscreen({WIDTH, height});
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        player::data::tutorial::TutorialExperience::SetTutorialDisped(
+            player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
+        auto game = std::make_unique<FrameOnly>();
+        delegate = game.get();
+        application =
+            std::make_unique<engine::Application>(std::move(game), engine::E_RunMode::Offscreen, std::move(display));
+        ASSERT_TRUE(application->launch());
+        steps(30);
+    }
+    void TearDown() override {
+        application.reset();
+        UpperMenu::Destroy();
+        player::data::tutorial::TutorialExperience::Reset();
+        engine::Director::reset();
+        engine::NotificationCenter::reset();
+        common::KeypadStackSingleton::Destroy();
+        native::PreferenceSingleton::Reset();
+        engine::SpriteFrameCache::reset();
+        engine::TextureCache::reset();
+    }
+    void steps(int count) {
+        for (int i = 0; i < count; ++i) application->step();
+    }
+    void shoot(const std::string& what) {
+        const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
+        const std::string folder = wanted ? std::string(wanted) : temp.path();
+        std::filesystem::create_directories(folder);
+        const std::string path =
+            fmt::format("{}/frame-{}-{}x{}.png", folder, what, static_cast<int>(WIDTH), static_cast<int>(GetParam()));
+        ASSERT_TRUE(application->saveScreenshot(path)) << path;
+        EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<engine::Application> application;
+    FrameOnly* delegate = nullptr;
+};
+
+TEST_P(FrameLookTest, TheMenuItsSubMenusAndAPage) {
+    BaseFrame* frame = delegate->frame.get();
+    lib::orm::VPlayerMain player;
+    player.setNickName("Mirelle");
+    player.setLevel(12);
+    player.setLifePoint(7);
+    player.setLifePointMax(20);
+    player.setJewel(150);
+    player.setGold(23400);
+    player.setPartnerPoint(480);
+    // No reply has come, so the countdown counts from time zero: the next point is 95 seconds away.
+    player.setLifePointRemainRecoverSecond(static_cast<unsigned>(engine::wallclock::now()) + 95);
+    frame->getUpperMenu()->changeParameter(&player);
+    frame->getUpperMenu()->changePartnerPoint(&player);
+    steps(2);
+    shoot("quest");
+    frame->getUnitMenu()->switchAppearation();
+    steps(40);
+    shoot("unit-menu");
+    frame->getUnitMenu()->switchAppearation();
+    steps(40);
+    frame->getPartnerMenu()->switchAppearation();
+    steps(40);
+    shoot("partner-menu");
+}
+
+TEST_P(FrameLookTest, TheUnitCard) {
+    reversi::unit::MasterUnitMain master;
+    master.setMUnitMainId(1001);
+    master.setLevelMax(50);
+    master.setSize(2);
+    master.setDescription("A fox that carries the first spark of every dawn.");
+    auto data = std::make_unique<common::unit::Detail::DetailPrepareData>();
+    data->unit = std::make_unique<reversi::unit::ViewUnit>();
+    data->unit->setMasterUnit(&master);
+    data->unit->setMUnitMainId(1001);
+    data->unit->setName("Ember Fox");
+    data->unit->setRarity(4);
+    data->unit->setElement(1);
+    data->unit->setSize(2);
+    data->unit->setLevel(12);
+    data->unit->setCost(8);
+    data->unit->setHp(1520);
+    data->unit->setAttack(840);
+    data->unit->setRecovery(310);
+    engine::RefPtr<common::unit::Detail> card = common::unit::Detail::create();
+    card->prepare(std::move(data));
+    engine::Director::instance().getRunningScene()->addChild(card, 10);
+    steps(40);
+    shoot("unit-card");
+    card->removeFromParent();
+    steps(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FrameLookTest, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::frame

@@ -1,0 +1,91 @@
+#include "reversi/scene/frame/contents/unit/BaseUnit.h"
+
+#include "engine/core/Boxed.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "lib/NetworkError.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/TPlayerDeck.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/scene/SceneStage.h"
+#include "reversi/scene/frame/LowerMenu.h"
+#include "reversi/util/CCNotificationManager.h"
+#include "support/NodeTree.h"
+
+namespace reversi::scene::frame::contents::unit {
+namespace {
+
+class TestUnitPage : public BaseUnit {
+public:
+    static TestUnitPage* create() { return engine::makeAutoreleased<TestUnitPage>(); }
+    void getTexturePaths() override {}
+    void postHttp() override { finishPostHttp(true); }
+};
+
+class BaseUnitTest : public testing::SceneStage {
+protected:
+    void TearDown() override {
+        player::data::deck::DeckSingleton::Destroy();
+        lib::orm::GameDataManager::resetInstance();
+        SceneStage::TearDown();
+    }
+    // Five empty decks as the server holds them.
+    static void sendDecks() {
+        lib::orm::GameDataManager::Rows decks;
+        for (unsigned id = 1; id <= 5; ++id) {
+            auto deck = std::make_unique<lib::orm::TPlayerDeck>();
+            deck->setTPlayerDeckId(100 + id);
+            deck->setDeckId(id);
+            decks.push_back(std::move(deck));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
+    }
+    static player::data::deck::DeckSingleton& decks() { return *player::data::deck::DeckSingleton::GetInstance(); }
+    // The commit's answer: none at all, or a status the server sent.
+    static engine::RefPtr<engine::network::HttpResponse> answer(long status) {
+        engine::RefPtr<engine::network::HttpResponse> response =
+            engine::network::HttpResponse::create(engine::network::HttpRequest::create());
+        response->setResponseCode(status);
+        return response;
+    }
+};
+
+TEST_F(BaseUnitTest, AFailedCommitIsReportedAndOnlyAnUnansweredOneKeepsTheEdits) {
+    if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
+    sendDecks();
+    ASSERT_TRUE(decks().LoadFromGameDataManager());
+    engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
+    scene->addChild(page);
+    decks().ChangeDeckUnit(1, 1, 7);
+
+    page->onUpdateDeckCallback(nullptr, answer(engine::network::HttpResponse::NO_ANSWER).get());
+    frames(2);
+    EXPECT_NE(testing_support::findByText(scene, "リトライ"), nullptr);
+    EXPECT_FALSE(decks().GetUpdatedDeckSlotMap().empty()) << "the retry sends the edits again";
+
+    page->onUpdateDeckCallback(nullptr, answer(500).get());
+    frames(2);
+    EXPECT_NE(testing_support::findByText(scene, lib::NetworkError::TITLE), nullptr);
+    EXPECT_TRUE(decks().GetUpdatedDeckSlotMap().empty()) << "the decks are the server's again";
+}
+
+TEST_F(BaseUnitTest, LeavingWithoutAnEditSendsNothingAndLetsThePageGo) {
+    engine::WeakPtr<TestUnitPage> gone;
+    {
+        engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
+        gone = page.get();
+        scene->addChild(page);
+        util::CCNotificationManager* notification = util::CCNotificationManager::create();
+        notification->setCCNotificationData(2, engine::Integer::create(LowerMenu::FRAME_QUEST));
+        EXPECT_TRUE(page->onTouchLowerMenuItem(scene, notification, LowerMenu::QUEST, nullptr));
+        // Leaving by the footer fades the page.
+        EXPECT_TRUE(page->isFadeOutEnable());
+        seconds(0.2f);
+        page->removeFromParent();
+    }
+    frames(2);
+    EXPECT_FALSE(gone);
+}
+
+} // namespace
+} // namespace reversi::scene::frame::contents::unit
