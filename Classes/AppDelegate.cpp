@@ -5,39 +5,20 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/Label.h"
 #include "lib/extension/socket/WebSocketManager.h"
 #include "platform/MetapsManager.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
+#include "reversi/scene/system/ShellLinks.h"
+#include "reversi/scene/system/Splash.h"
 
 namespace {
 
 // The game's ground colour, also behind the letterbox.
 constexpr engine::Color4B DEEP_BLUE{10, 23, 64, 255};
 constexpr float CHANNEL_MAX = 255;
-constexpr const char* STARTING_TEXT = "ゲームを準備しています\nThe game is starting";
-constexpr float CAPTION_SIZE = 32;
-
-// TODO(seam): the splash screen replaces this scene as the first one; until then a deep-blue scene says
-// that the game is on its way.
-engine::Scene* createStartingScene(float width, float height) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName(AppDelegate::STARTING_SCENE_NAME);
-    scene->addChild(engine::LayerColor::create(DEEP_BLUE, width, height));
-    // Without a font the blue screen alone has to say it.
-    if (engine::Label* words =
-            engine::Label::createWithTTF(STARTING_TEXT, "", CAPTION_SIZE, {}, engine::E_TextHAlignment::Center)) {
-        words->setName(AppDelegate::STARTING_CAPTION_NAME);
-        words->setAnchorPoint({0.5f, 0.5f});
-        words->setPosition(width / 2, height / 2);
-        scene->addChild(words);
-    }
-    return scene;
-}
 
 void setGroundColour(engine::Director& director) {
     director.setClearColor(
@@ -64,11 +45,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     preference->Init();
     setGroundColour(director);
     director.setAnimationInterval(FRAME_INTERVAL);
-    engine::Scene* first = createStartingScene(preference->window.designWidth, preference->window.designHeight);
+    reversi::scene::system::ShellLinks::Install();
     reversi::option::ControllerSingleton::GetInstance()->sound.LoadSettings();
     appendWritableDirectory();
     startAnalytics();
-    director.runWithScene(first);
+    director.runWithScene(reversi::scene::system::Splash::scene());
     engine::log::info("the game is starting");
     return true;
 }

@@ -6,9 +6,6 @@ class AppDelegate : public engine::ApplicationDelegate {
 public:
     // The time between two frames: sixty frames a second.
     static constexpr double FRAME_INTERVAL = 1.0 / 60;
-    // TODO(seam): names of the placeholder first scene and its caption, until the splash screen exists.
-    static constexpr const char* STARTING_SCENE_NAME = "starting";
-    static constexpr const char* STARTING_CAPTION_NAME = "caption";
 
     // Fixes the display, the frame rate and the search paths, starts analytics and runs the first scene.
     bool applicationDidFinishLaunching() override;

@@ -9,6 +9,7 @@
 #include "server/Signature.h"
 #include "server/api/CommonTables.h"
 #include "server/store/LastCallStore.h"
+#include "server/store/PlayerTransferStore.h"
 #include "server/store/SessionStore.h"
 
 namespace server {
@@ -60,7 +61,10 @@ ApiReply ApiEndpoint::handle(const std::string& category, const std::string& bod
     std::optional<store::Player> player;
     if (call->needsPlayer) {
         player = store::findPlayer(database_, form->value(UIID));
-        if (!player) return refuse(E_ErrorCode::UnknownPlayer, category, apiKey_, service);
+        if (!player) {
+            const bool moved = store::hasMovedAway(database_, form->value(UIID));
+            return refuse(moved ? E_ErrorCode::AccountMoved : E_ErrorCode::UnknownPlayer, category, apiKey_, service);
+        }
     }
     Keys keys{apiKey_, apiKey_};
     if (call->kind == api::E_CallKind::Session) {

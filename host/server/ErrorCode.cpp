@@ -13,6 +13,15 @@ const char* describe(E_ErrorCode code) {
     case E_ErrorCode::UnknownCall: return "no such call";
     case E_ErrorCode::BadParameter: return "a parameter is missing or not valid";
     case E_ErrorCode::ServerFault: return "the server failed; nothing was changed";
+    case E_ErrorCode::NameTooLong: return "the name is longer than ten characters";
+    case E_ErrorCode::NameHasEmoji: return "the name holds a picture character";
+    case E_ErrorCode::NameHasBannedWord: return "the name holds a word that may not be used";
+    case E_ErrorCode::TransferUnknownAccount: return "no account has this user id";
+    case E_ErrorCode::AccountMoved: return "this account has moved to another device";
+    case E_ErrorCode::TransferWrongCode: return "the transfer code does not match";
+    case E_ErrorCode::TransferCodeExpired: return "the transfer code has expired";
+    case E_ErrorCode::NameHasControlCharacter: return "the name holds a character that is not text";
+    case E_ErrorCode::NameIsBlank: return "the name holds nothing but spaces";
     }
     return "unknown error";
 }

@@ -15,6 +15,15 @@ enum class E_ErrorCode : std::uint32_t {
     UnknownCall = 9006,
     BadParameter = 9007,
     ServerFault = 9008,
+    NameTooLong = 10148,
+    NameHasEmoji = 10149,
+    NameHasBannedWord = 10150,
+    TransferUnknownAccount = 10170,
+    AccountMoved = 10176,
+    TransferWrongCode = 10178,
+    TransferCodeExpired = 10182,
+    NameHasControlCharacter = 10198,
+    NameIsBlank = 10204,
 };
 
 // The developer's text for a code, sent as the row's message.

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "server/web/WebPages.h"
+
 namespace server {
 
 namespace {
@@ -100,6 +102,19 @@ private:
     const content::ContentFolder& content_;
 };
 
+// The web view's pages; the view posts the player's identifiers with them, which no page needs.
+class WebPageHandler : public Poco::Net::HTTPRequestHandler {
+public:
+    void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
+        request.stream().ignore(MAX_BODY_BYTES);
+        const std::optional<std::string> page = web::pageAt(Poco::URI(request.getURI()).getPath());
+        if (!page) return sendText(response, HTTPResponse::HTTP_NOT_FOUND, "no such page\n");
+        response.setStatusAndReason(HTTPResponse::HTTP_OK);
+        response.setContentType("text/html; charset=utf-8");
+        response.sendBuffer(page->data(), page->size());
+    }
+};
+
 class NotFoundHandler : public Poco::Net::HTTPRequestHandler {
 public:
     void handleRequest(HTTPServerRequest&, HTTPServerResponse& response) override {
@@ -118,9 +133,9 @@ Poco::Net::HTTPRequestHandler* RequestHandlerFactory::createRequestHandler(const
     }
     if (request.getMethod() == HTTPRequest::HTTP_GET && path.starts_with(CONTENT_PREFIX))
         return new ContentHandler(content_);
+    if (path.starts_with(web::PAGE_PREFIX)) return new WebPageHandler;
     if (request.getMethod() == HTTPRequest::HTTP_POST && path.size() > 1) return new ApiHandler(api_, control_);
     if (request.getMethod() == HTTPRequest::HTTP_GET && path == SOCKET_PATH) return socket_.createHandler();
-    // TODO(seam): the web pages ("webview/...") join this port.
     return new NotFoundHandler;
 }
 

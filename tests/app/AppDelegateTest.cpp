@@ -19,7 +19,7 @@ protected:
     void TearDown() override { native::PreferenceSingleton::Reset(); }
 };
 
-TEST_F(AppDelegateTest, LaunchFixesTheDisplayAndRunsTheStartingScene) {
+TEST_F(AppDelegateTest, LaunchFixesTheDisplayAndRunsTheSplash) {
     testing_support::GameDriver driver;
     ASSERT_TRUE(driver.started());
     engine::Director& director = engine::Director::instance();
@@ -28,8 +28,7 @@ TEST_F(AppDelegateTest, LaunchFixesTheDisplayAndRunsTheStartingScene) {
     EXPECT_EQ(director.getResolutionPolicy(), engine::E_ResolutionPolicy::ShowAll);
     EXPECT_EQ(native::PreferenceSingleton::GetInstance()->window.screenType, 1);
     EXPECT_EQ(director.getAnimationInterval(), 0.016666666666666666);
-    EXPECT_TRUE(driver.waitForScene(AppDelegate::STARTING_SCENE_NAME, 1));
-    EXPECT_TRUE(driver.waitForText("The game is starting", 1));
+    EXPECT_TRUE(driver.waitForScene("Splash", 1));
 }
 
 TEST_F(AppDelegateTest, PackagedFilesComeBeforeDownloadedOnes) {

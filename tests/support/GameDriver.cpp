@@ -84,7 +84,9 @@ const bool gLabelsRead = [] {
 
 } // namespace
 
-GameDriver::GameDriver(E_Drawing drawing) {
+GameDriver::GameDriver(E_Drawing drawing) : GameDriver(drawing, {DESIGN_WIDTH, DESIGN_HEIGHT}) {}
+
+GameDriver::GameDriver(E_Drawing drawing, engine::Size frame) : frame_(frame) {
     if (createApplicationDelegate) {
         if (auto delegate = createApplicationDelegate()) {
             start(std::move(delegate), drawing);
@@ -106,12 +108,12 @@ void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_
     files.setWritablePath(data_.path());
     files.setSearchPaths({MQ_ASSETS_DIR});
     engine::Director& director = engine::Director::instance();
-    director.setFrameSize({DESIGN_WIDTH, DESIGN_HEIGHT});
+    director.setFrameSize(frame_);
     director.setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::E_ResolutionPolicy::ShowAll);
     startServer();
     std::unique_ptr<engine::DisplayHost> display;
     if (drawing == E_Drawing::On) {
-        display = engine::DisplayHost::createOffscreen({DESIGN_WIDTH, DESIGN_HEIGHT});
+        display = engine::DisplayHost::createOffscreen(frame_);
         EXPECT_TRUE(display) << "drawing needs an off-screen GLES2 context (SDL_VIDEODRIVER=offscreen)";
     }
     const engine::E_RunMode mode = display ? engine::E_RunMode::Offscreen : engine::E_RunMode::Stepped;

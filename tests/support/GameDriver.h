@@ -50,6 +50,8 @@ public:
     // Starts the game's own start-up (the game library's createApplicationDelegate); fails the test when
     // the library brings none.
     explicit GameDriver(E_Drawing drawing = E_Drawing::Off);
+    // The same on a frame of another size (a taller phone), which the game fits its design to.
+    GameDriver(E_Drawing drawing, engine::Size frame);
     // Starts `delegate` instead: tests of the engine and of the driver itself.
     explicit GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing = E_Drawing::Off);
     ~GameDriver();
@@ -112,6 +114,7 @@ private:
     void slide(engine::Vec2 from, engine::Vec2 to);
     std::string saveScreenshot() const;
 
+    engine::Size frame_{DESIGN_WIDTH, DESIGN_HEIGHT};
     TempFolder data_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<engine::Application> application_;

@@ -30,6 +30,7 @@ const std::vector<std::string> OUTPUTS = {
     "font/tiny.fnt",
     "font/tiny.png",
     "pictures/puff.plist",
+    "ui/tiny/file.plist",
     "ui/SYS_UI/tiny.json",
     "ui/tiny/Published-iOS/tiny.ccbi",
     "maps/tiles.png",
@@ -127,6 +128,10 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     EXPECT_NE(readFile(out() / "pictures/puff.plist").find("<key>gravityy</key>\n\t<real>-10.0</real>"),
               std::string::npos);
 
+    EXPECT_NE(readFile(out() / "ui/tiny/file.plist")
+                  .find("<key>ccbi_num</key>\n\t<integer>2</integer>\n\t<key>name</key>\n\t<string>tiny"),
+              std::string::npos);
+
     for (const char* key : {"download/maps.zip.key", "maps/board.tmx.key"}) {
         const std::string digest = readFile(out() / key);
         EXPECT_EQ(digest.size(), MD5_HEX_LENGTH) << key;
@@ -201,6 +206,7 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "order.ssba.yaml:5: p.keys: frames must rise from key to key"},
         {"lost.atlas.yaml", "out: sheets/lost\npictures: [nowhere]\n", "lost.atlas.yaml:1: pictures"},
         {"twice.sounds.yaml", "sounds: []\nsounds: []\n", "twice.sounds.yaml:2"},
+        {"empty.dict.yaml", "dictionaries:\n  - {out: e.plist, values: {gap: null}}\n", "empty.dict.yaml:2: gap"},
         {"chain.timeline.yaml", "out: t.ccbi\nroot: {type: Node}\nsequences:\n  - {name: a, chainedTo: b}\n",
          "chain.timeline.yaml:1: sequences: 'a' chains to unknown 'b'"},
         // Found while drawing, not while reading: Pango would otherwise draw some other font.

@@ -3,6 +3,7 @@
 
 #include "lib/orm/VPlayerUnit.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/unit/NewUnitSingleton.h"
 
 namespace lib::orm {
@@ -15,6 +16,10 @@ std::optional<GameDataManager::RequestData> GameDataManager::tutorialPagesParame
     using reversi::player::data::tutorial::TutorialExperience;
     if (!TutorialExperience::IsUpdatedTutorialDisped()) return std::nullopt;
     return RequestData{"tutorial_disped", std::to_string(TutorialExperience::GetTutorialDisped())};
+}
+
+bool GameDataManager::isContentVersionPresent(unsigned version) {
+    return reversi::cdn::ContentsDownloadSingleton::getInstance()->isAlreadyDownloaded(version);
 }
 
 } // namespace lib::orm

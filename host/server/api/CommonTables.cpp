@@ -12,8 +12,6 @@ constexpr std::int32_t NO_PART_UNDER_MAINTENANCE = 0;
 constexpr std::uint32_t BATTLE_SAVE_VERSION = 1;
 // Times of rows that the server does not track.
 constexpr std::time_t SERVICE_SINCE = 0;
-// Public player numbers start here, so they never look like row ids.
-constexpr std::int64_t UNIQUE_ID_BASE = 100000000;
 
 std::int64_t s64(std::int64_t value) { return value; }
 
@@ -39,7 +37,7 @@ void addPlayerMain(Answer& answer, const store::Player& player) {
     const std::uint32_t recoverSeconds = 0;
     answer.addRow("v_player_main", {s64(player.id),
                                     s64(0),
-                                    s64(UNIQUE_ID_BASE + player.id),
+                                    s64(store::uniqueIdOf(player)),
                                     player.identifier,
                                     s64(0),
                                     player.nickName,

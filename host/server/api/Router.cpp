@@ -23,6 +23,7 @@ void registerDeckCalls(Router& router);
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
     registerUnitCalls(router);
+    registerPlayerCalls(router);
     registerQuestCalls(router);
     registerDeckCalls(router);
 }

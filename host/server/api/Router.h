@@ -34,6 +34,7 @@ private:
 
 void registerServiceCalls(Router& router);
 void registerUnitCalls(Router& router);
+void registerPlayerCalls(Router& router);
 
 // Every family of calls.
 void registerAllCalls(Router& router);

@@ -1,6 +1,7 @@
 // The calls of the boot chain and the content download: registering a player, starting a session, the
 // push token and the content list.
 #include <charconv>
+#include <optional>
 
 #include "server/RandomText.h"
 #include "server/api/CommonTables.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr std::size_t IDENTIFIER_LENGTH = 32;
 constexpr std::uint32_t ZIP_PACKAGE = 1;
 constexpr std::uint32_t PLAIN_FILE = 0;
+
+// What "situation_type" asks for.
+enum class E_Situation : long long { All = -1, AfterTutorial = 0, Tutorial = 1 };
 
 // "service/initialize": a new player. Its identifier becomes the device's "uiid"; the device keeps its own
 // token when it sent one, else it gets one here.
@@ -35,21 +39,44 @@ void start(CallContext& call) {
 // "service/token": the device's push token. Nothing sends pushes here, so it is taken and forgotten.
 void token(CallContext&) {}
 
-bool readsAsInteger(const std::string& text) {
+std::optional<long long> readInteger(const std::string& text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
-// "service/contents": every package; the client compares the announced content version with its own.
+std::optional<E_Situation> readSituation(const std::string& text) {
+    const std::optional<long long> value = readInteger(text);
+    if (!value || *value < static_cast<long long>(E_Situation::All) ||
+        *value > static_cast<long long>(E_Situation::Tutorial))
+        return std::nullopt;
+    return static_cast<E_Situation>(*value);
+}
+
+bool isListed(const content::Package& package, E_Situation situation) {
+    switch (situation) {
+    case E_Situation::All: return true;
+    case E_Situation::AfterTutorial: return !package.tutorial;
+    case E_Situation::Tutorial: return package.tutorial;
+    }
+    return false;
+}
+
+// "service/contents": the packages of the asked situation; the client compares the announced content
+// version with its own. The whole table goes out, empty too, so that no earlier list is reused.
 void contents(CallContext& call) {
-    if (!readsAsInteger(call.form.value("cdn", "0")) || !readsAsInteger(call.form.value("situation_type", "0")))
-        throw CallError(E_ErrorCode::BadParameter);
+    const std::optional<E_Situation> situation = readSituation(call.form.value("situation_type", "0"));
+    if (!readInteger(call.form.value("cdn", "0")) || !situation) throw CallError(E_ErrorCode::BadParameter);
     call.answer.touch("v_contents_download");
-    for (const content::Package& package : call.content.packages())
+    for (const content::Package& package : call.content.packages()) {
+        if (!isListed(package, *situation)) continue;
+        const std::string& saveDir =
+            call.service.contentsSaveDir.empty() ? package.saveDir : call.service.contentsSaveDir;
         call.answer.addRow("v_contents_download",
-                           {u32(package.id), package.saveDir, package.filePath, u32(package.fileSize), package.md5,
+                           {u32(package.id), saveDir, package.filePath, u32(package.fileSize), package.md5,
                             u32(package.zip ? ZIP_PACKAGE : PLAIN_FILE), flag(true)});
+    }
 }
 
 } // namespace

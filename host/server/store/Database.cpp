@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/PlayerTransferStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
@@ -23,6 +24,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     database->setBusyTimeout(BUSY_TIMEOUT_MS);
     database->exec("PRAGMA foreign_keys = ON");
     createPlayerTables(*database);
+    createPlayerTransferTables(*database);
     createSessionTables(*database);
     createLastCallTables(*database);
     createUnitTables(*database);

@@ -55,6 +55,18 @@ Player readPlayer(SQLite::Statement& row) {
     return player;
 }
 
+// Writes one column of the player's row and its time of change; `column` is one of this file's names.
+template <typename Value>
+void updateColumn(SQLite::Database& database, Player& player, const char* column, const Value& value, std::time_t now) {
+    SQLite::Statement update(database,
+                             std::string("UPDATE player SET ") + column + " = ?, updated_at = ? WHERE id = ?");
+    update.bind(1, value);
+    update.bind(2, static_cast<std::int64_t>(now));
+    update.bind(3, player.id);
+    update.exec();
+    player.updatedAt = now;
+}
+
 } // namespace
 
 void createPlayerTables(SQLite::Database& database) {
@@ -105,6 +117,13 @@ std::optional<Player> findPlayer(SQLite::Database& database, const std::string& 
     return readPlayer(query);
 }
 
+std::optional<Player> findPlayerByUniqueId(SQLite::Database& database, std::int64_t uniqueId) {
+    SQLite::Statement query(database, std::string("SELECT ") + COLUMNS + " FROM player WHERE id = ?");
+    query.bind(1, uniqueId - UNIQUE_ID_BASE);
+    if (uniqueId <= UNIQUE_ID_BASE || !query.executeStep()) return std::nullopt;
+    return readPlayer(query);
+}
+
 void setTutorialDisped(SQLite::Database& database, Player& player, std::int32_t value, std::time_t now) {
     if (player.tutorialDisped == value) return;
     SQLite::Statement update(database, "UPDATE player SET tutorial_disped = ?, updated_at = ? WHERE id = ?");
@@ -114,6 +133,22 @@ void setTutorialDisped(SQLite::Database& database, Player& player, std::int32_t 
     update.exec();
     player.tutorialDisped = value;
     player.updatedAt = now;
+}
+
+void advanceTutorialScene(SQLite::Database& database, Player& player, std::uint32_t scene, std::time_t now) {
+    if (scene <= player.tutorialScene) return;
+    updateColumn(database, player, "tutorial_scene", scene, now);
+    player.tutorialScene = scene;
+}
+
+void renamePlayer(SQLite::Database& database, Player& player, const std::string& nickName, std::time_t now) {
+    updateColumn(database, player, "nick_name", nickName, now);
+    player.nickName = nickName;
+}
+
+void changeIdentifier(SQLite::Database& database, Player& player, const std::string& identifier, std::time_t now) {
+    updateColumn(database, player, "identifier", identifier, now);
+    player.identifier = identifier;
 }
 
 } // namespace server::store

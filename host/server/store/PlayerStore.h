@@ -35,13 +35,25 @@ struct Player {
     std::time_t updatedAt = 0;
 };
 
+// Public player numbers start here, so they never look like row ids: nine digits, as players type them.
+constexpr std::int64_t UNIQUE_ID_BASE = 100000000;
+// The number a player shows and types (the device change asks for it).
+inline std::int64_t uniqueIdOf(const Player& player) { return UNIQUE_ID_BASE + player.id; }
+
 void createPlayerTables(SQLite::Database& database);
 
 // A new player with the starting values, its identifier and token as given.
 Player createPlayer(SQLite::Database& database, const std::string& identifier, const std::string& tokenUuid,
                     std::time_t now);
 std::optional<Player> findPlayer(SQLite::Database& database, const std::string& identifier);
+std::optional<Player> findPlayerByUniqueId(SQLite::Database& database, std::int64_t uniqueId);
 // Records the tutorial screens the device has shown; nothing is written when the value is unchanged.
 void setTutorialDisped(SQLite::Database& database, Player& player, std::int32_t value, std::time_t now);
+
+// Moves the tutorial forward to `scene`; progress never goes back, so a late or repeated report changes nothing.
+void advanceTutorialScene(SQLite::Database& database, Player& player, std::uint32_t scene, std::time_t now);
+void renamePlayer(SQLite::Database& database, Player& player, const std::string& nickName, std::time_t now);
+// Gives the account a new identifier: the device that held the old one can no longer act for it.
+void changeIdentifier(SQLite::Database& database, Player& player, const std::string& identifier, std::time_t now);
 
 } // namespace server::store

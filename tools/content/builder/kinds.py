@@ -15,6 +15,7 @@ KINDS = {
     ".map.yaml": "maps",
     ".sounds.yaml": "sounds",
     ".zip.yaml": "packages",
+    ".dict.yaml": "dictionaries",
 }
 
 

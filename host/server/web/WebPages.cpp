@@ -1,0 +1,45 @@
+#include "server/web/WebPages.h"
+
+#include <array>
+
+namespace server::web {
+
+namespace {
+
+struct Page {
+    std::string_view path;
+    std::string_view title;
+    std::string_view body;
+};
+
+constexpr std::array<Page, 2> PAGES = {{
+    {"/webview/agreement/detail", "利用規約",
+     "<p>This is the sample terms of use of the local server.</p>"
+     "<p>1. Play fair and be kind to other players.</p>"
+     "<p>2. Your progress is kept on this server only.</p>"
+     "<p>3. The sample content may change at any time.</p>"},
+    {"/webview/announce/list", "お知らせ",
+     "<p>Welcome to the local server.</p>"
+     "<p>No announcements today.</p>"},
+}};
+
+std::string render(const Page& page) {
+    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>";
+    html += page.title;
+    html += "</title></head><body><h1>";
+    html += page.title;
+    html += "</h1>";
+    html += page.body;
+    html += "<p><a href=\"native://close\">Close</a></p></body></html>";
+    return html;
+}
+
+} // namespace
+
+std::optional<std::string> pageAt(std::string_view path) {
+    for (const Page& page : PAGES)
+        if (page.path == path) return render(page);
+    return std::nullopt;
+}
+
+} // namespace server::web

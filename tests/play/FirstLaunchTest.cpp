@@ -1,0 +1,173 @@
+// The first launch of a new install, driven by touches against the real local server: splash, logo,
+// registration, terms of use, title and the opening comic; and the return to the title on the next start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShellJourney.h"
+#include "engine/files/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "lib/extension/view/CustomScrollView.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/MServiceSetting.h"
+#include "reversi/UserDefault.h"
+#include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/save/Result.h"
+#include "reversi/scene/system/Splash.h"
+#include "reversi/scene/title/Opening.h"
+#include "reversi/scene/title/Title.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+using reversi::scene::title::Opening;
+using reversi::scene::title::Title;
+using shell_journey::layerAs;
+using testing_support::GameDriver;
+
+class FirstLaunchTest : public shell_journey::JourneyTest {
+protected:
+    // Through splash, logo and registration to the terms, then agree: the title.
+    void launchToTitle(const std::string& shots) {
+        ASSERT_TRUE(driver().waitForScene("Splash", 1));
+        shell_journey::screenshot(driver(), shots + "-splash");
+        ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
+        driver().advance(1.2);
+        shell_journey::screenshot(driver(), shots + "-logo");
+        ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
+        ASSERT_TRUE(driver().waitForNode("button_agree"));
+        driver().advance(DIALOG_OPENING_SECONDS);
+        shell_journey::screenshot(driver(), shots + "-terms");
+        ASSERT_TRUE(driver().tap("button_agree"));
+        ASSERT_TRUE(driver().waitForScene("Title"));
+    }
+
+    void waitForLoop() {
+        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
+            const Title* title = layerAs<Title>(driver());
+            return title && title->getPhase() == Title::E_Phase::Loop;
+        }));
+    }
+};
+
+TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("first-640x960");
+    engine::UserDefault& preferences = engine::UserDefault::getInstance();
+    EXPECT_TRUE(preferences.getBoolForKey(reversi::UserDefault::KEY_PLAYER_INITIALIZE));
+    EXPECT_NE(preferences.getStringForKey(reversi::UserDefault::KEY_UIID, "0"), "0");
+    // "service/initialize", "service/start", "player/tutorial/update": one player, registered once.
+    EXPECT_EQ(calls(), 3);
+
+    // The opening can be skipped to its loop.
+    Title* title = layerAs<Title>(driver());
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(
+        driver().waitUntil("the opening", [&] { return title->getPhase() == Title::E_Phase::DefaultTimeline; }));
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    waitForLoop();
+    EXPECT_TRUE(driver().waitForText("i 100000001"));
+    EXPECT_TRUE(driver().waitForText("v 1.0.0"));
+    driver().advance(0.5);
+    shell_journey::screenshot(driver(), "first-640x960-title");
+
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
+    Opening* opening = layerAs<Opening>(driver());
+    ASSERT_TRUE(opening);
+    // The tutorial's contents are in: the start button shows.
+    ASSERT_TRUE(driver().waitUntil("the start button", [&] { return opening->getTask() == Opening::E_TaskId::Ready; }));
+    driver().advance(0.5);
+    shell_journey::screenshot(driver(), "first-640x960-opening");
+
+    // Leafing keeps the pictures of two pages on each side only.
+    ASSERT_TRUE(opening->getPageView());
+    opening->rotatePageView(10);
+    std::vector<int> shown;
+    for (const auto& child : opening->getPageView()->getContainer()->getChildren()) shown.push_back(child->getTag());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{8, 9, 10, 11, 12}));
+
+    const int before = calls();
+    ASSERT_TRUE(driver().tap("btn_Mx"));
+    // TODO(seam): the tutorial battle follows once the battle scene and the tutorial stage's records exist;
+    // until then the journey ends at the stage start's answer: the stage is not among the sample quests (a
+    // refusal and its dialog), its local record is missing (the load error), or the battle would take over.
+    EXPECT_TRUE(driver().waitUntil("the stage start's answer", [&] {
+        return log.contains("refused quest/stage/start") ||
+               log.contains("the tutorial battle of stage 100000 is ready");
+    }));
+    EXPECT_EQ(calls(), before) << "a refused stage start changes nothing";
+}
+
+TEST_F(FirstLaunchTest, TheNextStartOnlyAnnouncesItselfAndOpensTheTitle) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("second-640x960");
+    const int before = calls();
+    // A restart runs the boot chain again on the same install.
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
+    ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
+    EXPECT_EQ(calls(), before + 1) << "\"service/start\" only";
+    waitForLoop();
+}
+
+// A finished battle whose result the server has not accepted, as the battle scene leaves it.
+void saveUnsentResult() {
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+    ASSERT_TRUE(saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Result));
+    ASSERT_TRUE(saves->GetCurrent()->Save(reversi::battle::save::Result::StageFinishData,
+                                          std::string("\x95\x01\x02\x03\xa0\xc2", 6)));
+    ASSERT_TRUE(saves->GetCurrent()->SaveGeneralInformation());
+}
+
+bool unsentResultSaved() {
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+    saves->Load(1, reversi::battle::save::ControllerSingleton::E_Type::Result);
+    return saves->GetCurrent() && saves->GetCurrent()->HasInterruptionFileExist();
+}
+
+// A maintenance announced by the last answer, as the title finds it in the cache.
+void cacheMaintenanceNotice() {
+    lib::orm::GameDataManager* manager = lib::orm::GameDataManager::GetInstance();
+    ASSERT_TRUE(manager->GetMServiceSetting());
+    auto notice = std::make_unique<lib::orm::MServiceSetting>(*manager->GetMServiceSetting());
+    notice->setMaintenanceStatus(1);
+    lib::orm::GameDataManager::Rows rows;
+    rows.push_back(std::move(notice));
+    manager->SetTempOrmData("m_service_setting", std::move(rows));
+}
+
+TEST_F(FirstLaunchTest, AfterAMaintenanceCheckTheUnsentResultIsStillOfferedAndDecliningDiscardsIt) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("resume");
+    waitForLoop();
+    saveUnsentResult();
+    cacheMaintenanceNotice();
+    const int before = calls();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText(
+        "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。"));
+    EXPECT_EQ(calls(), before + 1) << "the maintenance was checked again with \"service/start\"";
+    EXPECT_TRUE(unsentResultSaved()) << "nothing is discarded before the player answers";
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "resume-offer");
+    ASSERT_TRUE(driver().tap("cancel"));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
+    EXPECT_FALSE(unsentResultSaved());
+}
+
+TEST_F(FirstLaunchTest, ATallerScreenShowsEveryFirstScreen) {
+    ASSERT_TRUE(start({640, 1138}).started());
+    launchToTitle("first-640x1138");
+    waitForLoop();
+    driver().advance(0.5);
+    shell_journey::screenshot(driver(), "first-640x1138-title");
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
+    ASSERT_TRUE(driver().waitForNode("btn_Mx"));
+    driver().advance(1.0);
+    shell_journey::screenshot(driver(), "first-640x1138-opening");
+}
+
+} // namespace

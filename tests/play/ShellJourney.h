@@ -1,0 +1,102 @@
+#pragma once
+// What the first-start journeys share: a fresh game on the desktop's device side for every test, the
+// layer of the running scene, the screenshots they look at, and the asset misses they must not have.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/Desktop.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "lib/orm/GameDataManager.h"
+#include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/cdn/ContentsDownloadSingleton.h"
+#include "reversi/scene/CustomTransitionFade.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
+#include "server/LocalServer.h"
+#include "support/GameDriver.h"
+#include "support/InProcessDevice.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace shell_journey {
+
+// The layer of the running scene as `T`, or null.
+template <class T>
+T* layerAs(testing_support::GameDriver& driver) {
+    engine::Scene* scene = driver.scene();
+    return scene ? dynamic_cast<T*>(reversi::scene::CustomTransitionFade::layerOf(scene)) : nullptr;
+}
+
+// Saves the frame as <artifacts>/<name>.png for a person to look at.
+inline void screenshot(testing_support::GameDriver& driver, const std::string& name) {
+    const char* chosen = std::getenv("MQ_TEST_ARTIFACTS");
+    const std::string folder = chosen && *chosen ? chosen : "test-artifacts";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(driver.application().saveScreenshot(folder + "/" + name + ".png")) << name;
+}
+
+// The lines that say a file, widget, frame or timeline was missing.
+inline std::vector<std::string> misses(const testing_support::LogCapture& log) {
+    std::vector<std::string> found;
+    for (const std::string& line : log.lines())
+        if (line.rfind("missing ", 0) == 0 || line.find("] missing ") != std::string::npos) found.push_back(line);
+    return found;
+}
+
+// The game's process-wide services, as a new process would find them.
+inline void resetGame() {
+    reversi::cdn::ContentsDownloadSingleton::Destroy();
+    reversi::battle::save::ControllerSingleton::Destroy();
+    reversi::scene::common::KeypadStackSingleton::Destroy();
+    lib::orm::GameDataManager::resetInstance();
+}
+
+// A new install on the desktop's device side, started with `start`; no asset may go missing.
+class JourneyTest : public testing_support::InProcessDeviceTest {
+protected:
+    static constexpr int BOOT_BUDGET = 1200;
+    static constexpr double DIALOG_OPENING_SECONDS = 0.5;
+
+    void SetUp() override {
+        InProcessDeviceTest::SetUp();
+        resetGame();
+        device::DesktopSettings settings;
+        settings.appVersion = "1.0.0";
+        settings.dataDir = deviceFolder_.path();
+        device::Desktop::install(settings);
+        engine::log::resetMissingCount();
+    }
+    void TearDown() override {
+        EXPECT_EQ(engine::log::missingCount(), 0) << ::testing::PrintToString(misses(log));
+        driver_.reset();
+        resetGame();
+        InProcessDeviceTest::TearDown();
+    }
+
+    testing_support::GameDriver& start(engine::Size frame = {testing_support::GameDriver::DESIGN_WIDTH,
+                                                             testing_support::GameDriver::DESIGN_HEIGHT}) {
+        driver_ = std::make_unique<testing_support::GameDriver>(testing_support::GameDriver::E_Drawing::On, frame);
+        return *driver_;
+    }
+    testing_support::GameDriver& driver() { return *driver_; }
+    int calls() { return driver_->localServer().control().callsCarriedOut(); }
+
+    // A dialog's button, once its opening animation has ended.
+    ::testing::AssertionResult tapInDialog(const std::string& name) {
+        driver_->advance(DIALOG_OPENING_SECONDS);
+        return driver_->tap(name);
+    }
+
+    testing_support::LogCapture log;
+
+private:
+    testing_support::TempFolder deviceFolder_;
+    std::unique_ptr<testing_support::GameDriver> driver_;
+};
+
+} // namespace shell_journey
