@@ -19,6 +19,7 @@ const Call* Router::find(const std::string& category) const {
 
 void registerQuestCalls(Router& router);
 void registerDeckCalls(Router& router);
+void registerResultCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -26,6 +27,7 @@ void registerAllCalls(Router& router) {
     registerPlayerCalls(router);
     registerQuestCalls(router);
     registerDeckCalls(router);
+    registerResultCalls(router);
 }
 
 } // namespace server::api

@@ -5,6 +5,7 @@
 #include "server/store/PlayerStore.h"
 #include "server/store/PlayerTransferStore.h"
 #include "server/store/QuestStore.h"
+#include "server/store/ResultStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createUnitTables(*database);
     createQuestTables(*database);
     createDeckTables(*database);
+    createResultTables(*database);
     return database;
 }
 

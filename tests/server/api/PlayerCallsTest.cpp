@@ -121,7 +121,7 @@ TEST_F(PlayerCallsTest, ADeviceChangeMovesTheAccountAndTurnsTheOldDeviceAway) {
     EXPECT_NE(newIdentifier, oldDevice.uiid);
 
     // The new device restarts as the moved player; the old one is told where its player went.
-    Identity restarted{newIdentifier, "", ""};
+    Identity restarted{newIdentifier, 0, "", ""};
     harness.startSession(restarted);
     const auto asMover = harness.call(restarted, "player/tutorial/update", {});
     ASSERT_TRUE(asMover);
