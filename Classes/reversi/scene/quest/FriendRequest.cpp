@@ -104,7 +104,8 @@ void FriendRequest::setAssistorCards(const std::vector<lib::orm::VAssistorMain>&
             }
             widget->setVisible(false);
             widget->setTouchEnabled(false);
-            if (engine::ui::Widget* button = findWidget(widget, "button_friend_request")) button->setTouchEnabled(false);
+            if (engine::ui::Widget* button = findWidget(widget, "button_friend_request"))
+                button->setTouchEnabled(false);
         }
     }
 }
@@ -112,7 +113,8 @@ void FriendRequest::setAssistorCards(const std::vector<lib::orm::VAssistorMain>&
 void FriendRequest::setAssistorWidget(engine::ui::Widget* card, const lib::orm::VAssistorMain& row, int index) {
     unit::MasterUnitSingleton* units = unit::MasterUnitSingleton::GetInstance();
     if (auto* image = findWidget<engine::ui::ImageView>(card, "image_unit"))
-        image->loadTexture(units->GetUnitImageByMUnitMainId(row.getMUnitMainId(), unit::MasterUnitSingleton::IMAGE_KIND_ELEMENT));
+        image->loadTexture(
+            units->GetUnitImageByMUnitMainId(row.getMUnitMainId(), unit::MasterUnitSingleton::IMAGE_KIND_ELEMENT));
     const unit::MasterUnitMain* master = units->GetMasterUnit(row.getMUnitMainId());
     const bool atMax = master && row.getLevel() >= master->getLevelMax();
     setText(card, "label_unit_level", atMax ? "lm" : "l" + std::to_string(row.getLevel()));

@@ -18,8 +18,10 @@ void StageFinish::PrepareData::msgpack_pack(reversi::quest::data::saveform::Pack
     result.msgpack_pack(packer);
     reversi::quest::data::saveform::packText(packer, roomId);
     packer.pack_uint32(playMode);
-    if (restoreFlag) packer.pack_true();
-    else packer.pack_false();
+    if (restoreFlag)
+        packer.pack_true();
+    else
+        packer.pack_false();
 }
 
 void StageFinish::PrepareData::msgpack_unpack(const msgpack::object& object) {

@@ -40,8 +40,8 @@ constexpr const char* SE_AREA_CLEAR = "sound/se/tb_good";
 constexpr const char* SEQUENCE_OUT = "out";
 
 constexpr std::array<const char*, 15> RESULT_TEXTURE_LISTS = {
-    "3_1_1",       "3_1_2",       "3_2_1",       "3_2_2",       "3_2_3",       "3_3_1", "3_3_2",       "3_3_3",
-    "area_clear",  "level_up",    "multi_play1", "multi_play2", "multi_play3", "multi_play4", "shine_rotate"};
+    "3_1_1",      "3_1_2",    "3_2_1",       "3_2_2",       "3_2_3",       "3_3_1",       "3_3_2",       "3_3_3",
+    "area_clear", "level_up", "multi_play1", "multi_play2", "multi_play3", "multi_play4", "shine_rotate"};
 constexpr const char* UNIT_GET_TEXTURE_LIST = "unit_get.plist";
 
 const char* const RAISED_WIDGETS[] = {"image_title", "title_bar", "result_base", "treasure_get_animation_content",
@@ -82,7 +82,8 @@ void StageFinish::onCustomTransitionFadeInFinish() {
 
 void StageFinish::loadTextures() {
     loader_ = lib::extension::image::ImageAsyncLoader::create();
-    for (const char* list : RESULT_TEXTURE_LISTS) loader_->addImageFromPlist(ANIMATION_DIRECTORY, std::string(list) + ".plist");
+    for (const char* list : RESULT_TEXTURE_LISTS)
+        loader_->addImageFromPlist(ANIMATION_DIRECTORY, std::string(list) + ".plist");
     loader_->addImageFromPlist(BIRTH_DIRECTORY, UNIT_GET_TEXTURE_LIST);
     // With nothing to load the loader never calls back, so the screen goes on at once.
     if (!loader_->regist(lib::extension::image::ImageAsyncLoader::Finished::weak(this, &StageFinish::onTexturesLoaded),
@@ -122,12 +123,13 @@ void StageFinish::setTask(E_Task_Id task) {
 void StageFinish::startRewards() {
     const lib::orm::VPlayerResult& result = reply_.vPlayerResult;
     player::data::level::ControllerSingleton::GetInstance()->Load(result.getBeforeLevel(), result.getNextLevel());
-    if (const lib::orm::MPlayerLevel* next = player::data::level::ControllerSingleton::GetInstance()->Get(
-            result.getNextLevel()))
+    if (const lib::orm::MPlayerLevel* next =
+            player::data::level::ControllerSingleton::GetInstance()->Get(result.getNextLevel()))
         setLabel("next_level_up_exp", std::to_string(next->getExp() - result.getBeforeTotalExp()));
     float gaugeRatio = 0;
     expSegments_ = BuildExpSegments(result, gaugeRatio);
-    if (auto* gauge = findWidget<engine::ui::LoadingBar>(layout_.get(), "gauge")) gauge->setPercent(gaugeRatio * FULL_PERCENT);
+    if (auto* gauge = findWidget<engine::ui::LoadingBar>(layout_.get(), "gauge"))
+        gauge->setPercent(gaugeRatio * FULL_PERCENT);
     if (engine::ui::Widget* image = findWidget(layout_.get(), result.isMulti() ? "image_multi" : "image_solo"))
         image->setVisible(true);
     moneyProgress_ = 0;
@@ -137,8 +139,10 @@ void StageFinish::startRewards() {
 }
 
 void StageFinish::update(float dt) {
-    if (task_ == E_Task_Id::Money) updateMoney(dt);
-    else if (task_ == E_Task_Id::Exp) updateExp(dt);
+    if (task_ == E_Task_Id::Money)
+        updateMoney(dt);
+    else if (task_ == E_Task_Id::Exp)
+        updateExp(dt);
 }
 
 // ---- money ----
@@ -186,7 +190,8 @@ std::deque<StageFinish::ExpAnimationData> StageFinish::BuildExpSegments(const li
             segment.startWithinLevel = total - from;
         }
         if (total + remaining < to) {
-            segment.ratioGain = static_cast<float>(total + remaining - from) / static_cast<float>(span) - segment.startRatio;
+            segment.ratioGain =
+                static_cast<float>(total + remaining - from) / static_cast<float>(span) - segment.startRatio;
             segment.gained = remaining;
         } else {
             segment.ratioGain = 1.0f - segment.startRatio;
@@ -218,9 +223,11 @@ void StageFinish::updateExp(float dt) {
     expProgress_ = expSkip_ ? 1.0f : std::min(1.0f, expProgress_ + dt * COUNT_UP_RATE);
     const auto shown = static_cast<int64_t>(static_cast<double>(segment.gained) * expProgress_);
     setLabel("label_exp", std::to_string(expCounted_ + shown));
-    setLabel("next_level_up_exp", std::to_string(std::max<int64_t>(0, segment.levelSpan - segment.startWithinLevel - shown)));
+    setLabel("next_level_up_exp",
+             std::to_string(std::max<int64_t>(0, segment.levelSpan - segment.startWithinLevel - shown)));
     const float ratio = segment.startRatio + segment.ratioGain * expProgress_;
-    if (auto* gauge = findWidget<engine::ui::LoadingBar>(layout_.get(), "gauge")) gauge->setPercent(ratio * FULL_PERCENT);
+    if (auto* gauge = findWidget<engine::ui::LoadingBar>(layout_.get(), "gauge"))
+        gauge->setPercent(ratio * FULL_PERCENT);
     // A level is reached only where there is a level above to reach.
     if (segment.levelSpan > 0 && ratio >= 1.0f) {
         expCounted_ += shown;
@@ -237,15 +244,16 @@ void StageFinish::updateExp(float dt) {
     setTask(E_Task_Id::ExpFinished);
 }
 
-engine::Node* StageFinish::attachPanelAnimation(engine::ui::Widget* panel, const char* anchor, const std::string& file) {
+engine::Node* StageFinish::attachPanelAnimation(engine::ui::Widget* panel, const char* anchor,
+                                                const std::string& file) {
     engine::TimelineManager* manager = nullptr;
-    engine::Node* animation = lib::extension::util::readCCBIWithAnimationManager(ANIMATION_DIRECTORY, file, nullptr, &manager);
+    engine::Node* animation =
+        lib::extension::util::readCCBIWithAnimationManager(ANIMATION_DIRECTORY, file, nullptr, &manager);
     panelManager_ = manager;
     if (!animation) return nullptr;
-    if (engine::ui::Widget* place = findWidget(panel, anchor)) {
+    // The anchor sits in the content area, which has already been raised by the screen's extra height.
+    if (engine::ui::Widget* place = findWidget(panel, anchor))
         animation->setPosition(place->getParent()->convertToWorldSpace(place->getPosition()));
-        positionUpDisplaySizeDiffFull(animation, layoutSize_);
-    }
     addChild(animation, Z_PANEL_ANIMATION);
     panel_ = animation;
     return animation;
@@ -270,7 +278,8 @@ void StageFinish::attachLevelUpComponent(uint32_t level) {
     const bool costUp = before && after && before->getBaseCostCapacity() != after->getBaseCostCapacity();
     const bool staminaUp = before && after && before->getBaseLifePoint() != after->getBaseLifePoint();
     if (costUp) {
-        text("label_cost_up_value", std::to_string(int64_t{after->getBaseCostCapacity()} - before->getBaseCostCapacity()));
+        text("label_cost_up_value",
+             std::to_string(int64_t{after->getBaseCostCapacity()} - before->getBaseCostCapacity()));
         text("label_cost_value", std::to_string(after->getBaseCostCapacity()));
     } else if (costPanel) {
         costPanel->setVisible(false);
@@ -301,8 +310,10 @@ void StageFinish::runPanelOut(E_Task_Id next) {
             scene->setTask(E_Task_Id::Exp);
             scene->expProgress_ = 0;
             scene->expSkip_ = false;
-            if (scene->expSegments_.empty()) scene->setTask(E_Task_Id::ExpFinished);
-            else scene->scheduleUpdate();
+            if (scene->expSegments_.empty())
+                scene->setTask(E_Task_Id::ExpFinished);
+            else
+                scene->scheduleUpdate();
         } else if (next == E_Task_Id::MultiReward) {
             scene->startMultiReward();
         } else {
@@ -324,7 +335,8 @@ void StageFinish::startAreaClear() {
     const lib::orm::VPlayerArea& area = reply_.vPlayerArea;
     const unsigned rewardId = area.getMAreaClearRewardId();
     const bool wanted = area.isAreaClearFirst() && rewardId != 0;
-    const lib::orm::MAreaClearReward reward = wanted ? lib::orm::MAreaClearReward(rewardId) : lib::orm::MAreaClearReward();
+    const lib::orm::MAreaClearReward reward =
+        wanted ? lib::orm::MAreaClearReward(rewardId) : lib::orm::MAreaClearReward();
     // A record that did not load keeps its default id.
     const bool shown = wanted && reward.getMAreaClearRewardId() == rewardId;
     engine::ui::Widget* panel = shown ? engine::ui::LayoutReader::createWidgetFromFile(AREA_CLEAR_LAYOUT) : nullptr;
@@ -334,23 +346,28 @@ void StageFinish::startAreaClear() {
     }
     lib::extension::util::updateWidgetLabelFontForGame(panel, false, false, false);
     content()->addChild(panel);
-    if (auto* label = findWidget<engine::ui::Text>(panel, "label_get_num")) label->setText(std::to_string(reward.getObjectNum()));
+    if (auto* label = findWidget<engine::ui::Text>(panel, "label_get_num"))
+        label->setText(std::to_string(reward.getObjectNum()));
     attachPanelAnimation(panel, "reword_get_animation_anchor", "area_clear.ccbi");
     Sound::PlaySE(SE_AREA_CLEAR, false, true);
 }
 
 void StageFinish::startMultiReward() {
     setTask(E_Task_Id::MultiReward);
-    const auto found = std::find_if(reply_.vStageRewardList.begin(), reply_.vStageRewardList.end(),
-                                    [](const lib::orm::VStageReward& reward) { return reward.getRewardType() == REWARD_TYPE_MULTI; });
+    const auto found =
+        std::find_if(reply_.vStageRewardList.begin(), reply_.vStageRewardList.end(),
+                     [](const lib::orm::VStageReward& reward) { return reward.getRewardType() == REWARD_TYPE_MULTI; });
     int digit = 0;
     if (found != reply_.vStageRewardList.end()) {
-        if (found->getObjectType() == OBJECT_TYPE_JEWEL) digit = 4;
-        else if (found->getObjectType() == OBJECT_TYPE_UNIT && found->getEffectType() >= 7 && found->getEffectType() <= 9)
+        if (found->getObjectType() == OBJECT_TYPE_JEWEL)
+            digit = 4;
+        else if (found->getObjectType() == OBJECT_TYPE_UNIT && found->getEffectType() >= 7 &&
+                 found->getEffectType() <= 9)
             digit = static_cast<int>(10 - found->getEffectType());
     }
     // A reward of a kind that has no animation is not shown: the sequence would wait for it for ever.
-    engine::ui::Widget* panel = digit != 0 ? engine::ui::LayoutReader::createWidgetFromFile(MULTI_REWARD_LAYOUT) : nullptr;
+    engine::ui::Widget* panel =
+        digit != 0 ? engine::ui::LayoutReader::createWidgetFromFile(MULTI_REWARD_LAYOUT) : nullptr;
     if (!panel || !content()) {
         startTreasures();
         return;

@@ -66,7 +66,8 @@ void StageFinish::startTreasures() {
         return;
     }
     const engine::Vec2 place = area->getParent()->convertToWorldSpace(area->getPosition());
-    engine::Node* background = lib::extension::util::readCCBIOnce(
+    // The page stays under the grid after its timeline has run.
+    engine::Node* background = lib::extension::util::readCCBI(
         ANIMATION_DIRECTORY, "3_1_2.ccbi", Animation::weak(this, &StageFinish::onTreasureBackgroundFinish));
     engine::Node* front = lib::extension::util::readCCBI(ANIMATION_DIRECTORY, "3_1_1.ccbi");
     if (!background) {
@@ -103,9 +104,11 @@ void StageFinish::placeCoins(engine::Node* page, size_t count) {
         const int index = static_cast<int>(i);
         const int column = index % COINS_PER_ROW;
         const int row = (index % COINS_PER_PAGE) / COINS_PER_ROW;
-        const float pageTop = container->getContentSize().height - static_cast<float>(index / COINS_PER_PAGE) * pageSize.height;
-        coin->setPosition({coinSize.width / 2 + GRID_LEFT + static_cast<float>(column) * (coinSize.width + COIN_GAP),
-                           pageTop - GRID_TOP - static_cast<float>(row) * (coinSize.height + COIN_GAP) - coinSize.height / 2});
+        const float pageTop =
+            container->getContentSize().height - static_cast<float>(index / COINS_PER_PAGE) * pageSize.height;
+        coin->setPosition(
+            {coinSize.width / 2 + GRID_LEFT + static_cast<float>(column) * (coinSize.width + COIN_GAP),
+             pageTop - GRID_TOP - static_cast<float>(row) * (coinSize.height + COIN_GAP) - coinSize.height / 2});
         container->addChild(coin);
         coins_.emplace_back(coin);
     }
@@ -146,7 +149,8 @@ void StageFinish::runTreasureCoinOpenAnimation(int tag) {
     const lib::orm::VStageReward& reward = rewardUnits_[static_cast<size_t>(tag)];
     coin->setVisible(false);
     const bool isNew = reward.isNew();
-    const std::string file = std::string(isNew ? "3_3_" : "3_2_") + std::to_string(coinDigit(reward.getEffectType())) + ".ccbi";
+    const std::string file =
+        std::string(isNew ? "3_3_" : "3_2_") + std::to_string(coinDigit(reward.getEffectType())) + ".ccbi";
     const Animation done = isNew ? Animation::weak(this, &StageFinish::onTreasureNewGetAnimationFinish)
                                  : Animation::weak(this, &StageFinish::onTreasureCoinOpenAnimationFinish);
     engine::Node* opening = lib::extension::util::readCCBIOnce(ANIMATION_DIRECTORY, file, done);
@@ -179,8 +183,9 @@ void StageFinish::onTreasureNewGetAnimationFinish(engine::Node* node) {
     const unsigned masterId = rewardUnits_[static_cast<size_t>(tag)].getObjectId();
     const unit::MasterUnitMain* master = unit::MasterUnitSingleton::GetInstance()->GetMasterUnit(masterId);
     const unsigned rarity = master ? master->getRarity() : 1;
-    engine::Node* birth = lib::extension::util::readCCBIOnce(BIRTH_DIRECTORY, "birth_rare_" + std::to_string(rarity) + ".ccbi",
-                                                             Animation::weak(this, &StageFinish::onBirthAnimationFinish));
+    engine::Node* birth =
+        lib::extension::util::readCCBIOnce(BIRTH_DIRECTORY, "birth_rare_" + std::to_string(rarity) + ".ccbi",
+                                           Animation::weak(this, &StageFinish::onBirthAnimationFinish));
     if (!birth) {
         continueCoins();
         return;
