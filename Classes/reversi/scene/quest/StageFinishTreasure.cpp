@@ -116,8 +116,9 @@ void StageFinish::placeCoins(engine::Node* page, size_t count) {
     treasureScroll_->setTouchEnabled(false);
     treasureScroll_->setDelegate(this);
     treasureScroll_->setContentOffset(treasureScroll_->minContainerOffset());
-    const engine::Vec2 origin = page->convertToWorldSpace({0, 0});
-    treasureScroll_->setPosition(origin);
+    // From the page's centre: the page may still be scaled by its opening timeline.
+    const engine::Vec2 centre = page->getParent()->convertToWorldSpace(page->getPosition());
+    treasureScroll_->setPosition({centre.x - pageSize.width / 2, centre.y - pageSize.height / 2});
     // The grid shows only inside the page's window.
     engine::ui::Widget* mask = layout_ ? findWidget(layout_.get(), "content_mask") : nullptr;
     engine::Sprite* stencil = nullptr;
@@ -183,9 +184,10 @@ void StageFinish::onTreasureNewGetAnimationFinish(engine::Node* node) {
     const unsigned masterId = rewardUnits_[static_cast<size_t>(tag)].getObjectId();
     const unit::MasterUnitMain* master = unit::MasterUnitSingleton::GetInstance()->GetMasterUnit(masterId);
     const unsigned rarity = master ? master->getRarity() : 1;
+    // The unit stays on screen until the player has seen it.
     engine::Node* birth =
-        lib::extension::util::readCCBIOnce(BIRTH_DIRECTORY, "birth_rare_" + std::to_string(rarity) + ".ccbi",
-                                           Animation::weak(this, &StageFinish::onBirthAnimationFinish));
+        lib::extension::util::readCCBI(BIRTH_DIRECTORY, "birth_rare_" + std::to_string(rarity) + ".ccbi",
+                                       Animation::weak(this, &StageFinish::onBirthAnimationFinish));
     if (!birth) {
         continueCoins();
         return;
@@ -202,11 +204,7 @@ void StageFinish::onTreasureNewGetAnimationFinish(engine::Node* node) {
     Sound::PlaySE(rarity > RARITY_RARE_SOUND ? SE_RARE_UNIT : SE_UNIT, false, true);
 }
 
-void StageFinish::onBirthAnimationFinish(engine::Node*) {
-    // The birth animation took itself away; a touch now shows the unit.
-    birth_ = nullptr;
-    setTask(E_Task_Id::NewUnit);
-}
+void StageFinish::onBirthAnimationFinish(engine::Node*) { setTask(E_Task_Id::NewUnit); }
 
 // The opened coin shows its unit, and the next coin (or the way on) follows.
 void StageFinish::continueCoins() {

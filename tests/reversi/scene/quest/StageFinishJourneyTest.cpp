@@ -123,7 +123,8 @@ protected:
         // Eleven units: six of one kind in gold coins, five of another in silver.
         server::store::addQuestRow(*db, STAGE, E_QuestTable::Treasure, {1, TREASURE_FIRE, 1, UNIT_FIRE, 1, 9, 6});
         server::store::addQuestRow(*db, STAGE, E_QuestTable::Treasure, {1, TREASURE_WATER, 1, UNIT_WATER, 1, 8, 5});
-        const server::store::Player other = server::store::createPlayer(*db, "assistor-device", "", 0);
+        server::store::Player other = server::store::createPlayer(*db, "assistor-device", "", 0);
+        server::store::renamePlayer(*db, other, "Mirelle", 0);
         otherUniqueId = server::store::uniqueIdOf(other);
         server::store::putStartedStage(*db, {playerId, STAGE, 1, other.id, 1, 0});
     }
@@ -263,6 +264,7 @@ TEST_P(StageFinishJourney, AWonStageCountsUpTwoLevelsOpensElevenCoinsAndLeadsToT
             if (scene->getTask() == Task::NewUnit) {
                 ++births;
                 if (births == 1) shoot("birth");
+
                 driver().tapAt({320, 480});
             }
             if (scene->getOpenedCoinCount() == 11) scrolled = true;
