@@ -74,6 +74,12 @@ void FriendRequest::onEnter() {
     buildScreen();
 }
 
+// Built as it enters, so the covering fade may lift at once.
+void FriendRequest::onCustomTransitionFadeInFinish() {
+    AbstractTransitionFadeScene::onCustomTransitionFadeInFinish();
+    SetCustomTransitionFadeProceed(true, false);
+}
+
 void FriendRequest::buildScreen() {
     layout_ = engine::ui::LayoutReader::createWidgetFromFile(LAYOUT_FILE);
     if (engine::Node* painting = system::WallPainting::create()) addChild(painting, Z_WALL_PAINTING);

@@ -40,6 +40,7 @@ public:
     bool init() override;
 
     void onEnter() override;
+    void onCustomTransitionFadeInFinish() override;
     engine::ui::Widget* getLayout() const { return layout_.get(); }
     const char* typeName() const override { return "FriendRequest"; }
 

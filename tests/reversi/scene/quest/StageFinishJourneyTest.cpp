@@ -15,6 +15,7 @@
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MPlayerLevel.h"
 #include "lib/orm/MUnitMain.h"
+#include "lib/orm/VAssistorMain.h"
 #include "lib/orm/VPlayerMain.h"
 #include "play/ShellJourney.h"
 #include "reversi/DataFixture.h"
@@ -345,6 +346,49 @@ TEST_P(StageFinishJourney, ALostStageIsOnlyCommittedAndLeadsBackToTheMenu) {
     EXPECT_FALSE(resultStored());
     EXPECT_GE(driver().localServer().control().callsCarriedOut(), calls + 1);
     EXPECT_EQ(holdings(), before) << "a lost stage grants nothing";
+}
+
+lib::orm::VAssistorMain assistor(std::int64_t uniqueId, unsigned playerType, const std::string& name) {
+    lib::orm::VAssistorMain row;
+    row.setUniqueId(uniqueId);
+    row.setPlayerType(playerType);
+    row.setNickName(name);
+    row.setPlayerLevel(12);
+    row.setMUnitMainId(UNIT_WATER);
+    row.setLevel(30);
+    return row;
+}
+
+TEST_P(StageFinishJourney, TheFriendRequestShowsTheCardsThatFitAndARefusedRequestCanBeAskedAgain) {
+    reachTitle();
+    auto input = std::make_unique<FriendRequest::PrepareData>();
+    // Nobody has this number, so the server refuses the request.
+    input->assistors = {assistor(999999999, 0, "Nobody"), assistor(otherUniqueId, FriendRequest::Partner, "Mirelle")};
+    input->firstMulti = 3;
+    engine::RefPtr<engine::Scene> next(FriendRequest::scene(std::move(input)));
+    reversi::scene::AbstractBaseScene::replaceScene(next.get());
+    ASSERT_TRUE(driver().waitUntil("the friend request", [&] { return driver().scene() == next.get(); }));
+    driver().advance(0.5);
+    shoot("friend-two");
+    engine::ui::Widget* root = layerAs<FriendRequest>(driver())->getLayout();
+    for (const char* shown : {"image_friend_2_1", "image_friend_2_2"})
+        EXPECT_TRUE(reversi::scene::findWidget(root, shown)->isVisible()) << shown;
+    for (const char* hidden : {"image_friend_1_1", "image_friend_3_1", "image_friend_3_2", "image_friend_3_3"})
+        EXPECT_FALSE(reversi::scene::findWidget(root, hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(reversi::scene::findWidget(root, "image_bonus_dialog")->isVisible()) << "no jewels, no bonus";
+    auto* partner = reversi::scene::findWidget<engine::ui::Button>(reversi::scene::findWidget(root, "image_friend_2_2"),
+                                                                   "button_friend_request");
+    EXPECT_FALSE(partner->isTouchEnabled()) << "a partner cannot be asked";
+    EXPECT_EQ(reversi::scene::findWidget<engine::ui::Text>(partner, "label_friend")->getStringValue(), "フレンド状態");
+
+    auto* ask = reversi::scene::findWidget<engine::ui::Button>(reversi::scene::findWidget(root, "image_friend_2_1"),
+                                                               "button_friend_request");
+    auto* label = reversi::scene::findWidget<engine::ui::Text>(ask, "label_friend");
+    ASSERT_TRUE(driver().tap(ask));
+    EXPECT_EQ(label->getStringValue(), "申請済み");
+    ASSERT_TRUE(driver().waitForText("コード:9007", GameDriver::DEFAULT_BUDGET));
+    EXPECT_EQ(label->getStringValue(), "フレンド申請") << "the refused card reads as before";
+    EXPECT_TRUE(ask->isTouchEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, StageFinishJourney, ::testing::Values(960.0f, 1138.0f));
