@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/RefPtr.h"
+#include "engine/layout/timeline/TimelineOwner.h"
 #include "engine/widgets/ext/ScrollView.h"
 #include "lib/extension/socket/WebSocketDelegate.h"
 #include "reversi/quest/data/battle/local/Result.h"
@@ -35,7 +36,8 @@ namespace reversi::scene::quest {
 
 class StageFinish : public AbstractTransitionFadeScene,
                     public engine::ext::ScrollViewDelegate,
-                    public lib::extension::socket::WebSocketDelegate {
+                    public lib::extension::socket::WebSocketDelegate,
+                    public engine::TimelineOwner {
 public:
     enum class E_Task_Id : int {
         Initial = 0,
@@ -126,6 +128,9 @@ public:
     void onConnectFaild() override {}
     void onClose() override {}
     void onUnexpectedClose() override {}
+    // The panels' timelines may call "setColor": their sprite tagged 300 rises from black to full colour.
+    engine::Callback<void(engine::Node*)> onResolveSelector(const std::string& name) override;
+    void setColor(engine::Node* root);
 
     // The count-up segments of a result: one per level crossed, the gauge's first position beside them.
     static std::deque<ExpAnimationData> BuildExpSegments(const lib::orm::VPlayerResult& result, float& gaugeRatio);

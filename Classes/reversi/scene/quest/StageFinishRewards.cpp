@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Tint.h"
 #include "engine/layout/widgets/LayoutReader.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
@@ -38,6 +41,8 @@ constexpr unsigned OBJECT_TYPE_JEWEL = 3;
 constexpr const char* SE_LEVEL_UP = "sound/se/player_levelup";
 constexpr const char* SE_AREA_CLEAR = "sound/se/tb_good";
 constexpr const char* SEQUENCE_OUT = "out";
+constexpr const char* SELECTOR_SET_COLOR = "setColor";
+constexpr int TAG_TINTED = 300;
 
 constexpr std::array<const char*, 15> RESULT_TEXTURE_LISTS = {
     "3_1_1",      "3_1_2",    "3_2_1",       "3_2_2",       "3_2_3",       "3_3_1",       "3_3_2",       "3_3_3",
@@ -246,10 +251,10 @@ void StageFinish::updateExp(float dt) {
 
 engine::Node* StageFinish::attachPanelAnimation(engine::ui::Widget* panel, const char* anchor,
                                                 const std::string& file) {
-    engine::TimelineManager* manager = nullptr;
+    engine::TimelineReader* reader = nullptr;
     engine::Node* animation =
-        lib::extension::util::readCCBIWithAnimationManager(ANIMATION_DIRECTORY, file, nullptr, &manager);
-    panelManager_ = manager;
+        lib::extension::util::readCCBIWithOwner(ANIMATION_DIRECTORY, file, this, nullptr, &reader);
+    panelManager_ = reader ? reader->getTimelineManager() : nullptr;
     if (!animation) return nullptr;
     // The anchor sits in the content area, which has already been raised by the screen's extra height.
     if (engine::ui::Widget* place = findWidget(panel, anchor))
@@ -294,6 +299,20 @@ void StageFinish::attachLevelUpComponent(uint32_t level) {
     attachPanelAnimation(panel, "level_up_animation_anchor", "level_up.ccbi");
     Sound::PlaySE(SE_LEVEL_UP, false, true);
     platform::MetapsManager::GetInstance()->trackLevel(static_cast<int32_t>(level + 1));
+}
+
+engine::Callback<void(engine::Node*)> StageFinish::onResolveSelector(const std::string& name) {
+    if (name == SELECTOR_SET_COLOR) return engine::Callback<void(engine::Node*)>::weak(this, &StageFinish::setColor);
+    return nullptr;
+}
+
+void StageFinish::setColor(engine::Node* root) {
+    auto* sprite = root ? dynamic_cast<engine::Sprite*>(root->getChildByTag(TAG_TINTED)) : nullptr;
+    if (!sprite) return;
+    sprite->setColor({0, 0, 0});
+    sprite->runAction(engine::Sequence::create(engine::TintTo::create(0.1f, 25, 25, 25),
+                                               engine::TintTo::create(0.36666667f, 51, 51, 51),
+                                               engine::TintTo::create(0.5f, 255, 255, 255)));
 }
 
 // The panel's "out" sequence, then the panel goes and the sequence moves on.

@@ -239,7 +239,8 @@ TEST_P(StageFinishJourney, AWonStageCountsUpTwoLevelsOpensElevenCoinsAndLeadsToT
         ASSERT_TRUE(waitForTask(Task::LevelUp)) << "level " << level;
         ++panels;
         EXPECT_TRUE(driver().waitForText(std::to_string(level + 1)));
-        driver().advance(0.5);
+        // The banner has risen out of black.
+        driver().advance(1.5);
         if (level == 2) shoot("level-up");
         ASSERT_TRUE(driver().tapAt({320, 480}));
         ASSERT_TRUE(waitForTask(Task::Exp));
