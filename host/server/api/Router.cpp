@@ -20,6 +20,7 @@ const Call* Router::find(const std::string& category) const {
 void registerQuestCalls(Router& router);
 void registerDeckCalls(Router& router);
 void registerQuestFlowCalls(Router& router);
+void registerResultCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -28,6 +29,7 @@ void registerAllCalls(Router& router) {
     registerQuestCalls(router);
     registerDeckCalls(router);
     registerQuestFlowCalls(router);
+    registerResultCalls(router);
 }
 
 } // namespace server::api

@@ -7,6 +7,7 @@
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
+#include "server/store/ResultStore.h"
 #include "server/store/SessionStore.h"
 #include "server/store/UnitStore.h"
 
@@ -34,6 +35,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createDeckTables(*database);
     createQuestFlowTables(*database);
     createLoginBonusTables(*database);
+    createResultTables(*database);
     return database;
 }
 
