@@ -134,11 +134,11 @@ void StageFinish::execPerDownloadCode() {
     default: break;
     }
     engine::Node* dialog = reversi::cdn::CdnError::createErrorDialog(
-        downloads->getErrorCode(), downloads->getErrorValue(), nullptr,
-        [](engine::Ref*, engine::Ref*) {
+        downloads->getErrorCode(), downloads->getErrorValue(),
+        reversi::cdn::CdnError::Selector([](engine::Node*, void*) {
             Downloads::getInstance()->reset();
             replaceScene(ScreenLinks::make(ScreenLinks::Get().title, "title"));
-        },
+        }),
         nullptr);
     if (dialog) addChild(dialog, Z_MODAL);
 }
