@@ -181,9 +181,7 @@ TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     ASSERT_TRUE(driver().waitForText("リソース更新中･･･"));
     driver().advance(DIALOG_OPENING_SECONDS);
     shell_journey::screenshot(driver(), "start-up-download");
-    // TODO(seam): the main-menu frame opens here once it exists.
-    ASSERT_TRUE(
-        driver().waitUntil("the login", [&] { return log.contains("start-up: the main menu would open now"); }));
+    ASSERT_TRUE(driver().waitForScene("BaseFrame"));
     shell_journey::screenshot(driver(), "start-up");
 
     // With the contents current the start-up goes straight on, without the progress dialog.
@@ -195,15 +193,10 @@ TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     }));
     ASSERT_TRUE(driver().tapAt({320, 480}));
     ASSERT_TRUE(driver().waitForScene("StartUp"));
-    const auto logins = [&] {
-        int count = 0;
-        for (const std::string& line : log.lines())
-            if (line.find("start-up: the main menu would open now") != std::string::npos) ++count;
-        return count;
-    };
-    ASSERT_TRUE(driver().waitUntil("the second login", [&] {
+    ASSERT_TRUE(driver().waitUntil("the main menu without a download", [&] {
         EXPECT_EQ(driver().find(reversi::scene::cdn::layer::ContentsDownload::GAUGE_NAME), nullptr);
-        return logins() == 2;
+        const engine::Scene* running = driver().scene();
+        return running && !running->isTransition() && running->getName() == "BaseFrame";
     }));
 }
 

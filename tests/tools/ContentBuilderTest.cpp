@@ -29,6 +29,7 @@ const std::vector<std::string> OUTPUTS = {
     "ui/SYS_UI/sheets/chips.png",
     "font/tiny.fnt",
     "font/tiny.png",
+    "fonts/tiny.ttf",
     "pictures/puff.plist",
     "ui/tiny/file.plist",
     "ui/SYS_UI/tiny.json",
@@ -151,6 +152,7 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     EXPECT_EQ(row.substr(row.size() - 20), "\xb3"
                                            "2000-01-01 00:00:00");
     EXPECT_EQ(readFile(out() / "tiny.book"), "f5d6c3\nf5f6\n");
+    EXPECT_EQ(readFile(out() / "fonts/tiny.ttf").substr(0, 4), "OTTO") << "the installed face itself";
     const std::string components = readFile(out() / "maps/tmx_component.plist");
     EXPECT_NE(components.find("<key>board.tmx</key>\n\t<dict>\n\t\t<key>image</key>\n\t\t<array>\n\t\t\t"
                               "<string>tiles.png</string>"),
@@ -245,6 +247,8 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "unknown.quests.yaml:3: stage: names m_stage_main row 9, which no source gives"},
         {"illegal.book.yaml", "out: x.book\nlines: [f5f4e3f6d3c5, f5e6]\n",
          "illegal.book.yaml:1: lines: line 2 (f5e6): move 2 'e6' is not legal"},
+        {"nosuch.typefaces.yaml", "typefaces:\n  - {out: fonts/x.ttf, family: Nosuch, style: Bold}\n",
+         "nosuch.typefaces.yaml:2: family: no installed font of the family \"Nosuch\""},
         {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",
          "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
     };

@@ -16,6 +16,7 @@ KINDS = {
     ".sounds.yaml": "sounds",
     ".zip.yaml": "packages",
     ".dict.yaml": "dictionaries",
+    ".typefaces.yaml": "typefaces",
     ".masters.yaml": "masters",
     ".beatmaps.yaml": "beatmaps",
     ".book.yaml": "books",

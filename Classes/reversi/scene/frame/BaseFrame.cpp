@@ -48,6 +48,7 @@ BaseFrame* BaseFrame::create() { return engine::makeAutoreleased<BaseFrame>(); }
 
 engine::Scene* BaseFrame::scene() {
     engine::Scene* scene = engine::Scene::create();
+    scene->setName("BaseFrame");
     if (BaseFrame* frame = create()) scene->addChild(frame);
     return scene;
 }

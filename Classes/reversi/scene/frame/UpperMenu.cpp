@@ -131,6 +131,7 @@ void UpperMenu::changePartnerPoint(const lib::orm::VPlayerMain* player) {
 }
 
 void UpperMenu::changeNickName(const lib::orm::VPlayerMain* player) {
+    if (!player) return;
     setText("label_nick_name", player->getNickName());
 }
 

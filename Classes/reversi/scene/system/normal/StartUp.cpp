@@ -8,6 +8,7 @@
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/cdn/layer/ContentsDownload.h"
+#include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/system/SceneOf.h"
 #include "reversi/scene/system/WallPainting.h"
 #include "reversi/scene/system/normal/modal/Login.h"
@@ -95,9 +96,6 @@ void StartUp::onLoginReport(engine::Ref* object) {
     if (loggedIn && loggedIn->getValue()) openFrame();
 }
 
-void StartUp::openFrame() {
-    // TODO(seam): the main-menu frame replaces this scene; until it exists the start-up stops here.
-    engine::log::info("start-up: the main menu would open now");
-}
+void StartUp::openFrame() { replaceScene(frame::BaseFrame::scene()); }
 
 } // namespace reversi::scene::system::normal

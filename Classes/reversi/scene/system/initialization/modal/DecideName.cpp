@@ -16,6 +16,7 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
+#include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/system/initialization/modal/DecideNameExceptionDialog.h"
 
 namespace reversi::scene::system::initialization::modal {
@@ -160,7 +161,7 @@ void DecideName::responseCallback(engine::Ref* data) {
     const auto* callbackData = dynamic_cast<PostNameCallbackData*>(data);
     if (callbackData && callbackData->inTutorial)
         platform::MetapsManager::GetInstance()->trackTutorial(TUTORIAL_STEP_NAMED);
-    // TODO(seam): the header shows the new name (`UpperMenu::changeNickName`) once the main-menu frame exists.
+    frame::UpperMenu::getInstance()->changeNickName(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain());
     engine::RefPtr<DecideName> keep(this);
     report(0);
     cleanupContents(false);
