@@ -145,4 +145,48 @@ engine::RichText* createRichText(const std::vector<RichTextPart>& parts, float f
     return text;
 }
 
+namespace {
+
+// A diagnostic line of the debugging walks: formatted, then dropped (release builds keep no such output).
+void diagnose(int depth, const std::string& text) {
+    const std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + text;
+    static_cast<void>(line);
+}
+
+void dumpValue(const engine::Value& value, int depth);
+
+void dumpMap(const engine::ValueMap& map, int depth) {
+    for (const auto& [key, member] : map) {
+        diagnose(depth, key);
+        dumpValue(member, depth + 1);
+    }
+}
+
+void dumpValue(const engine::Value& value, int depth) {
+    switch (value.getType()) {
+    case engine::Value::E_Type::Map: dumpMap(value.asValueMap(), depth); return;
+    case engine::Value::E_Type::Vector:
+        for (const engine::Value& member : value.asValueVector()) dumpValue(member, depth + 1);
+        return;
+    default: diagnose(depth, value.asString()); return;
+    }
+}
+
+} // namespace
+
+void dumpCCDictionary(const engine::ValueMap& dictionary) { dumpMap(dictionary, 0); }
+
+void printCCNodeHierarchy(const engine::Node* node) {
+    std::vector<std::pair<const engine::Node*, int>> pending;
+    if (node) pending.emplace_back(node, 0);
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        diagnose(depth, std::string(current->typeName()) + " " + current->getName());
+        const auto& children = current->getChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(child->get(), depth + 1);
+    }
+}
+
 } // namespace lib::extension::util

@@ -36,6 +36,11 @@ engine::Action* createBlinkAnimationWithWait(float fadeSeconds, float waitSecond
 engine::Action* createAlphaBlinkAction(float period, unsigned times, float first, float second);
 engine::Action* createAlphaBlinkForeverAction(float period, float first, float second);
 
+// Debugging walks: a dictionary with its nested dictionaries and lists, and a node tree, one indentation step
+// per level. Each line is formatted and discarded, like the other developer diagnostics of the game.
+void dumpCCDictionary(const engine::ValueMap& dictionary);
+void printCCNodeHierarchy(const engine::Node* node);
+
 // A layer of `color` over the whole design screen.
 engine::LayerColor* createFullViewSizeColorLayer(const engine::Color4B& color);
 
