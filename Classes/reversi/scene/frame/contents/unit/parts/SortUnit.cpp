@@ -25,9 +25,17 @@ const std::vector<SortUnit::Panel>& SortUnit::Panels() {
 
 SortUnit* SortUnit::create() { return engine::makeAutoreleased<SortUnit>(); }
 
-std::vector<std::string> SortUnit::getUseTexturePaths() {
-    return lib::extension::ui::UILoader::GetUITexturePaths(LAYOUT_FILE);
+std::vector<std::string> SortUnit::SheetPictures(const char* layoutFile) {
+    std::vector<std::string> pictures;
+    for (std::string path : lib::extension::ui::UILoader::GetUITexturePaths(layoutFile)) {
+        constexpr std::string_view SHEET = ".plist";
+        if (path.ends_with(SHEET)) path.replace(path.size() - SHEET.size(), SHEET.size(), ".png");
+        pictures.push_back(std::move(path));
+    }
+    return pictures;
 }
+
+std::vector<std::string> SortUnit::getUseTexturePaths() { return SheetPictures(LAYOUT_FILE); }
 
 void SortUnit::prepare() {
     addBackdrop();

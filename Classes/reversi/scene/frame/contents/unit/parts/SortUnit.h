@@ -44,6 +44,8 @@ public:
     engine::ui::Widget* getPanel(E_Sort_Type type) const;
     engine::Node* getGlow() const { return glow_.get(); }
     static std::vector<std::string> getUseTexturePaths();
+    // The pictures of the sprite sheets a layout lists (the sheets' .png beside their .plist).
+    static std::vector<std::string> SheetPictures(const char* layoutFile);
 
     bool onTouchBegan(engine::Touch& touch) override;
     const char* typeName() const override { return "SortUnit"; }
