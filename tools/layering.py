@@ -33,6 +33,8 @@ ALLOWED_UPWARD = [
     ("lib/orm/GameDataManager.cpp", "reversi/"),
     ("lib/NetworkError.cpp", "reversi/scene/"),
     ("lib/NetworkError.cpp", "reversi/background/"),
+    # The content download client shows its error dialog.
+    ("reversi/cdn/CdnError.cpp", "reversi/scene/"),
     # Start-up runs the first scene.
     ("AppDelegate.cpp", ""),
 ]

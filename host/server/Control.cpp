@@ -35,6 +35,11 @@ void Control::setCdnVersion(std::uint32_t version) {
     service_.cdnVersion = version;
 }
 
+void Control::setContentsSaveDir(const std::string& saveDir) {
+    std::lock_guard lock(mutex_);
+    service_.contentsSaveDir = saveDir;
+}
+
 ServiceState Control::service() const {
     std::lock_guard lock(mutex_);
     return service_;

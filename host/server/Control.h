@@ -15,6 +15,9 @@ struct ServiceState {
     // Never above the desktop client's own version unless a test raises it.
     std::string runningVersion = "0.0.0";
     std::uint32_t cdnVersion = 1;
+    // When set, every package of the content list unpacks there: tests show a client refusing a folder
+    // that leaves its own.
+    std::string contentsSaveDir;
 };
 
 // What happens to one answer after its call has been carried out.
@@ -32,6 +35,7 @@ public:
     void setMaintenance(bool on, const std::string& description = "");
     void setRunningVersion(const std::string& version);
     void setCdnVersion(std::uint32_t version);
+    void setContentsSaveDir(const std::string& saveDir);
 
     ServiceState service() const;
     // The faults asked for the next answer, cleared by taking them.

@@ -13,6 +13,7 @@
 #include "server/ApiKeyFile.h"
 #include "server/RequestHandler.h"
 #include "server/store/Database.h"
+#include "server/content/QuestSeed.h"
 
 namespace server {
 
@@ -70,6 +71,7 @@ bool LocalServer::start(const Settings& settings) {
     try {
         running->database = store::openDatabase(settings.dataDir);
         running->content = std::make_unique<content::ContentFolder>(settings.contentDir);
+        content::seedQuests(*running->database, *running->content);
         running->api = std::make_unique<ApiEndpoint>(*running->database, *running->content, control_, running->apiKey);
         ApiEndpoint& api = *running->api;
         running->socket = std::make_unique<rooms::SocketEndpoint>(

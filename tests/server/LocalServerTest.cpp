@@ -329,3 +329,112 @@ TEST_F(LocalServerTest, TestsCanSpoilAnswersAndSwitchTheService) {
 }
 
 } // namespace
+
+namespace {
+
+using server_test::Identity;
+using server_test::ServerHarness;
+
+class LocalServerContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(harness.start(API_KEY)); }
+    std::size_t listed(const Identity& who, const std::string& situation) {
+        const auto list = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", situation}});
+        EXPECT_TRUE(list && list->errorCode() == 0) << situation;
+        return list && list->has("v_contents_download") ? list->rows.at("v_contents_download").size() : 0;
+    }
+    std::optional<server_test::Tables> startAnswer(const Identity& who) const {
+        return server_test::decodeAnswer(harness.postRaw("service/start", harness.form(who), API_KEY).body);
+    }
+    ServerHarness harness;
+};
+
+TEST_F(LocalServerContentTest, TheTutorialsPackagesAreListedApartFromTheRest) {
+    std::filesystem::create_directories(harness.contentDir / "download/tutorial");
+    std::ofstream(harness.contentDir / "download/tutorial/masters.zip", std::ios::binary) << "PK\3\4 tutorial";
+    const Identity who = harness.newPlayer();
+    EXPECT_EQ(listed(who, "1"), 1u);
+    EXPECT_EQ(listed(who, "0"), 1u);
+    EXPECT_EQ(listed(who, "-1"), 2u);
+    const auto tutorial = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", "1"}});
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->text("v_contents_download", 2), "download/tutorial/masters.zip");
+    EXPECT_EQ(tutorial->text("v_contents_download", 1), "") << "unpacked at the top of the writable folder";
+    const auto unknown = harness.call(who, "service/contents", {{"cdn", "0"}, {"situation_type", "2"}});
+    ASSERT_TRUE(unknown);
+    EXPECT_NE(unknown->errorCode(), 0);
+}
+
+TEST_F(LocalServerContentTest, ANewPlayerGetsTheSampleStartersInFiveDecks) {
+    const std::filesystem::path assets = MQ_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "server/new_player.json")) GTEST_SKIP() << "the content has not been built";
+    for (const char* part : {"server", "master_data/m_unit_main"}) {
+        std::filesystem::create_directories(harness.contentDir / part);
+        std::filesystem::copy(assets / part, harness.contentDir / part,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+    const Identity who = harness.newPlayer();
+    const auto start = startAnswer(who);
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(start->has("v_player_unit"));
+    const auto& units = start->rows.at("v_player_unit");
+    ASSERT_EQ(units.size(), 5u);
+    constexpr std::size_t MASTER_ID = 2, LEVEL = 8, HP = 10;
+    EXPECT_EQ(start->number("v_player_unit", MASTER_ID, 0), 1);
+    EXPECT_EQ(start->number("v_player_unit", LEVEL, 0), 1);
+    EXPECT_EQ(start->number("v_player_unit", HP, 0), 300) << "the master's level-1 hit points";
+    const auto& decks = start->rows.at("t_player_deck");
+    ASSERT_EQ(decks.size(), 5u);
+    constexpr std::size_t DECK_ID = 2, FIRST_SLOT = 3;
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        EXPECT_NE(start->number("t_player_deck", FIRST_SLOT + slot, 0), 0) << "deck 1 is full, slot " << slot;
+    EXPECT_EQ(start->number("t_player_deck", DECK_ID, 4), 5);
+    constexpr std::size_t CURRENT_DECK = 22;
+    EXPECT_EQ(start->number("v_player_main", CURRENT_DECK), 1);
+
+    // A damaged record gives no starters rather than wrong ones.
+    std::ofstream(harness.contentDir / "master_data/m_unit_main/3.dat", std::ios::app) << "x";
+    const Identity later = harness.newPlayer();
+    const auto empty = startAnswer(later);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->has("v_player_unit") && empty->rows.at("v_player_unit").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalServerContentTest, TheSampleStagesAreSeededAtStartAndAnswerTheTutorialsStart) {
+    const std::filesystem::path assets = MQ_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "server/quests.json")) GTEST_SKIP() << "the content has not been built";
+    std::filesystem::create_directories(harness.contentDir / "server");
+    std::filesystem::copy_file(assets / "server/quests.json", harness.contentDir / "server/quests.json");
+    // Twice: a second start replaces the rows rather than adding them again.
+    for (int start = 0; start < 2; ++start) {
+        harness.stop();
+        ASSERT_TRUE(harness.start(API_KEY));
+    }
+    const Identity who = harness.newPlayer();
+    const auto stage = harness.call(who, "quest/stage/start",
+                                    {{"m_stage_main_id", "100000"},
+                                     {"current_deck_id", "1"},
+                                     {"assistor_t_player_main_id", "0"},
+                                     {"quest_play_mode", "1"},
+                                     {"multi_play_type", "0"},
+                                     {"multi_flag", "0"}});
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->errorCode(), 0);
+    ASSERT_EQ(stage->rows.at("v_floor").size(), 7u);
+    const auto& enemies = stage->rows.at("v_stage_player_enemy");
+    ASSERT_EQ(enemies.size(), 7u) << "one enemy deck a floor";
+    constexpr std::size_t DECK = 0, FLOOR = 1, SEQUENCE = 2;
+    for (std::size_t floor = 0; floor < enemies.size(); ++floor) {
+        EXPECT_EQ(stage->number("v_stage_player_enemy", FLOOR, floor), static_cast<std::int64_t>(floor + 1));
+        EXPECT_EQ(stage->number("v_stage_player_enemy", SEQUENCE, floor), 1);
+    }
+    EXPECT_EQ(stage->number("v_stage_player_enemy", DECK, 6), 100007);
+    EXPECT_EQ(stage->rows.at("v_treasure").size(), 1u);
+}
+
+} // namespace

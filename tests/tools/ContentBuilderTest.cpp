@@ -35,9 +35,13 @@ const std::vector<std::string> OUTPUTS = {
     "maps/tiles.png",
     "maps/board.tmx",
     "maps/board.tmx.key",
+    "maps/tmx_component.plist",
     "sound/se/tick.ogg",
     "download/maps.zip",
     "download/maps.zip.key",
+    "master_data/m_unit_skill/1.dat",
+    "master_data/m_unit_skill/1.dat.key",
+    "tiny.book",
 };
 constexpr std::size_t MD5_HEX_LENGTH = 32;
 
@@ -133,6 +137,20 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
         EXPECT_TRUE(isLowerHex(digest)) << key;
     }
     EXPECT_EQ(readFile(out() / "download/maps.zip").substr(0, 2), "PK");
+
+    // A master row packs as the server's row: every column of the table in order, defaults for those not given,
+    // flags as integers and times as text.
+    const std::string row = readFile(out() / "master_data/m_unit_skill/1.dat");
+    EXPECT_EQ(row.substr(0, 3), std::string("\xdc\x00\x12", 3)) << "18 columns";
+    EXPECT_EQ(row.substr(3, 10), std::string("\x01\xa5Rally\xa0\x05\xfe\x01", 10));
+    EXPECT_EQ(row.substr(row.size() - 20), "\xb3"
+                                           "2000-01-01 00:00:00");
+    EXPECT_EQ(readFile(out() / "tiny.book"), "f5d6c3\nf5f6\n");
+    const std::string components = readFile(out() / "maps/tmx_component.plist");
+    EXPECT_NE(components.find("<key>board.tmx</key>\n\t<dict>\n\t\t<key>image</key>\n\t\t<array>\n\t\t\t"
+                              "<string>tiles.png</string>"),
+              std::string::npos)
+        << components;
 }
 
 TEST_F(ContentBuilderTest, SecondRunRebuildsNothingAndEveryRunGivesTheSameBytes) {
@@ -204,6 +222,23 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
         {"chain.timeline.yaml", "out: t.ccbi\nroot: {type: Node}\nsequences:\n  - {name: a, chainedTo: b}\n",
          "chain.timeline.yaml:1: sequences: 'a' chains to unknown 'b'"},
         // Found while drawing, not while reading: Pango would otherwise draw some other font.
+        {"dangling.masters.yaml", "table: m_unit_main\nrows:\n  - {m_unit_main_id: 1, m_unit_skill_id: 7}\n",
+         "dangling.masters.yaml:3: m_unit_skill_id: names m_unit_skill row 7, which no source gives"},
+        {"column.masters.yaml", "table: m_unit_skill\nrows:\n  - {m_unit_skill_id: 2, nmae: x}\n",
+         "column.masters.yaml:3: nmae: is not a column of m_unit_skill"},
+        {"stage.masters.yaml",
+         "table: m_stage_main\nrows:\n  - {m_stage_main_id: 5, m_area_main_id: 2, "
+         "stage_no_of_area: 1, floor_max: 1}\n",
+         "stage.masters.yaml:3: needs 'tilemap/quest/data/2/1/1/1.tmx', which no source makes"},
+        {"lonely.map.yaml",
+         "tileset: {name: t, image: maps/t.png, tile: [40, 40], pictures: [chip_a, chip_b]}\ncheck: reversi\n"
+         "legend: {\".\": {}, P: {common: chip_b}}\nlayers: [{name: common}]\nmaps:\n  - out: maps/lonely.tmx\n"
+         "    grid: \"......\\n......\\n..P...\\n...P..\\n......\\n......\"\n",
+         "lonely.map.yaml:6: grid: maps/lonely.tmx: both sides need starting discs"},
+        {"unknown.quests.yaml", "out: server/q.json\nstages:\n  - {stage: 9, floors: []}\n",
+         "unknown.quests.yaml:3: stage: names m_stage_main row 9, which no source gives"},
+        {"illegal.book.yaml", "out: x.book\nlines: [f5f4e3f6d3c5, f5e6]\n",
+         "illegal.book.yaml:1: lines: line 2 (f5e6): move 2 'e6' is not legal"},
         {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",
          "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
     };

@@ -2,10 +2,15 @@
 #include "lib/orm/GameDataManager.h"
 
 #include "lib/orm/VPlayerUnit.h"
+#include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/unit/NewUnitSingleton.h"
 
 namespace lib::orm {
+
+bool GameDataManager::isContentVersionPresent(unsigned version) {
+    return reversi::cdn::ContentsDownloadSingleton::getInstance()->isAlreadyDownloaded(version);
+}
 
 void GameDataManager::tellNewUnitMarks(const VPlayerUnit& unit) {
     reversi::unit::NewUnitSingleton::GetInstance()->Add(unit);

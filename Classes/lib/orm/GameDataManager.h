@@ -97,7 +97,8 @@ public:
     // Reads the tables of a signed 200 answer into the store. An answer that cannot be read changes
     // nothing further and marks the response unreadable for `validRequest`.
     void SetGameData(engine::network::HttpClient* client, engine::network::HttpResponse* response);
-    // TODO(seam): the content download service answers whether a content version is present locally.
+    // Whether a content version is present locally is the content download client's to say; a test may
+    // answer in its place.
     void setContentVersionCheck(std::function<bool(unsigned)> isAlreadyDownloaded);
 
     void AsyncOrmDataProcessPreCallback(engine::network::HttpClient* client, engine::network::HttpResponse* response);
@@ -109,6 +110,8 @@ public:
     bool init() { return true; }
 
 private:
+    // Asks the content download client (an upward call, kept in GameDataManager.cpp).
+    static bool isContentVersionPresent(unsigned version);
     std::vector<RequestData> standardParameters(const std::string& category) const;
     void post(lib::extension::http::HttpRequest* request, const std::vector<RequestData>& params);
     void sendNotificationToken(const lib::extension::http::HttpRequest& main);

@@ -69,7 +69,8 @@ HttpResponseData GameDataManager::validRequest(engine::network::HttpResponse* re
     if (lastErrorCode_ != 0) return classify(data, E_ResponseType::ServerError);
     const MServiceSetting* setting = GetMServiceSetting();
     if (!setting) return classify(data, E_ResponseType::Usable);
-    const bool present = !contentVersionCheck_ || contentVersionCheck_(setting->getCdnVersion());
+    const unsigned version = setting->getCdnVersion();
+    const bool present = contentVersionCheck_ ? contentVersionCheck_(version) : isContentVersionPresent(version);
     return classify(data, present ? E_ResponseType::Usable : E_ResponseType::NewContentVersion);
 }
 

@@ -67,6 +67,11 @@ void addPlayerMain(Answer& answer, const store::Player& player) {
                                     japanTime(player.createdAt)});
 }
 
+void addPlayerDecks(Answer& answer, const std::vector<store::PlayerDeck>& decks) {
+    answer.touch("t_player_deck");
+    for (const store::PlayerDeck& deck : decks) answer.addRow("t_player_deck", store::deckRow(deck));
+}
+
 void addPlayerSession(Answer& answer, const store::Session& session) {
     answer.addRow("t_player_session", {s64(session.playerId), session.today, session.tomorrow, session.night,
                                        japanTime(session.updatedAt), japanTime(session.createdAt)});

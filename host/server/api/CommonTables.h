@@ -5,6 +5,7 @@
 #include "server/ErrorCode.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/SessionStore.h"
+#include "server/store/DeckStore.h"
 
 namespace server::api {
 
@@ -14,6 +15,8 @@ void addExceptionInfo(Answer& answer, E_ErrorCode code);
 void addServiceSetting(Answer& answer, const ServiceState& service);
 // "v_player_main": the player's status row.
 void addPlayerMain(Answer& answer, const store::Player& player);
+// The player's decks (`t_player_deck`), present even when empty.
+void addPlayerDecks(Answer& answer, const std::vector<store::PlayerDeck>& decks);
 // "t_player_session": the keys of the player's session.
 void addPlayerSession(Answer& answer, const store::Session& session);
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* PACKAGE_FOLDER = "download";
 constexpr const char* ZIP_EXTENSION = ".zip";
+constexpr const char* TUTORIAL_FOLDER = "download/tutorial/";
 
 // Where a package family unpacks, by the start of its file name: the builder writes each family's entries
 // relative to that folder. Others unpack at the top of the writable folder.
@@ -77,6 +78,7 @@ std::vector<Package> ContentFolder::packages() const {
         package.fileSize = static_cast<std::uint32_t>(fs::file_size(file, error));
         package.md5 = fileMd5(file);
         package.zip = true;
+        package.tutorial = package.filePath.starts_with(TUTORIAL_FOLDER);
         packages.push_back(std::move(package));
     }
     return packages;

@@ -18,16 +18,20 @@ struct Package {
     std::uint32_t fileSize = 0;
     std::string md5;
     bool zip = false;
+    // Below "download/tutorial/": what the tutorial needs before anything else.
+    bool tutorial = false;
 };
 
 class ContentFolder {
 public:
     explicit ContentFolder(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
 
     // The file that `relative` (the decoded request path below "/contents/") names, or nothing when it
     // leaves the folder by "..", an absolute path or a link, or names no regular file.
     std::optional<std::filesystem::path> resolve(std::string_view relative) const;
-    // Every package below "download/", ordered by path; ids count from 1 in that order.
+    // Every package below "download/", ordered by path; ids count from 1 in that order. Those below
+    // "download/tutorial/" make the tutorial's list, the others the list for after it.
     std::vector<Package> packages() const;
 
 private:

@@ -16,6 +16,8 @@ constexpr std::uint32_t START_PARTNER_CAPACITY = 20;
 constexpr std::uint32_t START_LIFE_POINT = 10;
 constexpr std::uint32_t START_GOLD = 1000;
 constexpr std::uint32_t START_FREE_JEWEL = 5;
+// The first of the five decks that the starting units fill.
+constexpr std::uint32_t START_DECK_ID = 1;
 constexpr const char* START_NICK_NAME = "";
 
 constexpr const char* COLUMNS =
@@ -77,7 +79,7 @@ Player createPlayer(SQLite::Database& database, const std::string& identifier, c
                              "cost_capacity, partner_capacity, life_point, life_point_max, gold, free_jewel, "
                              "paid_jewel, partner_point, tutorial_scene, tutorial_disped, current_deck_id, "
                              "last_played_stage_id, last_played_at, created_at, updated_at) "
-                             "VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?)");
+                             "VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, 0, 0, ?, ?)");
     int index = 1;
     insert.bind(index++, identifier);
     insert.bind(index++, tokenUuid);
@@ -90,6 +92,7 @@ Player createPlayer(SQLite::Database& database, const std::string& identifier, c
     insert.bind(index++, START_LIFE_POINT);
     insert.bind(index++, START_GOLD);
     insert.bind(index++, START_FREE_JEWEL);
+    insert.bind(index++, START_DECK_ID);
     insert.bind(index++, static_cast<std::int64_t>(now));
     insert.bind(index++, static_cast<std::int64_t>(now));
     insert.exec();

@@ -67,6 +67,14 @@ void putQuestStage(SQLite::Database& database, const QuestStage& stage) {
     put.exec();
 }
 
+void clearQuestRows(SQLite::Database& database, std::uint32_t mStageMainId) {
+    for (const QuestTableInfo& info : TABLES) {
+        SQLite::Statement clear(database, std::string("DELETE FROM ") + info.storeTable + " WHERE m_stage_main_id = ?");
+        clear.bind(1, static_cast<std::int64_t>(mStageMainId));
+        clear.exec();
+    }
+}
+
 void addQuestRow(SQLite::Database& database, std::uint32_t mStageMainId, E_QuestTable table, const QuestCells& cells) {
     const QuestTableInfo& info = questTableInfo(table);
     if (cells.size() != info.columns) throw std::invalid_argument(std::string("a row of ") + info.answerTable);

@@ -2,7 +2,7 @@
 // The quest masters the server answers a stage start from, and the stage each player has started. A stage's
 // rows are kept as the cells of the tables it answers, in the order they were added, so that every peer of
 // a stage gets identical rows in identical order.
-// TODO(seam): the sample game data seeds these tables when the server starts; until then tests add their own.
+// The sample game data seeds them when the server starts (server/content/QuestSeed.h); tests add their own.
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
@@ -47,6 +47,8 @@ void createQuestTables(SQLite::Database& database);
 
 // Adds or replaces a stage master; its rows stay.
 void putQuestStage(SQLite::Database& database, const QuestStage& stage);
+// Drops every row of the stage's tables; the stage master stays.
+void clearQuestRows(SQLite::Database& database, std::uint32_t mStageMainId);
 // Appends one row to a table of the stage; `cells` must have the table's column count.
 void addQuestRow(SQLite::Database& database, std::uint32_t mStageMainId, E_QuestTable table, const QuestCells& cells);
 std::optional<QuestStage> findQuestStage(SQLite::Database& database, std::uint32_t mStageMainId);

@@ -117,7 +117,8 @@ protected:
 };
 
 TEST_F(GameDataManagerIngest, TablesReplaceTheirFormerRowsAndOthersStay) {
-    ASSERT_EQ(classify(pack({noError(), session("first"), service(0, "1.0.0")})), E_ResponseType::Usable);
+    // Content version 0 is what a fresh install holds, so the content check passes.
+    ASSERT_EQ(classify(pack({noError(), session("first"), service(0, "1.0.0", 0)})), E_ResponseType::Usable);
     ASSERT_NE(manager_->GetTPlayerSession(), nullptr);
     EXPECT_EQ(manager_->GetTPlayerSession()->getToday(), "first");
 

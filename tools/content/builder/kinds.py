@@ -15,6 +15,11 @@ KINDS = {
     ".map.yaml": "maps",
     ".sounds.yaml": "sounds",
     ".zip.yaml": "packages",
+    ".masters.yaml": "masters",
+    ".beatmaps.yaml": "beatmaps",
+    ".book.yaml": "books",
+    ".newplayer.yaml": "newplayer",
+    ".quests.yaml": "quests",
 }
 
 

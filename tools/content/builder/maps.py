@@ -1,5 +1,8 @@
 """Tile maps (TMX, CSV data) from a compact text grid: one character a cell, a legend saying which tile each
-character puts on which layer, and a tile set drawn from named pictures. Every map has its `.key` digest."""
+character puts on which layer, and a tile set drawn from named pictures. Every map has its `.key` digest.
+With `check: reversi` every map must be a playable battle board: starting discs of both sides and a legal
+first move for the player. With `components: true` every folder of maps gets a `tmx_component.plist` that
+names, for each map file in it, the textures it needs (so the battle can load them before the board)."""
 from __future__ import annotations
 
 import posixpath
@@ -9,7 +12,7 @@ from xml.sax.saxutils import quoteattr
 
 import cairo
 
-from . import draw, pictures
+from . import boards, draw, pictures, plist
 from .expand import expand_items
 from .index import Index
 from .jobs import Job
@@ -19,6 +22,11 @@ from .source import Source
 FIRST_GID = 1
 EMPTY = 0
 BOARD_SIDES = (6, 8)
+# The tiles of the "common" layer that the battle board reads as starting discs, by place in the tile set.
+START_PLAYER, START_ENEMY = 1, 2
+COMMON_LAYER = "common"
+COMPONENTS = "tmx_component.plist"
+WALL_LAYERS = ("block_fix", "block_var")
 
 
 def plan(source: Source, index: Index) -> list[Job]:
@@ -27,10 +35,34 @@ def plan(source: Source, index: Index) -> list[Job]:
     layers = source.require(doc, "layers", list)
     layer_names = [source.require(layer, "name", str) for layer in layers]
     legend = plain_legend(source.require(doc, "legend", dict), source, tileset, layer_names)
-    maps = [plain_map(item, source, legend, layers) for item in
-            expand_items(source.require(doc, "maps", list), source, "maps")]
+    check = source.optional(doc, "check", str, "")
+    if check not in ("", "reversi"):
+        raise source.fail(doc, "check", "the only check is 'reversi'")
+    items = expand_items(source.require(doc, "maps", list), source, "maps")
+    maps = [plain_map(item, source, legend, layers) for item in items]
+    if check:
+        for item in items:
+            check_board(item, source, legend)
     outputs = [tileset["image"]] + [name for m in maps for name in (m["out"], m["out"] + ".key")]
-    return [Job("maps", source.relative, tuple(outputs), {"tileset": tileset, "maps": maps})]
+    components = source.optional(doc, "components", bool, False)
+    if components:
+        outputs += component_lists(maps)
+    payload = {"tileset": tileset, "maps": maps, "components": components}
+    return [Job("maps", source.relative, tuple(outputs), payload)]
+
+
+def component_lists(maps: list[dict[str, Any]]) -> list[str]:
+    return sorted({posixpath.join(posixpath.dirname(m["out"]), COMPONENTS) for m in maps})
+
+
+def components_of(maps: list[dict[str, Any]], image: str) -> dict[str, bytes]:
+    """Folder list -> {map file name: {image: [the tile set picture, relative to the folder]}}."""
+    folders: dict[str, dict[str, Any]] = {}
+    for board in maps:
+        folder = posixpath.dirname(board["out"])
+        relative = posixpath.relpath(image, folder or ".")
+        folders.setdefault(folder, {})[posixpath.basename(board["out"])] = {"image": [relative]}
+    return {posixpath.join(folder, COMPONENTS): plist.dumps(entries) for folder, entries in folders.items()}
 
 
 def plain_tileset(tileset: dict[str, Any], source: Source, index: Index) -> dict[str, Any]:
@@ -85,6 +117,23 @@ def plain_map(item: dict[str, Any], source: Source, legend: dict[str, Any], laye
             "layers": plain_layers}
 
 
+def check_board(item: dict[str, Any], source: Source, legend: dict[str, Any]) -> None:
+    """Reads the grid as the battle does, every breaking block standing: player and enemy discs and walls."""
+    def cell(char: str) -> str:
+        placed = legend[char]
+        if any(layer in placed for layer in WALL_LAYERS):
+            return boards.WALL
+        return {FIRST_GID + START_PLAYER: "P", FIRST_GID + START_ENEMY: "E"}.get(placed.get(COMMON_LAYER), boards.EMPTY)
+
+    rows = [row.strip() for row in item["grid"].strip().splitlines()]
+    board = [[cell(char) for char in row] for row in rows]
+    found = {c for row in board for c in row}
+    if "P" not in found or "E" not in found:
+        raise source.fail(item, "grid", f"{item['out']}: both sides need starting discs")
+    if not boards.has_move(board, "P", "E"):
+        raise source.fail(item, "grid", f"{item['out']}: the player has no legal move")
+
+
 def property_lines(properties: dict[str, Any], pad: str) -> list[str]:
     if not properties:
         return []
@@ -133,4 +182,6 @@ def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
         data = tmx(board, tileset, (sheet.get_width(), sheet.get_height()))
         files[board["out"]] = data
         files[board["out"] + ".key"] = key_of(data)
+    if payload.get("components"):
+        files.update(components_of(payload["maps"], tileset["image"]))
     return files

@@ -7,7 +7,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from . import packages, pictures
+from . import masters, packages, pictures
 from .errors import SourceError
 from .index import Index
 from .jobs import Job, code_hash
@@ -47,10 +47,17 @@ def plan(source_root: Path) -> list[Job]:
     for source in sources:
         if kind_of(source.relative) == "pictures":
             pictures.add_to_index(source, index)
+        if kind_of(source.relative) == "masters":
+            masters.add_to_index(source, index)
     jobs = [job for source in sources for job in module(kind_of(source.relative)).plan(source, index)]
     made = sorted(output for job in jobs if job.kind != "packages" for output in job.outputs)
     jobs = [packages.resolve(job, made) if job.kind == "packages" else job for job in jobs]
     check_outputs(jobs)
+    everything = {output for job in jobs for output in job.outputs}
+    for job in jobs:
+        check_made = getattr(module(job.kind), "check_made", None)
+        if check_made:
+            check_made(job, everything)
     return jobs
 
 

@@ -6,7 +6,6 @@
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/ServerSocket.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -33,6 +32,7 @@
 #include "lib/extension/http/AssetsManagerDelegateProtocol.h"
 #include "lib/extension/util/UserAgent.h"
 #include "support/TempFolder.h"
+#include "support/ZipPackage.h"
 
 namespace {
 
@@ -110,20 +110,7 @@ private:
     std::vector<std::string> agents_;
 };
 
-// A zip package: entries in order, a name ending in "/" being a directory.
-void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        if (!bytes.empty()) zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
-}
+using testing_support::writeZip;
 
 // Notes every call; `finished` once onSuccess or onError came.
 struct Listener : AssetsManagerDelegateProtocol {
