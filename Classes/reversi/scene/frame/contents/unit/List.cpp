@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/files/FileUtils.h"
 #include "engine/layout/widgets/LayoutReader.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -74,10 +75,17 @@ void List::getTexturePaths() {
 std::vector<std::string> List::getUseTexturePaths() {
     std::vector<std::string> paths = parts::SortUnit::SheetPictures(LAYOUT_FILE);
     for (const std::string& path : parts::SortUnit::getUseTexturePaths()) paths.push_back(path);
-    UnitSingleton* units = UnitSingleton::GetInstance();
-    for (const UserUnit* unit : units->GetSortedUserUnitList())
-        paths.push_back(units->GetUnitImageByTPlayerUnitId(unit->getTPlayerUnitId(), "element"));
+    for (const UserUnit* unit : UnitSingleton::GetInstance()->GetSortedUserUnitList())
+        paths.push_back(pictureOf(unit->getTPlayerUnitId()));
     return paths;
+}
+
+std::string List::pictureOf(uint32_t id) {
+    UnitSingleton* units = UnitSingleton::GetInstance();
+    std::string path = units->GetUnitImageByTPlayerUnitId(id, "element");
+    if (!engine::FileUtils::getInstance().isFileExist(path))
+        path = units->GetUnitImageByMUnitMainId(FALLBACK_UNIT_ID, "element");
+    return path;
 }
 
 List::E_Display_Type List::DisplayTypeOf(E_Sort_Type type) {
@@ -190,8 +198,9 @@ void List::buildTable() {
     engine::ui::Widget* touchRect = findWidget(root_.get(), "panel_touch_rect");
     if (!table) return;
     const engine::Rect box = table->getBoundingBox();
+    // Under the layout, so that the title row and the count stay above the scrolling grid.
     tableBase_ = engine::Node::create();
-    addChild(tableBase_.get());
+    addChild(tableBase_.get(), Z_TABLE);
     setBasePage(tableBase_.get());
     setCellMargin(ICON_OFFSET);
     setCustomTableView(0, COLUMNS, rowCount(), {CELL_SIZE, CELL_SIZE}, box.origin, box.size, true);
@@ -202,7 +211,9 @@ void List::buildTable() {
     if (hasBottomPanel(mode()))
         if (engine::ui::Widget* panel = findWidget(root_.get(), "image_unit_dialog"))
             addExcludedArea(panel->getBoundingBox());
-    restoreScrollPosition(getCustomTableView() ? getCustomTableView()->getContentOffset() : engine::Vec2{0, 0});
+    // A list never scrolled under this mode opens at its top.
+    if (lib::extension::view::CustomTableView* view = getCustomTableView())
+        restoreScrollPosition({0, view->getViewSize().height - view->getContentSize().height});
 }
 
 void List::reloadTable(bool keepTop) {
@@ -257,7 +268,7 @@ engine::Node* List::cellNodeAtIndex(int32_t column, int32_t row) {
     }
     const UserUnit* unit = UnitSingleton::GetInstance()->GetUserUnit(id);
     if (!unit) return piece;
-    piece->loadTexture(UnitSingleton::GetInstance()->GetUnitImageByTPlayerUnitId(id, "element"));
+    piece->loadTexture(pictureOf(id));
     applyLabels(piece, *unit);
     if (unit->isFavorite()) piece->attachFavoriteIcon();
     piece->visibleGetNewLabel(reversi::unit::NewUnitSingleton::GetInstance()->HasNewUnit(id));

@@ -48,11 +48,14 @@ public:
     static constexpr float CELL_SIZE = parts::UnitPiece::UNIT_PIECE_WIDTH;
     static constexpr float ICON_OFFSET = 20;
     static constexpr int32_t DECK_SLOTS = 3;
+    static constexpr int Z_TABLE = -1;
     // The races of fusion materials: never a base.
     static constexpr unsigned MATERIAL_RACE_FIRST = 1000;
     static constexpr unsigned MATERIAL_RACE_LAST = 1002;
     // The remove entry of a slot choice: an empty unit.
     static constexpr uint32_t REMOVE_ENTRY = 0;
+    // The master unit whose pictures stand in for a unit without its own.
+    static constexpr unsigned FALLBACK_UNIT_ID = 994;
 
     static List* create();
     bool init() override;
@@ -62,6 +65,8 @@ public:
     // The list's textures, the sort panel's, then every owned unit's picture in the current sort order.
     static std::vector<std::string> getUseTexturePaths();
     static E_Display_Type DisplayTypeOf(E_Sort_Type type);
+    // The unit's icon picture, or the stand-in unit's when the unit has none.
+    static std::string pictureOf(uint32_t id);
 
     void onEnter() override;
     void onExit() override;

@@ -12,6 +12,7 @@
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/common/ListScrollObserverSingleton.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/UnitMenu.h"
@@ -75,6 +76,7 @@ protected:
         DeckSingleton::Destroy();
         lib::orm::GameDataManager::resetInstance();
         PageMaker::Destroy();
+        common::ListScrollObserverSingleton::Destroy();
         masters.close();
         SceneStage::TearDown();
     }

@@ -27,6 +27,12 @@ void UnitPiece::loadTexture(const std::string& path) {
     setTextureRect({{0, 0}, size});
 }
 
+engine::Vec2 UnitPiece::centre() const {
+    const engine::Size size = getContentSize();
+    if (size.width <= 0 || size.height <= 0) return {UNIT_PIECE_WIDTH / 2, UNIT_PIECE_HEIGHT / 2};
+    return {size.width / 2, size.height / 2};
+}
+
 std::string UnitPiece::levelText(int level, int levelMax) {
     return level >= levelMax ? std::string("lm") : fmt::format("l{}", level);
 }

@@ -83,7 +83,8 @@ protected:
     ~UnitPiece() override = default;
 
 private:
-    engine::Vec2 centre() const { return {UNIT_PIECE_WIDTH / 2, UNIT_PIECE_HEIGHT / 2}; }
+    // The middle of the picture; of a whole piece before one is set.
+    engine::Vec2 centre() const;
     void setBlinkingValue(int value, int level, int levelMax);
     engine::Label* addLabel(const char* font, const std::string& text, engine::Vec2 offset, int z, int tag = -1);
 };
