@@ -19,6 +19,10 @@
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/unit/modal/sale/CCNotificationData.h"
+#include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
+#include "lib/NetworkError.h"
 #include "reversi/unit/NewUnitSingleton.h"
 
 namespace reversi::scene::frame::contents::unit {
@@ -51,10 +55,7 @@ bool hasBottomPanel(int32_t mode) {
 const lib::orm::VPlayerMain* playerMain() { return lib::orm::GameDataManager::GetInstance()->GetVPlayerMain(); }
 } // namespace
 
-List* List::create() {
-    auto* list = engine::makeAutoreleased<List>();
-    return list->init() ? list : nullptr;
-}
+List* List::create() { return engine::makeAutoreleased<List>(); }
 
 bool List::init() {
     if (!BaseUnit::init()) return false;
@@ -131,11 +132,16 @@ void List::onEnter() {
     setKeypadEnabled(true);
     writeCounts();
     if (mode() == Action::UNIT_DECK_BULK_SELECT) writeDeckCost();
+    if (mode() == Action::UNIT_SALE_SELECT) {
+        writeSalePanel();
+        addCCNotification(this, ID_SALE_DIALOG, &List::onSaleEvent);
+    }
     scheduleUpdate();
 }
 
 void List::onExit() {
     restoreDeck();
+    removeCCNotification(this, ID_SALE_DIALOG);
     BaseUnit::onExit();
 }
 
@@ -176,6 +182,12 @@ void List::buildLayout() {
         label->setText(UnitSingleton::GetInstance()->GetSortConditionString(sortType_));
     engine::ui::Widget* panel = findWidget(root_.get(), "image_unit_dialog");
     if (panel) panel->setVisible(hasBottomPanel(mode()));
+    if (mode() == Action::UNIT_SALE_SELECT) {
+        wireButton(root_.get(), "button_ok", this, &List::onSaleOk);
+        wireButton(root_.get(), "button_cancel", this, &List::onSaleCancel);
+        for (const char* name : {"label_need_money", "label_gain_exp", "label_gain_exp_value"})
+            if (engine::ui::Widget* widget = findWidget(root_.get(), name)) widget->setVisible(false);
+    }
     if (mode() == Action::UNIT_DECK_BULK_SELECT) {
         wireButton(root_.get(), "button_ok", this, &List::onDeckOk);
         wireButton(root_.get(), "button_cancel", this, &List::onDeckCancel);
@@ -229,6 +241,7 @@ void List::reloadTable(bool keepTop) {
     offset.y = std::max(offset.y, lowest);
     table->setContentOffset(offset);
     writeCounts();
+    if (mode() == Action::UNIT_SALE_SELECT) writeSalePanel();
 }
 
 void List::writeCounts() {
@@ -382,6 +395,10 @@ void List::chooseUnit(uint32_t id) {
         toggleDeckMember(id);
         accepted = false;
         break;
+    case Action::UNIT_SALE_SELECT:
+        toggleSaleUnit(id);
+        accepted = false;
+        break;
     default: accepted = false; break;
     }
     if (accepted) {
@@ -442,6 +459,108 @@ void List::toggleDeckMember(uint32_t id) {
     data_.deckSlot = decks->GetLeadingEmptyDeckSlot(deckId);
     reloadTable(false);
     writeDeckCost();
+}
+
+// --- sale -------------------------------------------------------------------------------------------------
+
+// A chosen unit is taken out again; a new one joins only below the limit, and the tenth asks at once.
+void List::toggleSaleUnit(uint32_t id) {
+    const UserUnit* unit = UnitSingleton::GetInstance()->GetUserUnit(id);
+    if (!unit || isInAnyDeck(id) || unit->isFavorite()) return;
+    std::vector<uint32_t>& chosen = data_.selectedUnitIds;
+    if (const int32_t at = selectionIndex(id); at >= 0)
+        chosen.erase(chosen.begin() + at);
+    else if (chosen.size() < SALE_LIMIT)
+        chosen.push_back(id);
+    else
+        return;
+    reloadTable(false);
+    if (chosen.size() == SALE_LIMIT) onSaleOk();
+}
+
+void List::writeSalePanel() {
+    if (!root_) return;
+    if (auto* sum = findWidget<engine::ui::Text>(root_.get(), "label_sum_price"))
+        sum->setText(std::to_string(UnitSingleton::GetInstance()->GetSumUnitPrice(data_.selectedUnitIds)));
+}
+
+void List::onSaleOk() {
+    if (leaving_) return;
+    playDecisionSound();
+    const std::vector<uint32_t>& chosen = data_.selectedUnitIds;
+    if (chosen.empty()) {
+        auto* dialog = modal::sale::NoSelectedWarningDialog::create();
+        dialog->setPostTarget(this);
+        dialog->setParentNotificationId(ID_SALE_DIALOG);
+        dialog->show();
+        showDialog(dialog, getDialogParent());
+        return;
+    }
+    std::vector<uint32_t> rare;
+    for (uint32_t id : chosen)
+        if (const UserUnit* unit = UnitSingleton::GetInstance()->GetUserUnit(id);
+            unit && unit->getRarity() > SALE_WARNING_RARITY)
+            rare.push_back(id);
+    if (rare.empty()) {
+        showSaleConfirm();
+        return;
+    }
+    auto* dialog = modal::sale::RarityWarningDialog::create();
+    dialog->setPostTarget(this);
+    dialog->setParentNotificationId(ID_SALE_DIALOG);
+    dialog->show(rare, "");
+    showDialog(dialog, getDialogParent());
+}
+
+void List::showSaleConfirm() {
+    auto* dialog = modal::sale::ConfirmDialog::create();
+    dialog->setPostTarget(this);
+    dialog->setParentNotificationId(ID_SALE_DIALOG);
+    dialog->show(data_.selectedUnitIds);
+    showDialog(dialog, getDialogParent());
+}
+
+void List::onSaleCancel() {
+    if (leaving_) return;
+    data_.selectedUnitIds.clear();
+    reloadTable(false);
+}
+
+void List::onSaleEvent(engine::Ref* payload) {
+    using modal::sale::CCNotificationData;
+    const auto* data = dynamic_cast<CCNotificationData*>(payload);
+    if (!data || leaving_) return;
+    std::vector<uint32_t>& chosen = data_.selectedUnitIds;
+    switch (data->event) {
+    case CCNotificationData::CONFIRM_OK:
+        attachHttpConnectDialog(getDialogParent());
+        UnitSingleton::GetInstance()->PostSaleUnit({this, &List::onSaleResponse}, chosen);
+        break;
+    case CCNotificationData::CONFIRM_CANCEL:
+    case CCNotificationData::RARITY_CANCEL:
+        // The tenth unit asked at once: answering no takes it back out.
+        if (chosen.size() == SALE_LIMIT) chosen.pop_back();
+        reloadTable(false);
+        break;
+    case CCNotificationData::RARITY_OK: showSaleConfirm(); break;
+    default: break;
+    }
+}
+
+void List::onSaleResponse(engine::network::HttpClient*, engine::network::HttpResponse* response) {
+    detachHttpConnectDialog(getDialogParent());
+    const lib::orm::HttpResponseData answer = lib::orm::GameDataManager::GetInstance()->validRequest(response);
+    if (answer.kind() != lib::orm::E_ResponseType::Usable) {
+        lib::NetworkError::create()->show(getDialogParent(), {}, answer, "");
+        return;
+    }
+    if (!UnitSingleton::GetInstance()->LoadFromGameDataManager()) {
+        showErrorDialog(BaseFrame::LOAD_ERROR_TITLE, BaseFrame::LOAD_ERROR_TEXT);
+        return;
+    }
+    if (UpperMenu* header = getUpperMenu()) header->updateMenu();
+    data_.selectedUnitIds.clear();
+    reloadTable(true);
 }
 
 void List::onDeckOk() {

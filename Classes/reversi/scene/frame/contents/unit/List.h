@@ -48,6 +48,12 @@ public:
     static constexpr float CELL_SIZE = parts::UnitPiece::UNIT_PIECE_WIDTH;
     static constexpr float ICON_OFFSET = 20;
     static constexpr int32_t DECK_SLOTS = 3;
+    // At most this many units are chosen for one sale.
+    static constexpr std::size_t SALE_LIMIT = 10;
+    // Rarities above this one ask before they are sold.
+    static constexpr unsigned SALE_WARNING_RARITY = 2;
+    // The notification the sale dialogs answer under.
+    static constexpr int32_t ID_SALE_DIALOG = 0;
     static constexpr int Z_TABLE = -1;
     // The races of fusion materials: never a base.
     static constexpr unsigned MATERIAL_RACE_FIRST = 1000;
@@ -133,6 +139,13 @@ private:
     bool chooseEvolutionBase(uint32_t id);
     bool chooseDeckSlot(uint32_t id);
     void toggleDeckMember(uint32_t id);
+    void toggleSaleUnit(uint32_t id);
+    void writeSalePanel();
+    void onSaleOk();
+    void onSaleCancel();
+    void showSaleConfirm();
+    void onSaleEvent(engine::Ref* payload);
+    void onSaleResponse(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void onDeckOk();
     void onDeckCancel();
     void confirmDeckCancel();

@@ -18,6 +18,7 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
+#include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
 #include "reversi/unit/MasterRecords.h"
 #include "support/NodeTree.h"
 
@@ -105,8 +106,9 @@ protected:
         ASSERT_NE(list, nullptr) << testing_support::describeTree(frame.get());
     }
     // A list on its own in a mode, as the frame makes it.
-    void openList(int32_t mode, int32_t deckId = 0) {
+    void openList(int32_t mode, int32_t deckId = 0, std::vector<uint32_t> chosen = {}) {
         PageRequest request;
+        request.unitIds = std::move(chosen);
         request.page = E_Page::UNIT_LIST;
         request.toAction = mode;
         request.fromAction = Action::UNIT_DECK_EDIT;
@@ -213,6 +215,53 @@ TEST_F(ListTest, ADeckWithAnEmptySlotIsRefusedByOk) {
     seconds(0.5f);
     EXPECT_NE(testing_support::findByText(scene, "デッキ選択失敗"), nullptr);
     EXPECT_FALSE(list->isLeaving());
+}
+
+// Every unit is rare (rarity 3), so a sale always warns first.
+TEST_F(ListTest, TheTenthUnitChosenForSaleAsksAtOnceAndNoEleventhJoins) {
+    openList(Action::UNIT_SALE_SELECT, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10});
+    tapUnit(10);
+    EXPECT_EQ(list->getListData().selectedUnitIds.size(), List::SALE_LIMIT);
+    ASSERT_NE(testing_support::findByText(scene, modal::sale::WARNING_TITLE), nullptr);
+    engine::Node* no = testing_support::findByText(scene, "いいえ");
+    ASSERT_NE(no, nullptr);
+    tap(no->getParent()->convertToWorldSpace(no->getPosition()));
+    seconds(1);
+    EXPECT_EQ(list->getListData().selectedUnitIds, (std::vector<uint32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // Opened with ten already chosen, the list takes no eleventh.
+    list->removeFromParent();
+    list = nullptr;
+    openList(Action::UNIT_SALE_SELECT, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    tapUnit(11);
+    EXPECT_EQ(list->getListData().selectedUnitIds.size(), List::SALE_LIMIT);
+    EXPECT_EQ(std::count(list->getListData().selectedUnitIds.begin(), list->getListData().selectedUnitIds.end(), 12u),
+              0);
+}
+
+TEST_F(ListTest, ADeckUnitCannotBeSoldAndARareSaleAsksTwice) {
+    openList(Action::UNIT_SALE_SELECT);
+    tapUnit(0);
+    EXPECT_TRUE(list->getListData().selectedUnitIds.empty()) << "unit 1 leads deck 1";
+    tap(findWidget(list->getLayout(), "button_ok")->getWorldPosition());
+    seconds(1);
+    EXPECT_NE(testing_support::findByText(scene, "売却するユニットが選択されていません。"), nullptr);
+    // The back key closes the warning as its OK does.
+    pressBack();
+    seconds(1);
+    EXPECT_EQ(testing_support::findByText(scene, "売却するユニットが選択されていません。"), nullptr);
+
+    tapUnit(3);
+    tapUnit(5);
+    tapUnit(3);
+    EXPECT_EQ(list->getListData().selectedUnitIds, std::vector<uint32_t>{6});
+    tap(findWidget(list->getLayout(), "button_ok")->getWorldPosition());
+    seconds(1);
+    engine::Node* yes = testing_support::findByText(scene, "はい");
+    ASSERT_NE(yes, nullptr);
+    tap(yes->getParent()->convertToWorldSpace(yes->getPosition()));
+    seconds(1);
+    EXPECT_NE(testing_support::findByText(scene, "売却確認"), nullptr);
 }
 
 } // namespace

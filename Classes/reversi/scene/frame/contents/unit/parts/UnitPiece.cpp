@@ -13,11 +13,7 @@
 
 namespace reversi::scene::frame::contents::unit::parts {
 
-UnitPiece* UnitPiece::create() {
-    auto* piece = engine::makeAutoreleased<UnitPiece>();
-    piece->init();
-    return piece;
-}
+UnitPiece* UnitPiece::create() { return engine::makeAutoreleased<UnitPiece>(); }
 
 void UnitPiece::loadTexture(const std::string& path) {
     engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(path);
