@@ -1,6 +1,7 @@
 #include "reversi/scene/frame/contents/unit/List.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/files/FileUtils.h"
 #include "engine/layout/widgets/LayoutReader.h"
@@ -18,6 +19,7 @@
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/LowerMenu.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/unit/modal/sale/CCNotificationData.h"
@@ -655,26 +657,75 @@ void List::onBackButton() {
     }
 }
 
-void List::confirmDeckCancel() {
+void List::showDeckCancelDialog(engine::Callback<void()> onYes, bool listen) {
     auto* dialog = common::dialog::DialogOkCancel::create();
     dialog->show("デッキキャンセル", "はい", "いいえ");
     dialog->setContentText("デッキが保存されていません。\r\nデッキを変更せずに元の状態に戻しますか？", 1);
-    engine::WeakPtr<List> self(this);
-    dialog->setOkCallback([self] {
-        List* list = self.get();
-        if (!list || list->leaving_) return;
-        list->leaving_ = true;
-        list->fadeOut(PageSelector::weak(list, &List::callbackFadeOutToDeckEdit));
-    });
+    if (listen) dialog->setAnimationEventListener(this);
+    dialog->setOkCallback(std::move(onYes));
     showDialog(dialog, getDialogParent());
+}
+
+void List::confirmDeckCancel() {
+    engine::WeakPtr<List> self(this);
+    showDeckCancelDialog(
+        [self] {
+            List* list = self.get();
+            if (!list || list->leaving_) return;
+            list->leaving_ = true;
+            list->fadeOut(PageSelector::weak(list, &List::callbackFadeOutToDeckEdit));
+        },
+        false);
 }
 
 bool List::onTouchLowerMenuItem(engine::Ref* target, util::CCNotificationManager* notification, int32_t item,
                                 engine::Ref* sender) {
     if (leaving_) return false;
-    // TODO(seam): a footer tap in a deck mode with unsaved changes asks first; until then the edit is undone.
-    restoreDeck();
+    const bool deckMode = mode() == Action::UNIT_DECK_SLOT_SELECT || mode() == Action::UNIT_DECK_BULK_SELECT;
+    if (deckMode && deckChanged_) {
+        confirmFooterTap(item, sender);
+        return false;
+    }
     return BaseUnit::onTouchLowerMenuItem(target, notification, item, sender);
+}
+
+void List::confirmFooterTap(int32_t item, engine::Ref* sender) {
+    pendingFooterItem_ = item;
+    pendingFooterSender_ = sender;
+    engine::WeakPtr<List> self(this);
+    showDeckCancelDialog(
+        [self] {
+            if (List* list = self.get()) list->footerConfirmed_ = true;
+        },
+        true);
+}
+
+void List::onCloseAnimationFinish(common::ModalBase*) {
+    if (!footerConfirmed_) return;
+    footerConfirmed_ = false;
+    restoreDeck();
+    replayFooterTap();
+}
+
+// The footer tap the dialog held back, now that the edit is undone.
+void List::replayFooterTap() {
+    LowerMenu* footer = getLowerMenu();
+    engine::RefPtr<engine::Ref> sender = std::move(pendingFooterSender_);
+    const int32_t item = std::exchange(pendingFooterItem_, -1);
+    if (!footer) return;
+    constexpr auto ENDED = engine::ui::E_TouchEventType::Ended;
+    switch (item) {
+    case LowerMenu::QUEST: footer->questTouchEventListener(sender.get(), ENDED); break;
+    case LowerMenu::BATTLE: footer->battleTouchEventListener(sender.get(), ENDED); break;
+    case LowerMenu::DECK:
+        footer->deckTouchEventListener(sender.get(), ENDED);
+        reloadTable(true);
+        break;
+    case LowerMenu::GACHA: footer->gachaTouchEventListener(sender.get(), ENDED); break;
+    case LowerMenu::FRIEND: footer->friendTouchEventListener(sender.get(), ENDED); break;
+    case LowerMenu::PREFERENCE: footer->preferenceTouchEventListener(sender.get(), ENDED); break;
+    default: break;
+    }
 }
 
 // --- leaving --------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "reversi/scene/Action.h"
 #include "reversi/scene/PrepareData.h"
 #include "reversi/scene/common/BaseListPage.h"
+#include "reversi/scene/common/dialog/InterfaceDialogAnimationEventListener.h"
 #include "reversi/scene/frame/contents/unit/BaseUnit.h"
 #include "reversi/scene/frame/contents/unit/parts/SortUnit.h"
 #include "reversi/scene/frame/contents/unit/parts/UnitPiece.h"
@@ -22,7 +23,9 @@ class UserUnit;
 
 namespace reversi::scene::frame::contents::unit {
 
-class List : public BaseUnit, public common::BaseListPage {
+class List : public BaseUnit,
+             public common::BaseListPage,
+             public common::dialog::InterfaceDialogAnimationEventListener {
 public:
     using E_Sort_Type = parts::SortUnit::E_Sort_Type;
 
@@ -89,6 +92,9 @@ public:
                           const engine::Vec2&) override {}
     void onTouchEndedCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t column, int32_t row,
                           engine::Node* node, const engine::Vec2& point) override;
+    // The deck-cancel dialog that a footer tap opened: once it has closed after "はい", the tap goes on.
+    void onCloseAnimationBegin(common::ModalBase*) override {}
+    void onCloseAnimationFinish(common::ModalBase* dialog) override;
     // What a deck selection does when it ends: back to the deck pages, the unsaved edit undone.
     virtual void callbackFadeOutToDeckEdit();
 
@@ -148,7 +154,11 @@ private:
     void onSaleResponse(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void onDeckOk();
     void onDeckCancel();
+    // "デッキキャンセル": `onYes` runs on "はい"; with `listen` the list hears when it has closed.
+    void showDeckCancelDialog(engine::Callback<void()> onYes, bool listen);
     void confirmDeckCancel();
+    void confirmFooterTap(int32_t item, engine::Ref* sender);
+    void replayFooterTap();
     void restoreDeck();
 
     // Leaving: a fade, then the notification to the frame. Nothing is taken once leaving has begun.
@@ -168,6 +178,10 @@ private:
     bool deckChanged_ = false;
     bool leaving_ = false;
     int32_t touchedIndex_ = -1;
+    // The footer tap waiting for the deck-cancel dialog, and whether it was confirmed.
+    int32_t pendingFooterItem_ = -1;
+    engine::RefPtr<engine::Ref> pendingFooterSender_;
+    bool footerConfirmed_ = false;
     float labelClock_ = 0;
     float layoutHeight_ = 0;
 };

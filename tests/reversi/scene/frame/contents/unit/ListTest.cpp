@@ -15,7 +15,10 @@
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/LowerMenu.h"
 #include "reversi/scene/frame/UnitMenu.h"
+#include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
@@ -97,6 +100,21 @@ protected:
         seconds(0.5f);
         tap(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list")->getWorldPosition());
         // The page waits for its pictures, loaded in the background.
+        waitForList();
+    }
+    // Has the frame open a list mode, as another unit page does.
+    void openListInFrame(int32_t mode, int32_t deckId) {
+        CCNotificationUnit* unit = CCNotificationUnit::create();
+        unit->toAction = mode;
+        unit->fromAction = Action::UNIT_DECK_EDIT;
+        unit->deckId = deckId;
+        unit->deckSlot = 1;
+        util::CCNotificationManager* notification = util::CCNotificationManager::create();
+        notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+        shownPage()->postContentCCNotification(frame.get(), notification, true);
+        waitForList();
+    }
+    void waitForList() {
         for (int wait = 0; wait < 600 && !dynamic_cast<List*>(shownPage()); ++wait) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -104,6 +122,16 @@ protected:
         seconds(0.5f);
         list = dynamic_cast<List*>(shownPage());
         ASSERT_NE(list, nullptr) << testing_support::describeTree(frame.get());
+    }
+    void tapFooter(const char* name) {
+        tap(findWidget(frame->getLowerMenu()->getButtonWidget("root"), name)->getWorldPosition());
+        seconds(1);
+    }
+    void answer(const char* button) {
+        engine::Node* label = testing_support::findByText(scene, button);
+        ASSERT_NE(label, nullptr) << button;
+        tap(label->getParent()->convertToWorldSpace(label->getPosition()));
+        seconds(1);
     }
     // A list on its own in a mode, as the frame makes it.
     void openList(int32_t mode, int32_t deckId = 0, std::vector<uint32_t> chosen = {}) {
@@ -215,6 +243,30 @@ TEST_F(ListTest, ADeckWithAnEmptySlotIsRefusedByOk) {
     seconds(0.5f);
     EXPECT_NE(testing_support::findByText(scene, "デッキ選択失敗"), nullptr);
     EXPECT_FALSE(list->isLeaving());
+}
+
+TEST_F(ListTest, AFooterTapWithAnUnsavedDeckAsksAndOnlyYesUndoesTheEditAndGoesOn) {
+    openFrame();
+    openListInFrame(Action::UNIT_DECK_BULK_SELECT, 1);
+    DeckSingleton* decks = DeckSingleton::GetInstance();
+    tapUnit(0);
+    ASSERT_TRUE(list->isDeckChanged());
+    engine::RefPtr<List> edited = list;
+
+    tapFooter("gacha");
+    ASSERT_NE(testing_support::findByText(scene, "デッキキャンセル"), nullptr);
+    answer("いいえ");
+    EXPECT_EQ(shownPage(), edited.get());
+    EXPECT_TRUE(edited->isDeckChanged());
+    EXPECT_EQ(decks->GetUserDeckSlotUnitId(1, 1), 0u);
+
+    tapFooter("gacha");
+    answer("はい");
+    seconds(1);
+    EXPECT_EQ(decks->GetUserDeckSlotUnitId(1, 1), 1u);
+    auto* page = dynamic_cast<FramePage*>(shownPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getRequest().page, E_Page::LOTTERY_TOP);
 }
 
 // Every unit is rare (rarity 3), so a sale always warns first.
