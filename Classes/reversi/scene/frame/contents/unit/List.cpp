@@ -11,6 +11,8 @@
 #include "lib/extension/util/GameFont.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
+#include "GameConstants.h"
+#include "reversi/composition/Composition.h"
 #include "reversi/evolution/data/EvolutionMainSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
@@ -134,6 +136,7 @@ void List::onEnter() {
     setKeypadEnabled(true);
     writeCounts();
     if (mode() == Action::UNIT_DECK_BULK_SELECT) writeDeckCost();
+    if (mode() == Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT) writeCompositeSums();
     if (mode() == Action::UNIT_SALE_SELECT) {
         writeSalePanel();
         addCCNotification(this, ID_SALE_DIALOG, &List::onSaleEvent);
@@ -184,6 +187,12 @@ void List::buildLayout() {
         label->setText(UnitSingleton::GetInstance()->GetSortConditionString(sortType_));
     engine::ui::Widget* panel = findWidget(root_.get(), "image_unit_dialog");
     if (panel) panel->setVisible(hasBottomPanel(mode()));
+    if (mode() == Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT) {
+        wireButton(root_.get(), "button_ok", this, &List::onCompositeOk);
+        wireButton(root_.get(), "button_cancel", this, &List::onCompositeCancel);
+        for (const char* name : {"label_sum_price", "bmp_label_price"})
+            if (engine::ui::Widget* widget = findWidget(root_.get(), name)) widget->setVisible(false);
+    }
     if (mode() == Action::UNIT_SALE_SELECT) {
         wireButton(root_.get(), "button_ok", this, &List::onSaleOk);
         wireButton(root_.get(), "button_cancel", this, &List::onSaleCancel);
@@ -244,6 +253,7 @@ void List::reloadTable(bool keepTop) {
     table->setContentOffset(offset);
     writeCounts();
     if (mode() == Action::UNIT_SALE_SELECT) writeSalePanel();
+    if (mode() == Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT) writeCompositeSums();
 }
 
 void List::writeCounts() {
@@ -385,6 +395,14 @@ void List::onTouchEndedCell(engine::ext::TableView*, engine::ext::TableViewCell*
 }
 
 void List::chooseUnit(uint32_t id) {
+    // The modes that stay on the list answer the back key again at once, so that a dialog a choice opens
+    // (a warning, a confirmation) stands above the list on the back-key stack.
+    switch (mode()) {
+    case Action::UNIT_DECK_BULK_SELECT: toggleDeckMember(id); return;
+    case Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT: toggleMaterial(id); return;
+    case Action::UNIT_SALE_SELECT: toggleSaleUnit(id); return;
+    default: break;
+    }
     setKeypadEnabled(false);
     bool accepted = true;
     switch (mode()) {
@@ -393,14 +411,6 @@ void List::chooseUnit(uint32_t id) {
     case Action::UNIT_COMPOSITE_MATERIAL_SELECT: accepted = chooseMaterial(id); break;
     case Action::UNIT_EVOLUTION_BASE_SELECT: accepted = chooseEvolutionBase(id); break;
     case Action::UNIT_DECK_SLOT_SELECT: accepted = chooseDeckSlot(id); break;
-    case Action::UNIT_DECK_BULK_SELECT:
-        toggleDeckMember(id);
-        accepted = false;
-        break;
-    case Action::UNIT_SALE_SELECT:
-        toggleSaleUnit(id);
-        accepted = false;
-        break;
     default: accepted = false; break;
     }
     if (accepted) {
@@ -461,6 +471,90 @@ void List::toggleDeckMember(uint32_t id) {
     data_.deckSlot = decks->GetLeadingEmptyDeckSlot(deckId);
     reloadTable(false);
     writeDeckCost();
+}
+
+// --- fusion materials -----------------------------------------------------------------------------------
+
+// A chosen material is taken out again; a new one joins below the limit. The tenth leads on to the fusion
+// when the gold covers it, else it is taken back out.
+void List::toggleMaterial(uint32_t id) {
+    const UserUnit* unit = UnitSingleton::GetInstance()->GetUserUnit(id);
+    std::vector<uint32_t>& chosen = data_.selectedUnitIds;
+    const bool base = !chosen.empty() && chosen.front() == id;
+    if (!unit || base || isInAnyDeck(id) || unit->isFavorite()) return;
+    if (const int32_t at = selectionIndex(id); at > 0)
+        chosen.erase(chosen.begin() + at);
+    else if (chosen.size() >= MATERIAL_LIMIT + 1)
+        return;
+    else
+        chosen.push_back(id);
+    reloadTable(false);
+    if (chosen.size() != MATERIAL_LIMIT + 1) return;
+    if (playerMain() && compositePrice() <= playerMain()->getGold()) {
+        playDecisionSound();
+        leaveTo(Action::UNIT_MENU, Action::UNIT_COMPOSITE, chosen);
+        return;
+    }
+    showLackOfGold();
+    chosen.pop_back();
+    reloadTable(false);
+}
+
+// The base (the selection's first unit) and every further unit as a unit material.
+std::pair<const UserUnit*, std::vector<material::Material>> List::fusionOf(const std::vector<uint32_t>& ids) {
+    UnitSingleton* units = UnitSingleton::GetInstance();
+    const UserUnit* base = ids.empty() ? nullptr : units->GetUserUnit(ids.front());
+    std::vector<material::Material> materials;
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        if (const UserUnit* unit = units->GetUserUnit(ids[i]))
+            materials.emplace_back(material::Material::E_Type::Unit, *unit);
+    return {base, std::move(materials)};
+}
+
+unsigned List::compositePrice() const {
+    const auto [base, materials] = fusionOf(data_.selectedUnitIds);
+    return base ? composition::Composition::GetCompositionPrice(*base, materials) : 0;
+}
+
+long long List::compositeExp() const {
+    const auto [base, materials] = fusionOf(data_.selectedUnitIds);
+    return base ? composition::Composition::GetGainExpInComposition(*base, materials) : 0;
+}
+
+void List::writeCompositeSums() {
+    if (!root_) return;
+    const unsigned price = compositePrice();
+    const unsigned gold = playerMain() ? playerMain()->getGold() : 0;
+    if (auto* value = findWidget<engine::ui::Text>(root_.get(), "label_need_money_value")) {
+        value->setText(std::to_string(price));
+        value->setColor(price > gold ? PRICE_OVER_COLOR : PRICE_COLOR);
+    }
+    if (auto* exp = findWidget<engine::ui::Text>(root_.get(), "label_gain_exp_value"))
+        exp->setText(std::to_string(compositeExp()));
+}
+
+void List::onCompositeOk() {
+    if (leaving_) return;
+    if (!playerMain() || compositePrice() > playerMain()->getGold()) {
+        showLackOfGold();
+        return;
+    }
+    playDecisionSound();
+    leaveTo(Action::UNIT_MENU, Action::UNIT_COMPOSITE, data_.selectedUnitIds);
+}
+
+void List::onCompositeCancel() {
+    if (leaving_) return;
+    std::vector<uint32_t>& chosen = data_.selectedUnitIds;
+    if (chosen.size() > 1) chosen.resize(1);
+    reloadTable(false);
+}
+
+void List::showLackOfGold() {
+    auto* dialog = common::dialog::DialogOK::create();
+    dialog->show("確認", "OK", false);
+    dialog->setContentText(MONEY_NAME + "が足りません。\r\n素材を選びなおしてください。", 1);
+    showDialog(dialog, getDialogParent());
 }
 
 // --- sale -------------------------------------------------------------------------------------------------

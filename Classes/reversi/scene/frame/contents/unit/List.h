@@ -4,11 +4,13 @@
 // as a unit notification naming the next screen. Only the visible rows of the grid are ever built.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RefPtr.h"
 #include "engine/widgets/Widget.h"
 #include "lib/orm/TPlayerDeck.h"
+#include "reversi/material/Material.h"
 #include "reversi/scene/Action.h"
 #include "reversi/scene/PrepareData.h"
 #include "reversi/scene/common/BaseListPage.h"
@@ -57,6 +59,10 @@ public:
     static constexpr unsigned SALE_WARNING_RARITY = 2;
     // The notification the sale dialogs answer under.
     static constexpr int32_t ID_SALE_DIALOG = 0;
+    // A fusion takes at most this many materials beside its base.
+    static constexpr std::size_t MATERIAL_LIMIT = 10;
+    static inline const engine::Color3B PRICE_COLOR{240, 248, 250};
+    static inline const engine::Color3B PRICE_OVER_COLOR{255, 0, 0};
     static constexpr int Z_TABLE = -1;
     // The races of fusion materials: never a base.
     static constexpr unsigned MATERIAL_RACE_FIRST = 1000;
@@ -145,6 +151,16 @@ private:
     bool chooseEvolutionBase(uint32_t id);
     bool chooseDeckSlot(uint32_t id);
     void toggleDeckMember(uint32_t id);
+    void toggleMaterial(uint32_t id);
+    // The fusion's price and gained experience for the current selection (base first).
+    static std::pair<const player::data::unit::UserUnit*, std::vector<material::Material>>
+    fusionOf(const std::vector<uint32_t>& ids);
+    unsigned compositePrice() const;
+    long long compositeExp() const;
+    void writeCompositeSums();
+    void onCompositeOk();
+    void onCompositeCancel();
+    void showLackOfGold();
     void toggleSaleUnit(uint32_t id);
     void writeSalePanel();
     void onSaleOk();

@@ -7,6 +7,7 @@
 
 #include "../../FramePlayerData.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
 #include "lib/orm/VPlayerUnit.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
@@ -21,6 +22,7 @@
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
 #include "reversi/unit/MasterRecords.h"
 #include "support/NodeTree.h"
@@ -269,6 +271,36 @@ TEST_F(ListTest, AFooterTapWithAnUnsavedDeckAsksAndOnlyYesUndoesTheEditAndGoesOn
     EXPECT_EQ(page->getRequest().page, E_Page::LOTTERY_TOP);
 }
 
+TEST_F(ListTest, TheTenthMaterialLeadsOnToTheFusionOnlyWhenTheGoldCoversIt) {
+    const std::vector<uint32_t> nine{12, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    openList(Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT, 0, nine);
+    tapUnit(11);
+    tapUnit(0);
+    EXPECT_EQ(list->getListData().selectedUnitIds, nine) << "neither the base nor a deck unit is a material";
+    tapUnit(10);
+    EXPECT_NE(testing_support::findByText(scene, "確認"), nullptr);
+    EXPECT_EQ(list->getListData().selectedUnitIds, nine) << "without the gold the tenth is not kept";
+    EXPECT_FALSE(list->isLeaving());
+    engine::Node* title = testing_support::findByText(scene, "確認");
+    engine::Node* dialog = title;
+    while (dialog && !dynamic_cast<common::dialog::DialogOK*>(dialog)) dialog = dialog->getParent();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* ok = testing_support::findByText(dialog, "OK");
+    ASSERT_NE(ok, nullptr);
+    tap(ok->getParent()->convertToWorldSpace(ok->getPosition()));
+    seconds(1);
+    ASSERT_EQ(testing_support::findByText(scene, "確認"), nullptr);
+
+    lib::orm::GameDataManager::Rows players;
+    auto player = std::make_unique<lib::orm::VPlayerMain>();
+    player->setGold(1000000);
+    players.push_back(std::move(player));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+    tapUnit(10);
+    EXPECT_EQ(list->getListData().selectedUnitIds.size(), List::MATERIAL_LIMIT + 1);
+    EXPECT_TRUE(list->isLeaving());
+}
+
 // Every unit is rare (rarity 3), so a sale always warns first.
 TEST_F(ListTest, TheTenthUnitChosenForSaleAsksAtOnceAndNoEleventhJoins) {
     openList(Action::UNIT_SALE_SELECT, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -280,6 +312,13 @@ TEST_F(ListTest, TheTenthUnitChosenForSaleAsksAtOnceAndNoEleventhJoins) {
     tap(no->getParent()->convertToWorldSpace(no->getPosition()));
     seconds(1);
     EXPECT_EQ(list->getListData().selectedUnitIds, (std::vector<uint32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // The back key reaches the warning above the list, not the list below it.
+    tapUnit(10);
+    pressBack();
+    seconds(1);
+    EXPECT_EQ(testing_support::findByText(scene, modal::sale::WARNING_TITLE), nullptr);
+    EXPECT_FALSE(list->isLeaving());
+    EXPECT_EQ(list->getListData().selectedUnitIds.size(), 9u);
 
     // Opened with ten already chosen, the list takes no eleventh.
     list->removeFromParent();
