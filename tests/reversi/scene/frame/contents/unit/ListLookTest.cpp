@@ -30,7 +30,9 @@
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/UnitMenu.h"
+#include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/unit/MasterRecords.h"
@@ -187,6 +189,32 @@ TEST_P(ListLookTest, TheListAndItsSortPanel) {
     list->onSortButton();
     steps(40);
     shoot("sort");
+}
+
+TEST_P(ListLookTest, TheSaleChoiceAndItsWarning) {
+    BaseFrame* frame = delegate->frame.get();
+    CCNotificationUnit* unit = CCNotificationUnit::create();
+    unit->toAction = Action::UNIT_SALE_SELECT;
+    unit->unitIds = {2, 3, 5, 6, 7, 9};
+    util::CCNotificationManager* notification = util::CCNotificationManager::create();
+    notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    for (const auto& child : frame->getChildren())
+        if (auto* page = dynamic_cast<BaseContent*>(child.get()); page && page->isVisible()) {
+            page->postContentCCNotification(frame, notification, true);
+            break;
+        }
+    List* list = nullptr;
+    for (int wait = 0; wait < 600 && !list; ++wait) {
+        steps(1);
+        for (const auto& child : frame->getChildren())
+            if (auto* page = dynamic_cast<List*>(child.get()); page && page->isVisible()) list = page;
+    }
+    ASSERT_NE(list, nullptr);
+    steps(60);
+    shoot("sale");
+    tapAt(findWidget(list->getLayout(), "button_ok")->getWorldPosition());
+    steps(60);
+    shoot("sale-warning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ListLookTest, ::testing::Values(960.0f, 1138.0f));
