@@ -153,6 +153,15 @@ protected:
         touches.touchEnded(0, at);
         steps(1);
     }
+    // The list once the frame shows it (its pictures load in the background first), or null.
+    List* waitForList(BaseFrame* frame) {
+        for (int wait = 0; wait < 600; ++wait) {
+            steps(1);
+            for (const auto& child : frame->getChildren())
+                if (auto* page = dynamic_cast<List*>(child.get()); page && page->isVisible()) return page;
+        }
+        return nullptr;
+    }
     void shoot(const std::string& what) {
         const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
         const std::string folder = wanted ? std::string(wanted) : temp.path();
@@ -174,12 +183,7 @@ TEST_P(ListLookTest, TheListAndItsSortPanel) {
     frame->getUnitMenu()->switchAppearation();
     steps(40);
     tapAt(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list")->getWorldPosition());
-    List* list = nullptr;
-    for (int wait = 0; wait < 600 && !list; ++wait) {
-        steps(1);
-        for (const auto& child : frame->getChildren())
-            if (auto* page = dynamic_cast<List*>(child.get()); page && page->isVisible()) list = page;
-    }
+    List* list = waitForList(frame);
     ASSERT_NE(list, nullptr);
     steps(60);
     shoot("list");
@@ -203,12 +207,7 @@ TEST_P(ListLookTest, TheSaleChoiceAndItsWarning) {
             page->postContentCCNotification(frame, notification, true);
             break;
         }
-    List* list = nullptr;
-    for (int wait = 0; wait < 600 && !list; ++wait) {
-        steps(1);
-        for (const auto& child : frame->getChildren())
-            if (auto* page = dynamic_cast<List*>(child.get()); page && page->isVisible()) list = page;
-    }
+    List* list = waitForList(frame);
     ASSERT_NE(list, nullptr);
     steps(60);
     shoot("sale");
