@@ -29,6 +29,14 @@ constexpr std::uint32_t FIRST_LEVEL = 1;
 constexpr std::int32_t FIRST_SKILL_LEVEL = 1;
 constexpr std::uint32_t BOX_EXPANSION_SLOTS = 5;
 constexpr std::uint32_t BOX_EXPANSION_JEWELS = 1;
+// At most this many units are sold, or used up by one fusion, in one call.
+constexpr std::size_t UNITS_PER_CALL = 10;
+// The fusion's outcome: the server knows only the normal one.
+constexpr std::uint32_t COMPOSITE_NORMAL_SUCCESS = 1;
+constexpr const char* EXTENSION_TABLE = "v_extension_result";
+constexpr const char* COMPOSITE_TABLE = "v_unit_composite";
+constexpr const char* COMPOSITE_STATUS_TABLE = "v_unit_composite_unit_status";
+constexpr const char* EVOLVED_TABLE = "v_player_unit_evolved";
 
 std::optional<std::int64_t> positiveInteger(const std::string& text) {
     std::int64_t value = 0;
@@ -75,7 +83,7 @@ std::set<std::int64_t> deckUnits(CallContext& call) {
 
 // Units named to be used up: the player's own, each once, never the base, a favourite or a deck's unit.
 std::vector<PlayerUnit> unitsToUseUp(CallContext& call, const std::vector<std::int64_t>& ids, std::int64_t baseId) {
-    if (ids.empty()) throw CallError(E_ErrorCode::BadParameter);
+    if (ids.empty() || ids.size() > UNITS_PER_CALL) throw CallError(E_ErrorCode::BadParameter);
     const std::set<std::int64_t> inDecks = deckUnits(call);
     std::set<std::int64_t> seen;
     std::vector<PlayerUnit> units;
@@ -125,6 +133,28 @@ void growTo(PlayerUnit& unit, const UnitMaster& master, std::uint32_t level) {
         store::rules::statusAt(level, master.levelMax, master.growthFactor, master.recovery, master.recoveryMax);
 }
 
+// The fusion's summary: the base before and after, the experience gained and the price.
+void addCompositeResult(CallContext& call, const PlayerUnit& before, const PlayerUnit& after, std::int64_t gained,
+                        std::uint32_t price, std::uint32_t goldBefore) {
+    call.answer.addRow(COMPOSITE_TABLE,
+                       {u32(before.level), std::int64_t{before.skillLevel}, std::int64_t{before.exp}, u32(goldBefore),
+                        std::int64_t{gained}, std::int64_t{price}, u32(COMPOSITE_NORMAL_SUCCESS), u32(after.level),
+                        std::int64_t{after.skillLevel}, std::int64_t{after.exp}, u32(call.caller().gold)});
+}
+
+// The base's status at every level the result animation passes: from the level before through one above the
+// level after (even at the top level), each with the experience that level starts at.
+void addCompositeStatus(CallContext& call, const PlayerUnit& base, const UnitMaster& master, std::uint32_t from,
+                        std::uint32_t to) {
+    for (std::uint32_t level = from; level <= to + 1; ++level) {
+        PlayerUnit at = base;
+        growTo(at, master, level);
+        call.answer.addRow(COMPOSITE_STATUS_TABLE,
+                           {u32(level), u32(at.hp), std::int64_t{at.attack}, std::int64_t{at.recovery},
+                            u32(static_cast<std::uint32_t>(store::rules::expForLevel(level, master.levelFactor)))});
+    }
+}
+
 // "unit/composite/commit": the materials become experience and plus values of the base, for gold.
 void composite(CallContext& call) {
     const std::int64_t baseId = requiredId(call, "base_t_player_unit_id");
@@ -144,6 +174,8 @@ void composite(CallContext& call) {
         plus[2] += material.plusDefense;
         plus[3] += material.plusRecovery;
     }
+    const std::uint32_t goldBefore = call.caller().gold;
+    const PlayerUnit before = base;
     pay(call, price);
 
     const std::int64_t exp = base.exp + gained;
@@ -157,6 +189,8 @@ void composite(CallContext& call) {
     useUp(call, materials);
     store::saveUnit(call.database, base);
     answerWithUnits(call);
+    addCompositeResult(call, before, base, gained, price, goldBefore);
+    addCompositeStatus(call, base, master, before.level, base.level);
 }
 
 // The free units an evolution's unit materials take, lowest ids first.
@@ -180,6 +214,32 @@ std::vector<PlayerUnit> evolutionMaterials(CallContext& call, const store::Evolu
         if (needed != 0) throw CallError(E_ErrorCode::BadParameter);
     }
     return taken;
+}
+
+// The unit as it came out of its evolution.
+void addEvolvedRow(Answer& answer, const PlayerUnit& unit) {
+    answer.addRow(EVOLVED_TABLE, {u32(static_cast<std::uint32_t>(unit.id)),
+                                  std::int64_t{unit.playerId},
+                                  u32(unit.masterId),
+                                  u32(unit.rarity),
+                                  u32(unit.element),
+                                  u32(unit.cost),
+                                  u32(unit.race),
+                                  std::int64_t{unit.exp},
+                                  u32(unit.level),
+                                  u32(unit.levelFactor),
+                                  u32(unit.hp),
+                                  u32(unit.attack),
+                                  u32(unit.defense),
+                                  u32(unit.recovery),
+                                  u32(unit.skillId),
+                                  std::int64_t{unit.skillLevel},
+                                  u32(unit.leaderSkillId),
+                                  u32(unit.abilityIds[0]),
+                                  u32(unit.abilityIds[1]),
+                                  u32(unit.abilityIds[2]),
+                                  u32(unit.abilityIds[3]),
+                                  flag(unit.favorite)});
 }
 
 // "unit/evolution/commit": a unit at its top level becomes the evolved unit at level 1, for gold and
@@ -211,6 +271,7 @@ void evolve(CallContext& call) {
     useUp(call, materials);
     store::saveUnit(call.database, base);
     answerWithUnits(call);
+    addEvolvedRow(call.answer, base);
     // The evolved unit keeps its id and places; the decks come along so that their sums follow it.
     call.answer.touch(DECK_TABLE);
     for (const store::PlayerDeck& deck : store::listDecks(call.database, call.caller().id, call.now))
@@ -238,10 +299,12 @@ void extend(CallContext& call) {
     const std::uint32_t fromFree = std::min(player.freeJewel, BOX_EXPANSION_JEWELS);
     player.freeJewel -= fromFree;
     player.paidJewel -= BOX_EXPANSION_JEWELS - fromFree;
+    const std::uint32_t before = player.unitCapacity;
     player.unitCapacity += BOX_EXPANSION_SLOTS;
     player.updatedAt = call.now;
     store::savePlayerPurse(call.database, player);
     addPlayerMain(call.answer, player);
+    call.answer.addRow(EXTENSION_TABLE, {u32(before), std::int64_t{player.unitCapacity}});
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "reversi/scene/frame/UnitMenu.h"
 
+#include <algorithm>
+
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/FrameFilter.h"
+#include "reversi/scene/frame/contents/unit/List.h"
 
 namespace reversi::scene::frame {
 
@@ -63,9 +67,14 @@ void UnitMenu::onFinishedAppear() {
     asyncLoadUnitImages();
 }
 
+// The unit pages open sooner when the list's pictures are already loading while the player chooses.
 void UnitMenu::asyncLoadUnitImages() {
-    // TODO(seam): the unit list page names its textures (unit::List::getUseTexturePaths) when it lands; they
-    // are then loaded here in the background, sorted and without duplicates.
+    std::vector<std::string> paths = contents::unit::List::getUseTexturePaths();
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const std::string& path : paths)
+        if (!cache.getTextureForKey(path)) cache.addImageAsync(path, nullptr);
 }
 
 void UnitMenu::attachDeckTutorialGuide() {

@@ -1,0 +1,145 @@
+// The cost of a scrolling frame of the unit list: the grid builds only the rows in sight, so a box of 1,000
+// units should cost about what a box of 50 does.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/MUnitMain.h"
+#include "lib/orm/TPlayerDeck.h"
+#include "lib/orm/VPlayerUnit.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/DataFixture.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "reversi/scene/common/ListScrollObserverSingleton.h"
+#include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/unit/MasterUnitSingleton.h"
+
+namespace reversi::scene::frame::contents::unit::bench {
+namespace {
+
+constexpr float FRAME = 1 / 60.0f;
+constexpr unsigned MASTERS = 30;
+constexpr float SCROLL_STEP = 9;
+
+// The packaged assets beside the build: <build>/assets for <build>/bench/mq-bench.
+std::string assetsFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (exe.parent_path().parent_path() / "assets").string();
+}
+
+// A list of `count` units on a running scene, scrolled a little every frame.
+class ListStage {
+public:
+    explicit ListStage(unsigned count) {
+        folder_ = std::filesystem::temp_directory_path() / ("mq-list-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        engine::FileUtils::getInstance().setWritablePath(folder_.string() + "/");
+        engine::FileUtils::getInstance().setSearchPaths({assetsFolder() + "/"});
+        native::PreferenceSingleton::GetInstance()->window.designHeight = 960;
+        engine::Director::reset();
+        storeUnits(count);
+        scene_ = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene_.get());
+        auto data = std::make_unique<List::ListPrepareData>();
+        data->action = Action::UNIT_LIST;
+        list_ = List::create();
+        list_->prepare(std::move(data));
+        scene_->addChild(list_.get());
+        engine::Director::instance().mainLoop(FRAME);
+    }
+    ~ListStage() {
+        list_ = nullptr;
+        scene_ = nullptr;
+        engine::Director::reset();
+        engine::TextureCache::reset();
+        player::data::unit::UnitSingleton::Destroy();
+        player::data::deck::DeckSingleton::Destroy();
+        reversi::unit::MasterUnitSingleton::Destroy();
+        common::ListScrollObserverSingleton::Destroy();
+        lib::orm::GameDataManager::resetInstance();
+        native::PreferenceSingleton::Reset();
+        engine::UserDefault::reset();
+        engine::FileUtils::reset();
+        std::filesystem::remove_all(folder_);
+    }
+    ListStage(const ListStage&) = delete;
+    ListStage& operator=(const ListStage&) = delete;
+
+    bool ready() const { return list_ && list_->getCustomTableView(); }
+    // Scrolls the grid one step, back and forth through its whole height, and runs a frame.
+    void frame() {
+        lib::extension::view::CustomTableView* table = list_->getCustomTableView();
+        const float lowest = table->getViewSize().height - table->getContentSize().height;
+        engine::Vec2 offset = table->getContentOffset();
+        offset.y += direction_ * SCROLL_STEP;
+        if (offset.y > 0 || offset.y < lowest) {
+            direction_ = -direction_;
+            offset.y = std::clamp(offset.y, lowest, 0.0f);
+        }
+        table->setContentOffset(offset);
+        engine::Director::instance().mainLoop(FRAME);
+    }
+
+private:
+    void storeUnits(unsigned count) {
+        for (unsigned id = 1; id <= MASTERS; ++id) {
+            lib::orm::MUnitMain master;
+            master.setMUnitMainId(id);
+            master.setLevelMax(50);
+            master.setLevelFactor(100);
+            master.setGrowthFactor(1000);
+            master.setPrice(100);
+            reversi_test::writeMaster(folder_.string(), master, id);
+        }
+        lib::orm::GameDataManager::Rows units;
+        for (unsigned n = 1; n <= count; ++n) {
+            auto unit = std::make_unique<lib::orm::VPlayerUnit>();
+            unit->setTPlayerUnitId(n);
+            unit->setMUnitMainId(1 + n % MASTERS);
+            unit->setLevel(1 + n % 50);
+            unit->setCreatedAt(n);
+            units.push_back(std::move(unit));
+        }
+        lib::orm::GameDataManager::Rows decks;
+        for (unsigned id = 1; id <= 5; ++id) {
+            auto deck = std::make_unique<lib::orm::TPlayerDeck>();
+            deck->setDeckId(id);
+            deck->setTPlayerUnitId1(id);
+            decks.push_back(std::move(deck));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("t_player_deck", std::move(decks));
+        player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager();
+        player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager();
+    }
+
+    std::filesystem::path folder_;
+    engine::RefPtr<engine::Scene> scene_;
+    engine::RefPtr<List> list_;
+    float direction_ = -1;
+};
+
+void BM_UnitListScrollingFrame(benchmark::State& state) {
+    ListStage stage(static_cast<unsigned>(state.range(0)));
+    if (!stage.ready()) {
+        state.SkipWithError("no list layout among the assets");
+        return;
+    }
+    for (auto _ : state) stage.frame();
+    state.counters["units"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_UnitListScrollingFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace reversi::scene::frame::contents::unit::bench

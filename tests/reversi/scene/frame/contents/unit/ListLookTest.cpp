@@ -1,0 +1,222 @@
+// Draws the unit list and its sort panel at both design heights and saves each as a PNG, to be looked at:
+// in MQ_SCREENSHOT_DIR when set, else in a temporary folder that goes with the test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "../../FramePlayerData.h"
+#include "engine/core/Application.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/orm/VPlayerMain.h"
+#include "lib/orm/VPlayerUnit.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/common/ListScrollObserverSingleton.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/UnitMenu.h"
+#include "reversi/util/CCNotificationManager.h"
+#include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/scene/frame/contents/unit/Pages.h"
+#include "reversi/unit/MasterRecords.h"
+#include "support/TempFolder.h"
+
+namespace reversi::scene::frame::contents::unit {
+namespace {
+
+using player::data::tutorial::TutorialExperience;
+constexpr float WIDTH = 640;
+// Sample units whose pictures the sample game data draws.
+constexpr unsigned FIRST_MASTER = 101;
+constexpr unsigned UNIT_COUNT = 23;
+
+class FrameOnly : public engine::ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        frame = BaseFrame::create();
+        if (!frame) return false;
+        scene->addChild(frame);
+        engine::Director::instance().runWithScene(scene);
+        return true;
+    }
+    engine::RefPtr<BaseFrame> frame;
+};
+
+struct MasterUnits : reversi_test::UnitFixture {
+    void TestBody() override {}
+    void open() { UnitFixture::SetUp(); }
+    void close() { UnitFixture::TearDown(); }
+    using UnitFixture::storeUnit;
+};
+
+class ListLookTest : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + List::LAYOUT_FILE))
+            GTEST_SKIP() << "no assets built";
+        const float height = GetParam();
+        engine::Director::reset();
+        engine::NotificationCenter::reset();
+        common::KeypadStackSingleton::Destroy();
+        native::PreferenceSingleton::Reset();
+        native::PreferenceSingleton::GetInstance()->window.designWidth = WIDTH;
+        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
+        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+        engine::Director& director = engine::Director::instance();
+        director.setFrameSize({WIDTH, height});
+        director.setDesignResolutionSize(WIDTH, height, engine::E_ResolutionPolicy::ShowAll);
+        std::unique_ptr<engine::DisplayHost> display = engine::DisplayHost::createOffscreen({WIDTH, height});
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS | UnitMenu::DECK_TUTORIAL);
+        masters.open();
+        sendUnits();
+        RegisterPages();
+        auto game = std::make_unique<FrameOnly>();
+        delegate = game.get();
+        application =
+            std::make_unique<engine::Application>(std::move(game), engine::E_RunMode::Offscreen, std::move(display));
+        ASSERT_TRUE(application->launch());
+        steps(30);
+    }
+    void TearDown() override {
+        application.reset();
+        UpperMenu::Destroy();
+        PageMaker::Destroy();
+        common::ListScrollObserverSingleton::Destroy();
+        player::data::unit::UnitSingleton::Destroy();
+        player::data::deck::DeckSingleton::Destroy();
+        lib::orm::GameDataManager::resetInstance();
+        TutorialExperience::Reset();
+        masters.close();
+        engine::Director::reset();
+        engine::NotificationCenter::reset();
+        common::KeypadStackSingleton::Destroy();
+        native::PreferenceSingleton::Reset();
+        engine::SpriteFrameCache::reset();
+        engine::TextureCache::reset();
+    }
+    void sendUnits() {
+        lib::orm::GameDataManager::Rows units;
+        for (unsigned n = 0; n < UNIT_COUNT; ++n) {
+            const unsigned master = FIRST_MASTER + n % 30;
+            masters.storeUnit(master, {.attack = 100 + 37 * n});
+            auto unit = std::make_unique<lib::orm::VPlayerUnit>();
+            unit->setTPlayerUnitId(n + 1);
+            unit->setMUnitMainId(master);
+            unit->setLevel(n == 4 ? 50 : 1 + n);
+            unit->setAttack(100 + 37 * n);
+            unit->setElement(1 + n % 5);
+            unit->setRarity(1 + n % 6);
+            unit->setIsFavorite(n % 7 == 2);
+            unit->setCreatedAt(1000 + n);
+            units.push_back(std::move(unit));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+        lib::orm::GameDataManager::Rows players;
+        auto player = std::make_unique<lib::orm::VPlayerMain>();
+        player->setUnitCapacity(60);
+        player->setCostCapacity(40);
+        players.push_back(std::move(player));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+        frame::fixtures::sendFiveDecks(1);
+        ASSERT_TRUE(player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager());
+        ASSERT_TRUE(player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
+    }
+    void steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            application->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void tapAt(engine::Vec2 at) {
+        engine::TouchDispatcher& touches = engine::Director::instance().getTouchDispatcher();
+        touches.touchBegan(0, at);
+        steps(1);
+        touches.touchEnded(0, at);
+        steps(1);
+    }
+    // The list once the frame shows it (its pictures load in the background first), or null.
+    List* waitForList(BaseFrame* frame) {
+        for (int wait = 0; wait < 600; ++wait) {
+            steps(1);
+            for (const auto& child : frame->getChildren())
+                if (auto* page = dynamic_cast<List*>(child.get()); page && page->isVisible()) return page;
+        }
+        return nullptr;
+    }
+    void shoot(const std::string& what) {
+        const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
+        const std::string folder = wanted ? std::string(wanted) : temp.path();
+        std::filesystem::create_directories(folder);
+        const std::string path =
+            fmt::format("{}/unit-{}-{}x{}.png", folder, what, static_cast<int>(WIDTH), static_cast<int>(GetParam()));
+        ASSERT_TRUE(application->saveScreenshot(path)) << path;
+        EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
+    }
+
+    MasterUnits masters;
+    testing_support::TempFolder temp;
+    std::unique_ptr<engine::Application> application;
+    FrameOnly* delegate = nullptr;
+};
+
+TEST_P(ListLookTest, TheListAndItsSortPanel) {
+    BaseFrame* frame = delegate->frame.get();
+    frame->getUnitMenu()->switchAppearation();
+    steps(40);
+    tapAt(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list")->getWorldPosition());
+    List* list = waitForList(frame);
+    ASSERT_NE(list, nullptr);
+    steps(60);
+    shoot("list");
+    list->setSortType(List::E_Sort_Type::AttackDesc);
+    steps(90);
+    shoot("list-attack");
+    list->onSortButton();
+    steps(40);
+    shoot("sort");
+}
+
+TEST_P(ListLookTest, TheSaleChoiceAndItsWarning) {
+    BaseFrame* frame = delegate->frame.get();
+    CCNotificationUnit* unit = CCNotificationUnit::create();
+    unit->toAction = Action::UNIT_SALE_SELECT;
+    unit->unitIds = {2, 3, 5, 6, 7, 9};
+    util::CCNotificationManager* notification = util::CCNotificationManager::create();
+    notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    for (const auto& child : frame->getChildren())
+        if (auto* page = dynamic_cast<BaseContent*>(child.get()); page && page->isVisible()) {
+            page->postContentCCNotification(frame, notification, true);
+            break;
+        }
+    List* list = waitForList(frame);
+    ASSERT_NE(list, nullptr);
+    steps(60);
+    shoot("sale");
+    tapAt(findWidget(list->getLayout(), "button_ok")->getWorldPosition());
+    steps(60);
+    shoot("sale-warning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ListLookTest, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::frame::contents::unit
