@@ -308,8 +308,10 @@ TEST_P(StageFinishJourney, AWonStageCountsUpTwoLevelsOpensElevenCoinsAndLeadsToT
         driver().waitUntil("the main menu", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()); }));
 }
 
-TEST_P(StageFinishJourney, AResultWhoseAnswerIsLostOrForgedStaysStoredAndIsRewardedOnce) {
-    if (GetParam() != GameDriver::DESIGN_HEIGHT) GTEST_SKIP() << "one height is enough";
+// Flows that look alike at every height run at the design height only.
+class StageFinishFlow : public StageFinishJourney {};
+
+TEST_P(StageFinishFlow, AResultWhoseAnswerIsLostOrForgedStaysStoredAndIsRewardedOnce) {
     reachTitle();
     const auto before = holdings();
     // The server grants the result, but the answer never arrives: the game is killed, in effect.
@@ -336,8 +338,7 @@ TEST_P(StageFinishJourney, AResultWhoseAnswerIsLostOrForgedStaysStoredAndIsRewar
     EXPECT_EQ(after.second, before.second + 11);
 }
 
-TEST_P(StageFinishJourney, ALostStageIsOnlyCommittedAndLeadsBackToTheMenu) {
-    if (GetParam() != GameDriver::DESIGN_HEIGHT) GTEST_SKIP() << "one height is enough";
+TEST_P(StageFinishFlow, ALostStageIsOnlyCommittedAndLeadsBackToTheMenu) {
     reachTitle();
     const auto before = holdings();
     const int calls = driver().localServer().control().callsCarriedOut();
@@ -393,5 +394,6 @@ TEST_P(StageFinishJourney, TheFriendRequestShowsTheCardsThatFitAndARefusedReques
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, StageFinishJourney, ::testing::Values(960.0f, 1138.0f));
+INSTANTIATE_TEST_SUITE_P(DesignHeight, StageFinishFlow, ::testing::Values(GameDriver::DESIGN_HEIGHT));
 
 } // namespace
