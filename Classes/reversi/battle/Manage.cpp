@@ -93,8 +93,11 @@ bool Manage::Init(const Stage& playedStage, const Assistor& chosen) {
     mode::Normal* normalMode = normal.get();
     modes[E_Game_Mode::Normal] = std::move(normal);
     modes[E_Game_Mode::CrazyBeat] = std::make_unique<mode::CrazyBeat>(stage, participants.get());
-    // TODO(seam): resuming reads the normal mode's own slot here once interruption is built; Boot refuses a
-    // resume until then.
+    if (battle && battle->restoreFlag) {
+        mode::NormalState saved;
+        if (!battle->Load(save::Battle::NormalMode, saved)) return false;
+        normalMode->RestoreSaveState(saved);
+    }
 
     participants->PopHierarchy(E_Player_Id::Man);
     for (unsigned floor = 0; floor < normalMode->GetFloor(); ++floor) participants->PopHierarchy(E_Player_Id::Com);

@@ -245,6 +245,27 @@ bool Normal::RunGimmick(const Point& point, uint32_t executeIdentifier) {
     return RunNormalCompute(GimmickInvocation, std::move(option));
 }
 
+NormalState Normal::GetSaveState() const {
+    NormalState saved;
+    saved.config = config;
+    saved.treasures.assign(treasures.begin(), treasures.end());
+    saved.floor = floor;
+    saved.floorMax = floorMax;
+    saved.patternBag.assign(patternBag.begin(), patternBag.end());
+    saved.patternId = patternId;
+    return saved;
+}
+
+void Normal::RestoreSaveState(const NormalState& saved) {
+    config = saved.config;
+    treasures.assign(saved.treasures.begin(), saved.treasures.end());
+    floor = saved.floor;
+    floorMax = saved.floorMax;
+    patternBag.assign(saved.patternBag.begin(), saved.patternBag.end());
+    patternBagFloor = saved.config.floor;
+    patternId = saved.patternId;
+}
+
 // ---- layout patterns ------------------------------------------------------------------------------------
 
 uint32_t Normal::LotPatternID(unsigned floorId) {

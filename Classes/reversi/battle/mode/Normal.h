@@ -5,6 +5,7 @@
 #include "lib/orm/VTreasure.h"
 #include "reversi/battle/compute/skill/Leader.h"
 #include "reversi/battle/mode/AbstractMode.h"
+#include "reversi/battle/mode/NormalState.h"
 
 #include <cstdint>
 #include <deque>
@@ -101,6 +102,11 @@ public:
     uint32_t GetFloorType(unsigned floorId) const;
     std::vector<Point> GetSkillInvocationImpossiblePointList(const player::Unit* unit) const;
     std::vector<Point> GetGuidePointList(const Point& point, E_Guide_Type type) const;
+
+    // The mode's own part of an interrupted battle, and its restoration (the saved bag belongs to the saved
+    // floor).
+    NormalState GetSaveState() const;
+    void RestoreSaveState(const NormalState& saved);
 
     void SetChangeConfig(const ChangeConfig& next) { changeConfig = next; }
     const ChangeConfig& GetChangeConfig() const { return changeConfig; }
