@@ -21,6 +21,7 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
 #include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/mode/RuleAnswers.h"
 #include "reversi/battle/save/Battle.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/quest/rule/ControllerSingleton.h"
@@ -95,6 +96,7 @@ bool Normal::Boot() {
     sheetChange->SetLimit(stage.mStageMain.getRestrictionBoardPatternNum());
     RuleController::GetInstance()->Add(std::move(sheetChange));
     RuleController::GetInstance()->Add(std::make_unique<quest::rule::board::Turn>());
+    RuleController::GetInstance()->SetQuestions(std::make_shared<RuleAnswers>());
     SetRuleCommonData();
 
     floorMax = stage.mStageMain.getFloorMax();
