@@ -21,8 +21,8 @@ public:
     // Hands every held rule the sides and the board, in id order.
     void SetCommonData(reversi::battle::player::Object* first, reversi::battle::player::Object* second,
                        reversi::battle::board::Board* board);
-    // Who answers the rules' questions about the battle, for every rule held and added later.
-    // TODO(seam): the battle's normal mode installs its answers at boot, beside SetCommonData.
+    // Who answers the rules' questions about the battle, for every rule held and added later; the normal
+    // mode installs its answers at boot, beside SetCommonData.
     void SetQuestions(std::shared_ptr<const Questions> questions);
     // False when no rule of that id is held.
     bool HasViolation(E_Rule_Id id) const;

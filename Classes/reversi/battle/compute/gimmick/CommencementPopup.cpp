@@ -19,8 +19,8 @@ namespace reversi::battle::compute::gimmick {
 namespace {
 
 using namespace battle::gimmick; // the gimmick types
-using Registry = battle::gimmick::data::ControllerSingleton;
-using MasterCache = battle::gimmick::data::master::ControllerSingleton;
+using Registry = reversi::battle::gimmick::data::ControllerSingleton;
+using MasterCache = reversi::battle::gimmick::data::master::ControllerSingleton;
 
 // The factor of the recovery rates for a group of that many players, in thousandths.
 uint32_t MultiLotFactor(uint32_t uniquePlayers) {

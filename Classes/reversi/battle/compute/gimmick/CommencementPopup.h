@@ -20,7 +20,7 @@ namespace reversi::battle::compute::gimmick {
 
 class CommencementPopup : public AbstractCompute {
 public:
-    using GimmickSource = battle::gimmick::data::GimmickSource;
+    using GimmickSource = reversi::battle::gimmick::data::GimmickSource;
 
     class Option : public AbstractCompute::Option {
     public:
@@ -46,14 +46,14 @@ public:
     // The row's rate, raised for the recoveries of a human multiplayer group.
     uint32_t GetGimmickLotRate(int gimmickMainId, uint32_t lotRate) const;
     // A new gimmick of the class the master's type stands for, on the side to move, placed by the lottery.
-    std::unique_ptr<GimmickSource> CreateGimmick(battle::gimmick::data::master::Gimmick* master) const;
+    std::unique_ptr<GimmickSource> CreateGimmick(reversi::battle::gimmick::data::master::Gimmick* master) const;
 
 protected:
     const std::vector<lib::orm::VFloorGimmick>& Rows() const;
 
 private:
     // Places the row's gimmicks after it won; true when one of them is an obstacle.
-    bool PlaceRow(const lib::orm::VFloorGimmick& row, battle::gimmick::data::master::Gimmick* master);
+    bool PlaceRow(const lib::orm::VFloorGimmick& row, reversi::battle::gimmick::data::master::Gimmick* master);
 };
 
 } // namespace reversi::battle::compute::gimmick

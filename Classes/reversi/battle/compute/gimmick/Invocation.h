@@ -10,7 +10,7 @@ namespace reversi::battle::compute::gimmick {
 
 class Invocation : public AbstractCompute {
 public:
-    using GimmickSource = battle::gimmick::data::GimmickSource;
+    using GimmickSource = reversi::battle::gimmick::data::GimmickSource;
     using Unit = player::Unit;
 
     class Option : public AbstractCompute::Option {

@@ -25,7 +25,7 @@ namespace reversi::battle::compute::gimmick::action {
 
 class AbstractAction {
 public:
-    using GimmickSource = battle::gimmick::data::GimmickSource;
+    using GimmickSource = reversi::battle::gimmick::data::GimmickSource;
     using Object = player::Object;
     using Unit = player::Unit;
     using Point = console::board::cell::Point;

@@ -23,8 +23,8 @@ bool DamageFloor::BlocksElement(uint32_t element) {
 }
 
 void DamageFloor::Exec() {
-    const auto* floor = dynamic_cast<const battle::gimmick::data::DamageFloor*>(gimmick);
-    const uint32_t element = floor ? floor->GetElement() : battle::gimmick::data::DamageFloor::kDefaultElement;
+    const auto* floor = dynamic_cast<const reversi::battle::gimmick::data::DamageFloor*>(gimmick);
+    const uint32_t element = floor ? floor->GetElement() : reversi::battle::gimmick::data::DamageFloor::kDefaultElement;
     // Always relative to the unit's hit points, whatever the master says.
     uint32_t amount = SparingAmount(*practicePlayer, AmountOf(unit ? unit->GetHp() : 0, ValueRelative), false);
     if (BlocksElement(element)) amount = 0;

@@ -6,7 +6,7 @@
 namespace reversi::battle::compute::gimmick::action {
 
 void Treasure::Exec() {
-    const auto* chest = dynamic_cast<const battle::gimmick::data::Treasure*>(gimmick);
+    const auto* chest = dynamic_cast<const reversi::battle::gimmick::data::Treasure*>(gimmick);
     if (chest && practicePlayer->AddTreasure(chest->GetVTreasure())) result->players.push_back(practicePlayer);
 }
 

@@ -9,12 +9,13 @@
 
 namespace reversi::battle::compute::gimmick::action {
 
-using WarpGimmick = battle::gimmick::data::Warp;
+using WarpGimmick = reversi::battle::gimmick::data::Warp;
 using console::board::cell::Cell;
 
 WarpGimmick* Warp::FindDestination() const {
-    for (GimmickSource* other : battle::gimmick::data::ControllerSingleton::GetInstance()->GetListByGimmickType(
-             battle::gimmick::GimmickWarp)) {
+    for (GimmickSource* other :
+         reversi::battle::gimmick::data::ControllerSingleton::GetInstance()->GetListByGimmickType(
+             reversi::battle::gimmick::GimmickWarp)) {
         auto* warp = dynamic_cast<WarpGimmick*>(other);
         if (warp && other != gimmick && !other->HasDied()) return warp;
     }

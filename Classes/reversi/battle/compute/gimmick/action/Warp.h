@@ -15,8 +15,8 @@ public:
     public:
         Point from;
         Point to;
-        Unit* unit = nullptr;                               // not owned: the unit that travels
-        battle::gimmick::data::Warp* destination = nullptr; // not owned
+        Unit* unit = nullptr;                                        // not owned: the unit that travels
+        reversi::battle::gimmick::data::Warp* destination = nullptr; // not owned
     };
 
     std::unique_ptr<AbstractAction::ResultAction> CreateResult() const override {
@@ -26,7 +26,7 @@ public:
 
 private:
     // The first live warp of the registry other than this one; null when there is none.
-    battle::gimmick::data::Warp* FindDestination() const;
+    reversi::battle::gimmick::data::Warp* FindDestination() const;
     // Moves the disc and its unit; the kept disc counts follow.
     void Travel(const Point& from, const Point& to);
 };
