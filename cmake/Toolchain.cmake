@@ -11,8 +11,13 @@ if(MQ_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${MQ_CCACHE})
 endif()
 
+# lld first: mold 1.10 lays out the read-only-after-relocation segment of large test programs so that the
+# loader cannot protect it, and such a program fails to start.
+find_program(MQ_LLD ld.lld)
 find_program(MQ_MOLD mold)
-if(MQ_MOLD)
+if(MQ_LLD)
+  add_link_options(-fuse-ld=lld)
+elseif(MQ_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
