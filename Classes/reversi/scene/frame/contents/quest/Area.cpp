@@ -65,8 +65,6 @@ Area::CCNotificationData* Area::CCNotificationData::create() { return engine::ma
 
 Area* Area::create() { return engine::makeAutoreleased<Area>(); }
 
-Area::~Area() { removeGlows(); }
-
 bool Area::init() {
     if (!BaseContent::init()) return false;
     scheduleUpdate();
@@ -210,16 +208,10 @@ void Area::responseCallback(engine::Ref*) {
     createAreaList();
 }
 
-void Area::removeGlows() {
-    for (auto& [tab, glow] : newTabs_)
-        if (glow) glow->removeFromParent();
-    newTabs_.clear();
-    bonusLabels_.clear();
-}
-
 void Area::createAreaList() {
     engine::log::debug("Area::createAreaList");
-    removeGlows();
+    newTabs_.clear();
+    bonusLabels_.clear();
     AreaStore::Destroy();
     std::vector<unsigned> ids;
     for (const lib::orm::TPlayerArea& row : areaList_.tPlayerAreaList) ids.push_back(row.getMAreaMainId());
@@ -291,11 +283,7 @@ void Area::flagItem(engine::ui::Widget* item, const lib::orm::MAreaMain& master)
     if (!tabNew) return;
     tabNew->setVisible(isNew);
     if (!isNew) return;
-    engine::Node* glow = lib::extension::util::readCCBI(ANIMATION_DIRECTORY, NEW_GLOW);
-    if (!glow) return;
-    glow->setPosition(convertToNodeSpace(tabNew->convertToWorldSpaceAR({0, 0})));
-    addChild(glow);
-    newTabs_.emplace_back(tabNew, glow);
+    newTabs_.add(tabNew, this);
 }
 
 void Area::showBonus(engine::ui::Widget* item, unsigned areaId) {
@@ -461,13 +449,7 @@ void Area::update(float dt) {
     const engine::Color3B colour = PulseColor(pulsePhase_);
     for (const auto& label : bonusLabels_)
         if (label) label->setColor(colour);
-    const engine::Size screen = designScreenSize();
-    for (auto& [tab, glow] : newTabs_) {
-        if (!tab || !glow) continue;
-        const engine::Vec2 world = tab->convertToWorldSpaceAR({0, 0});
-        glow->setPosition(convertToNodeSpace(world));
-        glow->setVisible(world.x >= 0 && world.y >= 0 && world.x <= screen.width && world.y <= screen.height);
-    }
+    newTabs_.follow(this);
 }
 
 } // namespace reversi::scene::frame::contents::quest

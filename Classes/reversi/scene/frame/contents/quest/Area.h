@@ -19,6 +19,7 @@
 #include "reversi/scene/Action.h"
 #include "reversi/scene/PrepareData.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+#include "reversi/scene/frame/contents/quest/TabGlows.h"
 
 namespace reversi::scene::frame::contents::quest {
 
@@ -35,7 +36,6 @@ public:
     static constexpr const char* ANIMATION_DIRECTORY = "ui/quest/select/Published-iOS/";
     static constexpr const char* ICON_EVENT = "icon_event.ccbi";
     static constexpr const char* ICON_NORMAL = "icon_normal.ccbi";
-    static constexpr const char* NEW_GLOW = "new_glow_loop.ccbi";
     static constexpr const char* BACKGROUND_NORMAL = "ui/background/area/";
     static constexpr const char* BACKGROUND_LIMITED = "ui/background/event_area/";
     static constexpr const char* CATEGORY = "quest/area/list";
@@ -107,7 +107,7 @@ public:
     const char* typeName() const override { return "Area"; }
 
 protected:
-    ~Area() override;
+    ~Area() override = default;
 
 private:
     void showAreaList();
@@ -131,7 +131,6 @@ private:
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void reportChoice();
     void reportBack();
-    void removeGlows();
     Action::E_Action scrollAction() const;
 
     lib::orm::TPlayerArea area_;
@@ -143,7 +142,7 @@ private:
     engine::RefPtr<engine::ui::Slider> slider_;
     engine::Vec2 basePosition_;
     engine::RefPtr<engine::Node> switchIcon_;
-    std::vector<std::pair<engine::WeakPtr<engine::ui::Widget>, engine::RefPtr<engine::Node>>> newTabs_;
+    TabGlows newTabs_;
     std::vector<engine::WeakPtr<engine::ui::Widget>> bonusLabels_;
     float pulsePhase_ = PULSE_START;
     bool listBuilt_ = false;

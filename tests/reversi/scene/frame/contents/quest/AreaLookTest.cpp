@@ -1,6 +1,7 @@
 // Draws both area lists (a cleared area with a bonus, a new one, a multiplayer one covered in solo play, and
-// the time-limited areas with their category marks) on an off-screen surface at both design heights, to be
-// looked at: in MQ_SCREENSHOT_DIR when set, else in a folder that goes with the test.
+// the time-limited areas with their category marks) and the stage list of the first area on an off-screen
+// surface at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a folder that goes
+// with the test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +25,8 @@
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/frame/contents/quest/Area.h"
+#include "reversi/scene/frame/contents/quest/Stage.h"
+#include "reversi/quest/data/stage/local/ControllerSingleton.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::quest {
@@ -31,6 +34,8 @@ namespace {
 
 constexpr float WIDTH = 640;
 constexpr int32_t THREE_STAGES = 0b111;
+constexpr unsigned FIRST_STAGE = 101;
+constexpr auto STAGE_LIST = static_cast<Area::E_DisplayType>(0);
 
 struct Sample {
     unsigned id;
@@ -51,6 +56,7 @@ constexpr Sample SAMPLES[] = {
 
 class AreaOnly : public engine::ApplicationDelegate {
 public:
+    // Display type 0 stands for the stage list of the first area.
     explicit AreaOnly(Area::E_DisplayType type) : type_(type) {}
     bool applicationDidFinishLaunching() override {
         auto* data = lib::orm::GameDataManager::GetInstance();
@@ -64,6 +70,7 @@ public:
             auto view = std::make_unique<lib::orm::VAreaMain>();
             view->setMAreaMainId(sample.id);
             view->setStageClearMask(THREE_STAGES);
+            view->setStageDispMask(THREE_STAGES);
             views.push_back(std::move(view));
         }
         auto bonus = std::make_unique<lib::orm::VAreaBonus>();
@@ -75,6 +82,19 @@ public:
         data->SetTempOrmData("v_area_main", std::move(views));
         data->SetTempOrmData("v_area_bonus", std::move(bonuses));
         engine::Scene* scene = engine::Scene::create();
+        if (type_ == STAGE_LIST) {
+            Stage* stage = Stage::create();
+            auto input = std::make_unique<Stage::PrepareData>();
+            input->area.setMAreaMainId(1);
+            input->area.setFirstMStageMainId(FIRST_STAGE);
+            input->area.setOpenedMStageMainId(FIRST_STAGE + 2);
+            input->area.setTriedMStageMainId(0b11);
+            input->area.setClearedMStageMainId(0b01);
+            stage->prepare(std::move(input));
+            scene->addChild(stage);
+            engine::Director::instance().runWithScene(scene);
+            return true;
+        }
         Area* area = Area::create();
         auto input = std::make_unique<Area::PrepareData>();
         input->displayType = type_;
@@ -116,6 +136,16 @@ protected:
             master.setName(sample.name);
             reversi_test::writeMaster(temp.path(), master, sample.id);
         }
+        for (unsigned no = 1; no <= 3; ++no) {
+            lib::orm::MStageMain stage;
+            stage.setMStageMainId(FIRST_STAGE + no - 1);
+            stage.setMAreaMainId(1);
+            stage.setStageNoOfArea(no);
+            stage.setName("Mistvale Road " + std::to_string(no));
+            stage.setConsumeLifePoint(no * 4);
+            stage.setFloorMax(no + 1);
+            reversi_test::writeMaster(temp.path(), stage, FIRST_STAGE + no - 1);
+        }
     }
     void launch(Area::E_DisplayType type) {
         const float height = GetParam();
@@ -130,6 +160,7 @@ protected:
                                                             std::move(display));
         ASSERT_TRUE(application->launch());
         application->step();
+        if (type == STAGE_LIST) return;
         ASSERT_TRUE(game->screen);
         game->screen->responseCallback(nullptr);
         game->screen = nullptr;
@@ -138,6 +169,7 @@ protected:
         application.reset();
         lib::orm::GameDataManager::resetInstance();
         reversi::quest::data::area::local::ControllerSingleton::Destroy();
+        reversi::quest::data::stage::local::ControllerSingleton::Destroy();
         engine::Director::reset();
         engine::NotificationCenter::reset();
         common::KeypadStackSingleton::Destroy();
@@ -169,6 +201,11 @@ TEST_P(AreaLookTest, TheNormalList) {
 TEST_P(AreaLookTest, TheTimeLimitedList) {
     launch(Area::E_DisplayType::Limited);
     shoot("limited");
+}
+
+TEST_P(AreaLookTest, TheStageListOfTheFirstArea) {
+    launch(STAGE_LIST);
+    shoot("stages");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, AreaLookTest, ::testing::Values(960.0f, 1138.0f));
