@@ -308,12 +308,14 @@ void Area::showCategory(engine::ui::Widget* item, const lib::orm::MAreaMain& mas
     if (glyph.empty()) return;
     label->setText(glyph);
     if (master.getOpenedDay() == 0 && master.getGuerrillaFlg() != 0) {
-        int64_t remaining = 0;
-        if (const auto outcome = ZodezerSchedule::EvaluateNow(this))
-            remaining = ZodezerSchedule::AreaListRemaining(*outcome);
         show(item, "label_sub_info1", true);
-        setText(item, "label_sub_info1", RemainingText(remaining));
+        setText(item, "label_sub_info1", RemainingText(getZodezerTime()));
     }
+}
+
+int64_t Area::getZodezerTime() {
+    const auto outcome = ZodezerSchedule::EvaluateNow(this);
+    return outcome ? ZodezerSchedule::AreaListRemaining(*outcome) : 0;
 }
 
 void Area::restoreOrStoreScroll(int areaCount) {

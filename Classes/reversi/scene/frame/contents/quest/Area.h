@@ -118,6 +118,8 @@ private:
     void flagItem(engine::ui::Widget* item, const lib::orm::MAreaMain& master);
     void showBonus(engine::ui::Widget* item, unsigned areaId);
     void showCategory(engine::ui::Widget* item, const lib::orm::MAreaMain& master);
+    // The time the player's zodezer slot stays open (0 when it is not open or unreadable).
+    int64_t getZodezerTime();
     void restoreOrStoreScroll(int areaCount);
     void listPositionRestoreSchedule(float);
     void onAreaListReply(engine::network::HttpClient* client, engine::network::HttpResponse* response);
