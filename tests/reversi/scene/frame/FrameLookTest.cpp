@@ -25,12 +25,13 @@
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/common/unit/Detail.h"
 #include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/OffscreenLook.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame {
 namespace {
 
-constexpr float WIDTH = 640;
+using look::WIDTH;
 
 // Starts a scene holding a frame.
 class FrameOnly : public engine::ApplicationDelegate {
@@ -52,17 +53,8 @@ protected:
         if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + LowerMenu::LAYOUT_FILE))
             GTEST_SKIP() << "no assets built";
         const float height = GetParam();
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-        native::PreferenceSingleton::GetInstance()->window.designWidth = WIDTH;
-        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
-        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
-        engine::Director& director = engine::Director::instance();
-        director.setFrameSize({WIDTH, height});
-        director.setDesignResolutionSize(WIDTH, height, engine::E_ResolutionPolicy::ShowAll);
-        std::unique_ptr<engine::DisplayHost> display = engine::DisplayHost::createOffscreen({WIDTH, height});
+        look::prepareDesign(height);
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
         if (!display) GTEST_SKIP() << "no off-screen GL surface";
         player::data::tutorial::TutorialExperience::SetTutorialDisped(
             player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
@@ -79,25 +71,12 @@ protected:
         UpperMenu::Destroy();
         lib::orm::GameDataManager::resetInstance();
         player::data::tutorial::TutorialExperience::Reset();
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-        engine::SpriteFrameCache::reset();
-        engine::TextureCache::reset();
+        look::resetEngine();
     }
     void steps(int count) {
         for (int i = 0; i < count; ++i) application->step();
     }
-    void shoot(const std::string& what) {
-        const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
-        const std::string folder = wanted ? std::string(wanted) : temp.path();
-        std::filesystem::create_directories(folder);
-        const std::string path =
-            fmt::format("{}/frame-{}-{}x{}.png", folder, what, static_cast<int>(WIDTH), static_cast<int>(GetParam()));
-        ASSERT_TRUE(application->saveScreenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
-    }
+    void shoot(const std::string& what) { look::shoot(*application, temp.path(), "frame", what, GetParam()); }
 
     testing_support::TempFolder temp;
     std::unique_ptr<engine::Application> application;

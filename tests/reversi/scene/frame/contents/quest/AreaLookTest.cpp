@@ -27,12 +27,14 @@
 #include "reversi/scene/frame/contents/quest/Area.h"
 #include "reversi/scene/frame/contents/quest/Stage.h"
 #include "reversi/quest/data/stage/local/ControllerSingleton.h"
+#include "reversi/scene/OffscreenLook.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::quest {
 namespace {
 
-constexpr float WIDTH = 640;
+using look::WIDTH;
+
 constexpr int32_t THREE_STAGES = 0b111;
 constexpr unsigned FIRST_STAGE = 101;
 constexpr auto STAGE_LIST = static_cast<Area::E_DisplayType>(0);
@@ -118,13 +120,7 @@ protected:
         if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + Area::LAYOUT))
             GTEST_SKIP() << "no assets built";
         const float height = GetParam();
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-        native::PreferenceSingleton::GetInstance()->window.designWidth = WIDTH;
-        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
-        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+        look::prepareDesign(height);
         engine::FileUtils::getInstance().setWritablePath(temp.path());
         engine::UserDefault::reset();
         for (const Sample& sample : SAMPLES) {
@@ -149,10 +145,7 @@ protected:
     }
     void launch(Area::E_DisplayType type) {
         const float height = GetParam();
-        engine::Director& director = engine::Director::instance();
-        director.setFrameSize({WIDTH, height});
-        director.setDesignResolutionSize(WIDTH, height, engine::E_ResolutionPolicy::ShowAll);
-        std::unique_ptr<engine::DisplayHost> display = engine::DisplayHost::createOffscreen({WIDTH, height});
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
         if (!display) GTEST_SKIP() << "no off-screen GL surface";
         auto delegate = std::make_unique<AreaOnly>(type);
         AreaOnly* game = delegate.get();
@@ -170,23 +163,12 @@ protected:
         lib::orm::GameDataManager::resetInstance();
         reversi::quest::data::area::local::ControllerSingleton::Destroy();
         reversi::quest::data::stage::local::ControllerSingleton::Destroy();
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
         engine::UserDefault::reset();
-        engine::SpriteFrameCache::reset();
-        engine::TextureCache::reset();
+        look::resetEngine();
     }
     void shoot(const std::string& what) {
         for (int i = 0; i < 30; ++i) application->step();
-        const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
-        const std::string folder = wanted ? std::string(wanted) : temp.path();
-        std::filesystem::create_directories(folder);
-        const std::string path =
-            fmt::format("{}/area-{}-{}x{}.png", folder, what, static_cast<int>(WIDTH), static_cast<int>(GetParam()));
-        ASSERT_TRUE(application->saveScreenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
+        look::shoot(*application, temp.path(), "area", what, GetParam());
     }
 
     testing_support::TempFolder temp;

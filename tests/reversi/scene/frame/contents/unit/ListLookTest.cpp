@@ -36,13 +36,15 @@
 #include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/unit/MasterRecords.h"
+#include "reversi/scene/OffscreenLook.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::unit {
 namespace {
 
+using look::WIDTH;
 using player::data::tutorial::TutorialExperience;
-constexpr float WIDTH = 640;
+
 // Sample units whose pictures the sample game data draws.
 constexpr unsigned FIRST_MASTER = 101;
 constexpr unsigned UNIT_COUNT = 23;
@@ -73,17 +75,8 @@ protected:
         if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + List::LAYOUT_FILE))
             GTEST_SKIP() << "no assets built";
         const float height = GetParam();
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-        native::PreferenceSingleton::GetInstance()->window.designWidth = WIDTH;
-        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
-        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
-        engine::Director& director = engine::Director::instance();
-        director.setFrameSize({WIDTH, height});
-        director.setDesignResolutionSize(WIDTH, height, engine::E_ResolutionPolicy::ShowAll);
-        std::unique_ptr<engine::DisplayHost> display = engine::DisplayHost::createOffscreen({WIDTH, height});
+        look::prepareDesign(height);
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
         if (!display) GTEST_SKIP() << "no off-screen GL surface";
         TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS | UnitMenu::DECK_TUTORIAL);
         masters.open();
@@ -106,12 +99,7 @@ protected:
         lib::orm::GameDataManager::resetInstance();
         TutorialExperience::Reset();
         masters.close();
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-        engine::SpriteFrameCache::reset();
-        engine::TextureCache::reset();
+        look::resetEngine();
     }
     void sendUnits() {
         lib::orm::GameDataManager::Rows units;
@@ -162,15 +150,7 @@ protected:
         }
         return nullptr;
     }
-    void shoot(const std::string& what) {
-        const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
-        const std::string folder = wanted ? std::string(wanted) : temp.path();
-        std::filesystem::create_directories(folder);
-        const std::string path =
-            fmt::format("{}/unit-{}-{}x{}.png", folder, what, static_cast<int>(WIDTH), static_cast<int>(GetParam()));
-        ASSERT_TRUE(application->saveScreenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
-    }
+    void shoot(const std::string& what) { look::shoot(*application, temp.path(), "unit", what, GetParam()); }
 
     MasterUnits masters;
     testing_support::TempFolder temp;

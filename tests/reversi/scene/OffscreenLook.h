@@ -1,0 +1,64 @@
+#pragma once
+// What the screenshot tests of single screens share: the engine set up for the packaged assets on an
+// off-screen surface of the design width and a given height, the pictures saved, and everything reset after.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
+
+namespace reversi::scene::look {
+
+constexpr float WIDTH = 640;
+
+// Forgets the screens, the design size and the cached pictures of an earlier test.
+inline void resetEngine() {
+    engine::Director::reset();
+    engine::NotificationCenter::reset();
+    common::KeypadStackSingleton::Destroy();
+    native::PreferenceSingleton::Reset();
+    engine::SpriteFrameCache::reset();
+    engine::TextureCache::reset();
+}
+
+// Sets the design size of 640 x `height` and the packaged assets as the search path.
+inline void prepareDesign(float height) {
+    resetEngine();
+    native::PreferenceSingleton::GetInstance()->window.designWidth = WIDTH;
+    native::PreferenceSingleton::GetInstance()->window.designHeight = height;
+    engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+}
+
+// An off-screen surface of 640 x `height` with the director fitted to it; null when GL is not to be had.
+inline std::unique_ptr<engine::DisplayHost> openSurface(float height) {
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize({WIDTH, height});
+    director.setDesignResolutionSize(WIDTH, height, engine::E_ResolutionPolicy::ShowAll);
+    return engine::DisplayHost::createOffscreen({WIDTH, height});
+}
+
+// Saves the frame as "<prefix>-<what>-640x<height>.png" below MQ_SCREENSHOT_DIR, else below `fallback`.
+inline void shoot(engine::Application& application, const std::string& fallback, const std::string& prefix,
+                  const std::string& what, float height) {
+    const char* wanted = std::getenv("MQ_SCREENSHOT_DIR");
+    const std::string folder = wanted ? std::string(wanted) : fallback;
+    std::filesystem::create_directories(folder);
+    const std::string path =
+        fmt::format("{}/{}-{}-{}x{}.png", folder, prefix, what, static_cast<int>(WIDTH), static_cast<int>(height));
+    ASSERT_TRUE(application.saveScreenshot(path)) << path;
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
+}
+
+} // namespace reversi::scene::look
