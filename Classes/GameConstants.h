@@ -50,6 +50,8 @@ extern const std::string RECORDING_SDK_KEY;
 extern const std::string RECORDING_SDK_SECRET;
 inline const std::string PRODUCT_NAME_JP = "ウェンドルフロスト";
 extern const std::string PRODUCT_SITE_URL;
+// The key of the calls made before a session exists, as built; start-up replaces it with the server's.
+extern const std::string DEFAULT_PRE_SESSION_KEY;
 inline const std::string MISSION_TIME_KEY = "get_mission_time";
 
 // Replaces the production addresses of the API and content servers. Start-up only.

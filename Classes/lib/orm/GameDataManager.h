@@ -26,8 +26,8 @@ class TPlayerSession;
 class MServiceSetting;
 class VPlayerUnit;
 
-// The fixed key of the two calls made before a session exists; it must equal the server's.
-// TODO(seam): becomes a deployment setting of the shared constants.
+// The fixed key of the two calls made before a session exists; it must equal the server's. It starts as the
+// build's setting (`DEFAULT_PRE_SESSION_KEY`) and start-up sets the key of the server in use.
 const std::string& PreSessionKey();
 void ConfigurePreSessionKey(const std::string& key);
 

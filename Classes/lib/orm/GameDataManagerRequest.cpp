@@ -4,6 +4,8 @@
 
 #include "engine/core/WallClock.h"
 #include "lib/orm/GameDataManager.h"
+
+#include "GameConstants.h"
 #include "lib/orm/TPlayerSession.h"
 #include "lib/orm/VNotificationToken.h"
 #include "platform/Information.h"
@@ -14,12 +16,11 @@ using lib::extension::http::HttpRequest;
 
 namespace {
 
-constexpr const char* DEFAULT_PRE_SESSION_KEY = "0123456789ABCDEF";
 constexpr const char* NOTIFICATION_TOKEN_TABLE = "v_notification_token";
 constexpr long OK_STATUS = HttpResponseData::OK_STATUS;
 
 std::string& preSessionKey() {
-    static std::string key = DEFAULT_PRE_SESSION_KEY;
+    static std::string key = ::DEFAULT_PRE_SESSION_KEY;
     return key;
 }
 

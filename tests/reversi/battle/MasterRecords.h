@@ -3,6 +3,9 @@
 // the battle's caches read them as they read downloaded master data.
 #include "reversi/DataFixture.h"
 
+#include "lib/orm/MStageEnemyDeck.h"
+
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +17,18 @@ protected:
     template <class Record>
     void WriteRecord(const Record& record, unsigned long long id) const {
         storeMaster(record, id);
+    }
+    // Writes the stage enemy deck `deckId` with the enemy units of its five slots (0: empty) and thinking `ai`.
+    void WriteEnemyDeck(unsigned deckId, const std::array<unsigned, 5>& slots, unsigned ai) const {
+        lib::orm::MStageEnemyDeck deck;
+        deck.setMStageEnemyDeckId(deckId);
+        deck.setMEnemyAiId(ai);
+        deck.setMStageEnemyUnitId1(slots[0]);
+        deck.setMStageEnemyUnitId2(slots[1]);
+        deck.setMStageEnemyUnitId3(slots[2]);
+        deck.setMStageEnemyUnitId4(slots[3]);
+        deck.setMStageEnemyUnitId5(slots[4]);
+        WriteRecord(deck, deckId);
     }
     // Removes the local record file of row `id`, so that a second read would fail.
     template <class Record>

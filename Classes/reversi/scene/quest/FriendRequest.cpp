@@ -51,13 +51,7 @@ FriendRequest* FriendRequest::create() { return engine::makeAutoreleased<FriendR
 engine::Scene* FriendRequest::scene() { return system::sceneOf<FriendRequest>(); }
 
 engine::Scene* FriendRequest::scene(std::unique_ptr<PrepareData> input) {
-    FriendRequest* layer = create();
-    if (!layer) return nullptr;
-    layer->prepare(std::move(input));
-    engine::Scene* holder = engine::Scene::create();
-    holder->setName(layer->typeName());
-    holder->addChild(layer);
-    return holder;
+    return system::sceneOf<FriendRequest>(std::move(input));
 }
 
 bool FriendRequest::init() { return AbstractTransitionFadeScene::init(); }

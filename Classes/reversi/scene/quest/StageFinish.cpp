@@ -36,13 +36,7 @@ StageFinish* StageFinish::create() { return engine::makeAutoreleased<StageFinish
 engine::Scene* StageFinish::scene() { return system::sceneOf<StageFinish>(); }
 
 engine::Scene* StageFinish::scene(std::unique_ptr<PrepareData> input) {
-    StageFinish* layer = create();
-    if (!layer) return nullptr;
-    layer->prepare(std::move(input));
-    engine::Scene* holder = engine::Scene::create();
-    holder->setName(layer->typeName());
-    holder->addChild(layer);
-    return holder;
+    return system::sceneOf<StageFinish>(std::move(input));
 }
 
 bool StageFinish::init() {

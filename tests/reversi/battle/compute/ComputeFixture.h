@@ -51,7 +51,7 @@ private:
     Rows rows;
 };
 
-struct UnitSpec {
+struct UnitStats {
     uint32_t attack = 100;
     uint32_t defense = 0;
     uint32_t hp = 1000;
@@ -79,21 +79,21 @@ protected:
     }
     static int PopCount() { return lib::RandomSingleton::GetInstance()->GetPopCount(); }
 
-    static Unit* AddUnit(Object& owner, int32_t slot, const UnitSpec& spec) {
+    static Unit* AddUnit(Object& owner, int32_t slot, const UnitStats& stats) {
         unit::MasterUnitMain master;
         master.setMUnitMainId(static_cast<uint32_t>(200 + slot));
         master.setName("unit");
-        master.setHp(spec.hp);
-        master.setAttack(spec.attack);
-        master.setDefense(spec.defense);
-        master.setRecovery(spec.recovery);
-        master.setElement(spec.element);
-        master.setRace(spec.race);
+        master.setHp(stats.hp);
+        master.setAttack(stats.attack);
+        master.setDefense(stats.defense);
+        master.setRecovery(stats.recovery);
+        master.setElement(stats.element);
+        master.setRace(stats.race);
         owner.GetDeck()->SetUnit(1, slot, std::make_unique<Unit>(master, &owner, slot));
         return owner.GetDeck()->GetDeckSlot(1, slot);
     }
     // A human member of the human group, its units in deck 1; the group's pool is filled again.
-    Object* AddMan(const std::vector<UnitSpec>& units) {
+    Object* AddMan(const std::vector<UnitStats>& units) {
         auto member = std::make_unique<Object>(Object::E_Player_Id::Man);
         Object* added = member.get();
         Prepare(*added, kMan, units);
@@ -103,7 +103,7 @@ protected:
         return added;
     }
     // An enemy of the enemy group, whose defeat books `exp` experience.
-    EnemyObject* AddEnemy(const std::vector<UnitSpec>& units, uint32_t exp = 10) {
+    EnemyObject* AddEnemy(const std::vector<UnitStats>& units, uint32_t exp = 10) {
         lib::orm::VStagePlayerEnemy record;
         record.setExp(exp);
         auto enemy = std::make_unique<EnemyObject>(nullptr, record, Object::E_Player_Id::Com);
@@ -152,7 +152,7 @@ protected:
     std::unique_ptr<PictureBoard> board;
 
 private:
-    static void Prepare(Object& participant, E_State side, const std::vector<UnitSpec>& units) {
+    static void Prepare(Object& participant, E_State side, const std::vector<UnitStats>& units) {
         participant.SetDeckNumber(1);
         participant.SetState(side);
         for (size_t i = 0; i < units.size(); ++i) AddUnit(participant, static_cast<int32_t>(i + 1), units[i]);

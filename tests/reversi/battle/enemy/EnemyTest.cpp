@@ -60,17 +60,7 @@ protected:
         row.setRoutineGroupId(9);
         WriteRecord(row, id);
     }
-    void WriteDeck(const std::array<unsigned, 5>& slots, unsigned ai = kAi) const {
-        lib::orm::MStageEnemyDeck deck;
-        deck.setMStageEnemyDeckId(kDeck);
-        deck.setMEnemyAiId(ai);
-        deck.setMStageEnemyUnitId1(slots[0]);
-        deck.setMStageEnemyUnitId2(slots[1]);
-        deck.setMStageEnemyUnitId3(slots[2]);
-        deck.setMStageEnemyUnitId4(slots[3]);
-        deck.setMStageEnemyUnitId5(slots[4]);
-        WriteRecord(deck, kDeck);
-    }
+    void WriteDeck(const std::array<unsigned, 5>& slots, unsigned ai = kAi) const { WriteEnemyDeck(kDeck, slots, ai); }
 };
 
 TEST_F(Enemies, ADeckYieldsEachUnitOnceInIdOrderAfterTheEmptySlot) {

@@ -12,24 +12,21 @@
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "FrameOnly.h"
 #include "support/GameDriver.h"
 
 namespace reversi::scene::frame {
 namespace {
 
-class FrameOnly : public engine::ApplicationDelegate {
+// The frame on the driver's design size.
+class FrameOnly : public fixtures::FrameOnly {
 public:
     bool applicationDidFinishLaunching() override {
         auto& window = native::PreferenceSingleton::GetInstance()->window;
         window.designWidth = testing_support::GameDriver::DESIGN_WIDTH;
         window.designHeight = testing_support::GameDriver::DESIGN_HEIGHT;
-        engine::Scene* scene = engine::Scene::create();
-        frame = BaseFrame::create();
-        scene->addChild(frame);
-        engine::Director::instance().runWithScene(scene);
-        return true;
+        return fixtures::FrameOnly::applicationDidFinishLaunching();
     }
-    engine::RefPtr<BaseFrame> frame;
 };
 
 TEST(FrameJourneyTest, TheFooterAnswersRealTaps) {

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "FrameOnly.h"
 #include "FramePlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/NotificationCenter.h"
@@ -33,19 +34,7 @@ namespace {
 
 using look::WIDTH;
 
-// Starts a scene holding a frame.
-class FrameOnly : public engine::ApplicationDelegate {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Scene* scene = engine::Scene::create();
-        frame = BaseFrame::create();
-        if (!frame) return false;
-        scene->addChild(frame);
-        engine::Director::instance().runWithScene(scene);
-        return true;
-    }
-    engine::RefPtr<BaseFrame> frame;
-};
+using fixtures::FrameOnly;
 
 class FrameLookTest : public ::testing::TestWithParam<float> {
 protected:

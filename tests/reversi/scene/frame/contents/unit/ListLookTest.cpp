@@ -37,6 +37,7 @@
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/unit/MasterRecords.h"
 #include "reversi/scene/OffscreenLook.h"
+#include "reversi/scene/frame/FrameOnly.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::unit {
@@ -49,18 +50,7 @@ using player::data::tutorial::TutorialExperience;
 constexpr unsigned FIRST_MASTER = 101;
 constexpr unsigned UNIT_COUNT = 23;
 
-class FrameOnly : public engine::ApplicationDelegate {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Scene* scene = engine::Scene::create();
-        frame = BaseFrame::create();
-        if (!frame) return false;
-        scene->addChild(frame);
-        engine::Director::instance().runWithScene(scene);
-        return true;
-    }
-    engine::RefPtr<BaseFrame> frame;
-};
+using frame::fixtures::FrameOnly;
 
 struct MasterUnits : reversi_test::UnitFixture {
     void TestBody() override {}
