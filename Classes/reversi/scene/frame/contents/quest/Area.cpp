@@ -365,11 +365,7 @@ void Area::slideOut(engine::Node* chosen, engine::FiniteTimeAction* done) {
     if (slider_) slider_->runAction(engine::EaseOut::create(engine::MoveBy::create(SLIDE_SECONDS, aside), SLIDE_RATE));
     if (switchIcon_)
         switchIcon_->runAction(engine::EaseOut::create(engine::MoveBy::create(SLIDE_SECONDS, aside), SLIDE_RATE));
-    std::vector<engine::Node*> items = lib::extension::ui::ListViewHelper::CreateVisibleListViewItem(list_.get());
-    if (chosen)
-        lib::extension::ui::ListViewHelper::RunOutListViewItemAction(items, chosen, done);
-    else
-        lib::extension::ui::ListViewHelper::RunOutListViewItemAction(items, done);
+    lib::extension::ui::ListViewHelper::RunOutVisibleListViewItems(list_.get(), chosen, done);
 }
 
 void Area::onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type) {
