@@ -187,9 +187,8 @@ void Area::placeSwitchIcon() {
 
 void Area::onAreaListReply(engine::network::HttpClient*, engine::network::HttpResponse* response) {
     detachWaitAnimation(this);
-    if (responseHandling(response, Selector::weak(this, &Area::questAreaListErrorCallBack), true, false, true) != 0)
-        return;
-    responseCallback(nullptr);
+    // A usable answer reaches responseCallback through the handling itself.
+    responseHandling(response, Selector::weak(this, &Area::questAreaListErrorCallBack), true, false, true);
 }
 
 void Area::questAreaListErrorCallBack(engine::Node*, void*) {

@@ -4,6 +4,7 @@
 #include "lib/extension/ui/UILoader.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/quest/Area.h"
+#include "reversi/scene/frame/contents/quest/SelectPlayMode.h"
 #include "reversi/scene/frame/contents/quest/Stage.h"
 #include "reversi/util/CCNotificationManager.h"
 
@@ -44,24 +45,29 @@ void Quest::getTexturePaths() {
 void Quest::onEnter() {
     BaseContent::onEnter();
     setBackgroundFileDirname(BACKGROUND_DIRECTORY);
-    if (getChildrenCount() > 0 && getChildByName("quest_flow")) return;
+    if (getChildrenCount() > 0 && getChildByName(FLOW_NAME)) return;
     openTop();
 }
 
-void Quest::addFlowChild(BaseContent* child, int32_t parentId) {
+void Quest::addFlowChild(AbstractBaseScene* child, int32_t parentId) {
     if (!child) return;
-    child->setName("quest_flow");
+    child->setName(FLOW_NAME);
     child->setParentNotificationId(parentId);
-    child->setUpperMenu(getUpperMenu());
-    child->setLowerMenu(getLowerMenu());
+    if (auto* content = dynamic_cast<BaseContent*>(child)) {
+        content->setUpperMenu(getUpperMenu());
+        content->setLowerMenu(getLowerMenu());
+    }
     addChild(child);
 }
 
+SelectPlayMode* Quest::getQuestTop() const { return top_.get(); }
+
 void Quest::openTop() {
-    // TODO(seam): the quest top with its play-mode choice, banners and login check opens here once it is
-    // built; until then the page starts on the solo area list, as the quest top's solo choice leads.
-    playMode_ = reversi::battle::Manage::E_Quest_Play_Mode::Solo;
-    openArea(static_cast<int32_t>(Area::E_DisplayType::Normal));
+    SelectPlayMode* top = SelectPlayMode::create();
+    if (!top) return;
+    top->prepare(std::make_unique<SelectPlayMode::PrepareData>());
+    top_ = top;
+    addFlowChild(top, ID_TOP);
 }
 
 void Quest::openArea(int32_t displayType) {
@@ -155,7 +161,7 @@ void Quest::askFrame(int32_t managerId, int32_t toAction, int32_t fromAction) {
 
 bool Quest::onTouchLowerMenuItem(engine::Ref* target, util::CCNotificationManager* notification, int32_t item,
                                  engine::Ref* sender) {
-    if (auto* stage = dynamic_cast<Stage*>(getChildByName("quest_flow")))
+    if (auto* stage = dynamic_cast<Stage*>(getChildByName(FLOW_NAME)))
         return stage->onTouchLowerMenuItem(target, notification, item, sender);
     return BaseContent::onTouchLowerMenuItem(target, notification, item, sender);
 }

@@ -13,9 +13,13 @@
 
 namespace reversi::scene::frame::contents::quest {
 
+class SelectPlayMode;
+
 class Quest : public BaseContent {
 public:
     static constexpr const char* BACKGROUND_DIRECTORY = "ui/background/area/";
+    // The name of the one quest screen standing in the page.
+    static constexpr const char* FLOW_NAME = "quest_flow";
     // The ids the quest screens report under (the manager's id decides, not the key it was posted under).
     enum E_Report : int32_t {
         ID_STAGE = 2,
@@ -63,6 +67,7 @@ public:
     reversi::battle::Manage::E_Multi_Type getMultiPlayType() const { return multiType_; }
     void setMultiPlayType(reversi::battle::Manage::E_Multi_Type type) { multiType_ = type; }
     unsigned getMStageMainId() const { return stageId_; }
+    SelectPlayMode* getQuestTop() const;
     void setMStageMainId(unsigned id) { stageId_ = id; }
 
     const char* typeName() const override { return "Quest"; }
@@ -78,11 +83,13 @@ private:
     void startBattle(engine::Ref* payload);
     void askFrame(int32_t managerId, int32_t toAction, int32_t fromAction);
     // Adds `child` with its parent notification id and the frame's menus.
-    void addFlowChild(BaseContent* child, int32_t parentId);
+    void addFlowChild(AbstractBaseScene* child, int32_t parentId);
 
     reversi::battle::Manage::E_Quest_Play_Mode playMode_ = reversi::battle::Manage::E_Quest_Play_Mode::Solo;
     reversi::battle::Manage::E_Multi_Type multiType_ = reversi::battle::Manage::E_Multi_Type::AllUsers;
     unsigned stageId_ = 0;
+    // The quest top while it stands, for the menu tutorials.
+    engine::WeakPtr<SelectPlayMode> top_;
 };
 
 } // namespace reversi::scene::frame::contents::quest

@@ -1,4 +1,4 @@
-// Draws the assistor choice and the deck choice (on its full deck, with a partner's leader skill) on an
+// Draws the quest top, the assistor choice and the deck choice (on its full deck, with a partner's leader skill) on an
 // off-screen surface at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a
 // folder that goes with the test.
 #include <gtest/gtest.h>
@@ -11,20 +11,33 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "lib/orm/MBannerMain.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/scene/OffscreenLook.h"
+#include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/scene/frame/contents/quest/modal/SelectDeck.h"
 
 namespace reversi::scene::frame::contents::quest::modal {
 namespace {
 
-enum class E_Screen { Assistor, Deck };
+enum class E_Screen { Top, Assistor, Deck };
 
 class ChoiceOnly : public engine::ApplicationDelegate {
 public:
     explicit ChoiceOnly(E_Screen screen) : screen_(screen) {}
     bool applicationDidFinishLaunching() override {
         engine::Scene* scene = engine::Scene::create();
-        if (screen_ == E_Screen::Assistor) {
+        if (screen_ == E_Screen::Top) {
+            player::data::tutorial::TutorialExperience::SetTutorialDisped(
+                player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
+            lib::orm::GameDataManager::Rows banners;
+            auto banner = std::make_unique<lib::orm::MBannerMain>();
+            banner->setFilePath("ui/banner/welcome.png");
+            banner->setClosedAt(4102444800);
+            banners.push_back(std::move(banner));
+            lib::orm::GameDataManager::GetInstance()->SetTempOrmData("m_banner_main", std::move(banners));
+            scene->addChild(Quest::create());
+        } else if (screen_ == E_Screen::Assistor) {
             scene->addChild(SelectAssistor::create());
         } else {
             player::data::deck::DeckSingleton::SetLastSelectedDeckId(2);
@@ -56,6 +69,7 @@ protected:
     }
     void TearDown() override {
         application.reset();
+        player::data::tutorial::TutorialExperience::Reset();
         player::data::unit::UnitSingleton::GetInstance()->Clear();
         lib::orm::GameDataManager::resetInstance();
         masters.close();
@@ -75,6 +89,8 @@ protected:
     testing_support::TempFolder temp;
     std::unique_ptr<engine::Application> application;
 };
+
+TEST_P(QuestChoiceLookTest, TheQuestTop) { shoot(E_Screen::Top, "top"); }
 
 TEST_P(QuestChoiceLookTest, TheAssistorChoice) { shoot(E_Screen::Assistor, "assistor"); }
 

@@ -10,6 +10,7 @@
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/quest/Area.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
+#include "reversi/scene/frame/contents/quest/SelectPlayMode.h"
 #include "reversi/scene/frame/contents/quest/Stage.h"
 #include "reversi/util/CCNotificationManager.h"
 
@@ -65,8 +66,11 @@ protected:
     engine::RefPtr<engine::Ref> toFrame;
 };
 
-TEST_F(QuestTest, TheAreaListLeadsToItsStagesAndBothWaysBackAreRouted) {
-    ASSERT_NE(flow<Area>(), nullptr) << "a solo player starts on the area list";
+TEST_F(QuestTest, TheTopAreaAndStageListsLeadOnAndEveryWayBackIsRouted) {
+    ASSERT_NE(flow<SelectPlayMode>(), nullptr) << "the page starts on the quest top";
+    report(Quest::ID_TOP, Quest::ID_TOP, nullptr);
+    ASSERT_NE(flow<Area>(), nullptr) << "a choice without a payload opens the normal areas";
+    EXPECT_EQ(flow<Area>()->getDisplayType(), Area::E_DisplayType::Normal);
     auto* chosen = Area::CCNotificationData::create();
     chosen->area.setMAreaMainId(3);
     report(Quest::ID_AREA, Quest::ID_AREA, chosen);
@@ -83,8 +87,7 @@ TEST_F(QuestTest, TheAreaListLeadsToItsStagesAndBothWaysBackAreRouted) {
     auto* up = Area::CCNotificationData::create();
     up->back = 1;
     report(Area::BACK_NOTIFICATION_ID, Area::BACK_MANAGER_ID, up);
-    ASSERT_NE(flow<Area>(), nullptr);
-    EXPECT_EQ(flow<Area>()->getDisplayType(), Area::E_DisplayType::Normal);
+    EXPECT_NE(flow<SelectPlayMode>(), nullptr) << "the quest top comes back, not a new area list";
     EXPECT_EQ(toFrame, nullptr);
 }
 
