@@ -31,11 +31,12 @@ struct BattleSnapshot {
         uint32_t slot = 0;
         int32_t owner = 0;
         std::vector<std::pair<int32_t, uint32_t>> gimmicks; // layer, master id
-        std::vector<uint32_t> effects;
+        std::vector<std::pair<uint32_t, int32_t>> effects; // id, elapsed turns
         bool operator==(const Square&) const = default;
     };
     std::vector<Square> squares;
     std::vector<int32_t> hitPoints; // the human side's pool, then every enemy of the floor
+    std::vector<std::pair<uint32_t, int32_t>> manEffects;
     unsigned floor = 0;
     unsigned moveIndex = 0;
     int32_t side = 0;
@@ -125,8 +126,7 @@ public:
                 for (const auto* gimmick : cell->GetGimmickList())
                     square.gimmicks.emplace_back(static_cast<int32_t>(gimmick->GetAttachLayer()),
                                                  gimmick->GetMasterId());
-                for (const auto* effect : cell->GetEffectManage()->GetAllList())
-                    square.effects.push_back(effect->GetEffectId());
+                square.effects = EffectsOf(*cell);
                 shot.squares.push_back(square);
             }
         }
@@ -135,6 +135,7 @@ public:
         const player::Group* enemies = participants->GetComGroup();
         for (uint32_t i = 0; i < enemies->GetCount(); ++i)
             shot.hitPoints.push_back(enemies->GetPlayer(i)->GetHp(false));
+        shot.manEffects = EffectsOf(*participants->GetManPlayer());
         shot.floor = Mode()->GetFloor();
         shot.moveIndex = board->GetMoveIndex();
         shot.side = board->GetCurrentState();
@@ -146,6 +147,12 @@ public:
     }
 
 private:
+    static std::vector<std::pair<uint32_t, int32_t>> EffectsOf(const effect::AbstractOwner& owner) {
+        std::vector<std::pair<uint32_t, int32_t>> effects;
+        for (const auto* effect : owner.GetEffectManage()->GetAllList())
+            effects.emplace_back(effect->GetEffectId(), static_cast<int32_t>(effect->GetElapsedTurns()));
+        return effects;
+    }
     void RunGimmick(const console::board::cell::Point& square, E_Execute_Identifier id) {
         board::Cell* cell = Board()->GetBattleCell(square);
         if (cell->LotRunGimmick(id)) Mode()->RunGimmick(square, static_cast<uint32_t>(id));

@@ -7,7 +7,12 @@
 #include "lib/orm/VTreasure.h"
 #include "reversi/battle/board/BoardFixture.h"
 #include "reversi/battle/effect/ManageProcessor.h"
+#include "lib/orm/MUnitBattleEffect.h"
+#include "reversi/battle/effect/data/EffectSource.h"
+#include "reversi/battle/effect/data/master/ControllerSingleton.h"
+#include "reversi/battle/effect/data/master/EffectData.h"
 #include "reversi/battle/gimmick/data/DamageFloor.h"
+#include "reversi/battle/gimmick/data/Warp.h"
 #include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 #include "reversi/battle/player/ParticipantsFixture.h"
 #include "reversi/battle/save/Battle.h"
@@ -34,6 +39,9 @@ constexpr unsigned kFloors = 3;
 constexpr unsigned kSeed = 11;
 constexpr unsigned kQueued = 1 << 14;
 constexpr uint32_t kDamageFloor = 400000;
+constexpr uint32_t kWarp = 300000;
+constexpr uint32_t kBarrierEffect = 901;
+constexpr uint32_t kBuffEffect = 902;
 
 const Rows kOpen = {"........", "........", "........", "...PE...", "...EP...", "........", "........", "........"};
 // Floor 2: fixed corners and two variable obstacles of four kept.
@@ -129,7 +137,8 @@ protected:
         storeMaster(unit, 10);
     }
     void WriteGimmickMasters() const {
-        const std::vector<std::pair<uint32_t, uint32_t>> rows = {{100000, 6}, {200000, 5}, {kDamageFloor, 14}};
+        const std::vector<std::pair<uint32_t, uint32_t>> rows = {
+            {100000, 6}, {200000, 5}, {kWarp, 10}, {kDamageFloor, 14}};
         for (const auto& [id, type] : rows) {
             lib::orm::MGimmickMain master;
             master.setMGimmickMainId(id);
@@ -140,23 +149,64 @@ protected:
             storeMaster(master, id);
         }
     }
-    // A damage floor possessed by the human's leading unit on the first empty square without gimmicks.
-    void LayDamageFloor(HeadlessBattle& play) const {
-        ASSERT_TRUE(MasterRegistry::GetInstance()->Load(static_cast<int32_t>(kDamageFloor)));
+    void WriteEffect(uint32_t id, uint32_t type, uint32_t unitType) const {
+        lib::orm::MUnitBattleEffect row;
+        row.setMUnitBattleEffectId(id);
+        row.setEffectType(type);
+        row.setTargetPlayerType(1);
+        row.setTargetUnitType(unitType);
+        row.setValue(type == effect::data::master::EffectData::Barrier ? 10 : 1500);
+        row.setValueReferenceType(2);
+        row.setOverrideType(1);
+        row.setContinuousType(1);
+        row.setContinuousTurn(4);
+        storeMaster(row, id);
+    }
+    // Empty squares without gimmicks, in board order.
+    static std::vector<board::Cell*> FreeSquares(const board::Board& board) {
+        std::vector<board::Cell*> free;
+        for (board::Cell* cell : board.GetCellList()) {
+            if (cell->state == console::board::cell::Cell::Empty && cell->HasEmptyGimmick()) free.push_back(cell);
+        }
+        return free;
+    }
+    // What skills leave on a board: a damage floor of the human's leading unit, a warp pair without owner, a
+    // barrier of that unit on one of the human's discs, and a timed attack buff on the human.
+    void LaySkillTraces(HeadlessBattle& play) const {
         board::Board* board = play.Board();
         player::Object* man = play.Mode()->GetPlayerManage()->GetManPlayer();
         player::Unit* owner = man->GetDeck()->TopStackUnitList();
-        for (board::Cell* cell : board->GetCellList()) {
-            if (cell->state != console::board::cell::Cell::Empty || !cell->HasEmptyGimmick()) continue;
-            auto floor = std::make_unique<gimmick::data::DamageFloor>(
-                MasterRegistry::GetInstance()->Get(static_cast<int32_t>(kDamageFloor)), owner,
-                board->GetCurrentState());
-            floor->SetElement(3);
-            floor->SetContinuousTurn(9);
-            cell->SetGimmickByLayer(std::move(floor), gimmick::E_Gimmick_Layer::Upper);
-            return;
+        const auto master = [](uint32_t id) {
+            EXPECT_TRUE(MasterRegistry::GetInstance()->Load(static_cast<int32_t>(id)));
+            return MasterRegistry::GetInstance()->Get(static_cast<int32_t>(id));
+        };
+        const std::vector<board::Cell*> free = FreeSquares(*board);
+        ASSERT_GE(free.size(), 3u);
+        auto floor = std::make_unique<gimmick::data::DamageFloor>(master(kDamageFloor), owner, board->GetCurrentState());
+        floor->SetElement(3);
+        floor->SetContinuousTurn(9);
+        free[0]->SetGimmickByLayer(std::move(floor), gimmick::E_Gimmick_Layer::Upper);
+        for (const size_t at : {free.size() - 1, free.size() - 2}) {
+            auto warp = std::make_unique<gimmick::data::Warp>(master(kWarp), nullptr, board->GetCurrentState());
+            warp->SetContinuousTurn(6);
+            free[at]->SetGimmickByLayer(std::move(warp), gimmick::E_Gimmick_Layer::Lower);
         }
-        FAIL() << "no square for the damage floor";
+
+        WriteEffect(kBarrierEffect, effect::data::master::EffectData::Barrier, 3);
+        WriteEffect(kBuffEffect, effect::data::master::EffectData::AttackUp, 1);
+        auto* effects = effect::data::master::ControllerSingleton::GetInstance();
+        for (board::Cell* cell : board->GetCellList()) {
+            if (cell->state != man->GetState() || !cell->GetUnit()) continue;
+            cell->GetEffectManage()->Add(
+                std::make_unique<effect::data::EffectSource>(effects->GetEffectById(kBarrierEffect), man->GetState(),
+                                                             effect::data::EffectSource::TakeSkill, owner),
+                true);
+            break;
+        }
+        man->GetEffectManage()->Add(
+            std::make_unique<effect::data::EffectSource>(effects->GetEffectById(kBuffEffect), man->GetState(),
+                                                         effect::data::EffectSource::TakeSkill, owner),
+            true);
     }
     bool Start(Manage& battle) const {
         return battle.Init(stage, assistor, Manage::E_Quest_Play_Mode::Solo, Manage::E_Multi_Type::AllUsers,
@@ -231,7 +281,7 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
         while (play.TurnStart() && play.Mode()->GetFloor() < 2) play.PlayTurn();
         ASSERT_EQ(play.Mode()->GetFloor(), 2U);
         play.PlayTurn();
-        LayDamageFloor(play);
+        LaySkillTraces(play);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(play.TurnStart());
         play.PlayTurn();
@@ -256,7 +306,14 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
     };
     EXPECT_EQ(withGimmick(200000), 6);
     EXPECT_EQ(withGimmick(kDamageFloor), 1);
+    EXPECT_EQ(withGimmick(kWarp), 2);
     EXPECT_GE(withGimmick(100000), 1);
+    EXPECT_EQ(std::count_if(atKill.squares.begin(), atKill.squares.end(),
+                            [](const BattleSnapshot::Square& s) { return !s.effects.empty(); }),
+              1)
+        << "the barrier, one turn older";
+    EXPECT_TRUE(std::any_of(atKill.manEffects.begin(), atKill.manEffects.end(),
+                            [](const auto& effect) { return effect.first == kBuffEffect; }));
 
     ForgetProcess();
     PutBack(killedSet);
@@ -290,6 +347,22 @@ TEST_F(HeadlessBattleTest, ADamagedBoardSlotRefusesTheResume) {
     std::ofstream(saved.GetGeneralInformation().fileList.at(save::Battle::BoardCell).GetMD5FullPath(),
                   std::ios::binary | std::ios::app)
         << 'x';
+    ForgetProcess();
+    OpenSave(true);
+    Manage resumed;
+    EXPECT_FALSE(Start(resumed));
+}
+
+TEST_F(HeadlessBattleTest, AGimmickMasterGoneSinceTheSaveRefusesTheResume) {
+    {
+        Manage battle;
+        ASSERT_TRUE(Start(battle));
+        HeadlessBattle play(battle);
+        ASSERT_EQ(play.Run(2), 2U);
+        LaySkillTraces(play);
+        ASSERT_TRUE(play.TurnStart());
+    }
+    std::filesystem::remove(writable() + "master_data/m_gimmick_main/" + std::to_string(kDamageFloor) + ".dat");
     ForgetProcess();
     OpenSave(true);
     Manage resumed;
