@@ -9,6 +9,7 @@
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
 #include "reversi/battle/gimmick/data/ControllerSingleton.h"
+#include "reversi/battle/mode/CrazyBeat.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Group.h"
@@ -31,7 +32,7 @@ struct BattleSnapshot {
         uint32_t slot = 0;
         int32_t owner = 0;
         std::vector<std::pair<int32_t, uint32_t>> gimmicks; // layer, master id
-        std::vector<std::pair<uint32_t, int32_t>> effects; // id, elapsed turns
+        std::vector<std::pair<uint32_t, int32_t>> effects;  // id, elapsed turns
         bool operator==(const Square&) const = default;
     };
     std::vector<Square> squares;
@@ -62,6 +63,41 @@ public:
     unsigned Passes() const { return passes; }
     unsigned SheetChanges() const { return sheetChanges; }
     unsigned Saves() const { return saves; }
+    unsigned Respawns() const { return respawns; }
+
+    // A lost battle goes on: the human side comes back with full hit points on a fresh sheet.
+    bool Continue() {
+        if (!finished || won || !battle.Respawn()) return false;
+        finished = false;
+        ++respawns;
+        return true;
+    }
+
+    // The beat interlude of the practice player: `moves` moves on the beat board, the interlude's attacks at
+    // its end, then back to the normal battle.
+    void BeatInterlude(unsigned moves) {
+        Object* acting = Mode()->GetPracticePlayer();
+        ASSERT_TRUE(battle.ModeChange(Manage::E_Game_Mode::CrazyBeat));
+        mode::CrazyBeat* beat = battle.GetRunningCrazyBeatMode();
+        ASSERT_NE(beat, nullptr);
+        EXPECT_EQ(beat->GetEntrancePlayer(), acting);
+        beat->Start();
+        for (unsigned move = 0; move < moves; ++move) {
+            board::Board* beatBoard = beat->GetBoard();
+            if (!beatBoard->HasMovable()) {
+                ASSERT_TRUE(beat->BoardChange());
+                continue;
+            }
+            acting->SetSelectPoint(beatBoard->GetMovableList().front());
+            ASSERT_EQ(beat->Movable(acting), mode::AbstractMode::Moved);
+            beatBoard->TurnChange();
+        }
+        beat->Update(static_cast<float>(mode::CrazyBeat::BEAT_END_TIME));
+        EXPECT_TRUE(beat->HasEnd());
+        EXPECT_TRUE(beat->RunNormalCompute(mode::CrazyBeat::Beat, nullptr));
+        beat->End();
+        ASSERT_TRUE(battle.ModeChange(Manage::E_Game_Mode::Normal));
+    }
 
     // Turn start: replaces the dead, judges, and saves the battle. False once the battle is over.
     bool TurnStart() {
@@ -200,6 +236,7 @@ private:
     unsigned passes = 0;
     unsigned sheetChanges = 0;
     unsigned saves = 0;
+    unsigned respawns = 0;
 };
 
 } // namespace reversi::battle::testing

@@ -3,7 +3,9 @@
 #include "HeadlessBattle.h"
 
 #include "lib/RandomSingleton.h"
+#include "lib/orm/MBeatProbability.h"
 #include "lib/orm/MGimmickMain.h"
+#include "reversi/battle/board/CrazyBeatBoard.h"
 #include "lib/orm/VTreasure.h"
 #include "reversi/battle/board/BoardFixture.h"
 #include "reversi/battle/effect/ManageProcessor.h"
@@ -44,6 +46,8 @@ constexpr uint32_t kBarrierEffect = 901;
 constexpr uint32_t kBuffEffect = 902;
 
 const Rows kOpen = {"........", "........", "........", "...PE...", "...EP...", "........", "........", "........"};
+// Floor 1: two short lines walled off, so that every sheet is spent in three moves with a pass between.
+const Rows kLines = {"PE.#####", "########", "PE.#####", "########", "########", "########", "########", "########"};
 // Floor 2: fixed corners and two variable obstacles of four kept.
 const Rows kBlocked = {"#......#", ".v....v.", "........", "...PE...", "...EP...", "........", ".v....v.", "#......#"};
 
@@ -71,6 +75,7 @@ protected:
             for (unsigned pattern = 1; pattern <= count; ++pattern)
                 WriteLayout(floor, pattern, floor == 2 ? kBlocked : kOpen, floor == 2 ? 2 : 0);
         }
+        WriteBeatMaps();
         for (const unsigned id : {1U, 2U}) {
             lib::orm::VTreasure treasure;
             treasure.setFloorId(2);
@@ -118,14 +123,33 @@ protected:
         save::ControllerSingleton::GetInstance()->GetBattle()->restoreFlag = resume;
     }
     void WriteLayout(unsigned floor, unsigned pattern, const Rows& rows, int kept) const {
-        const std::string relative = board::Board::kQuestTilemapPath + "data/" + std::to_string(kArea) + "/" +
-                                     std::to_string(kStageNo) + "/" + std::to_string(floor) + "/" +
-                                     std::to_string(pattern) + ".tmx";
-        const std::string text = LayoutXml(rows, kept);
+        WriteSigned(board::Board::kQuestTilemapPath + "data/" + std::to_string(kArea) + "/" + std::to_string(kStageNo) +
+                        "/" + std::to_string(floor) + "/" + std::to_string(pattern) + ".tmx",
+                    LayoutXml(rows, kept));
+    }
+    void WriteSigned(const std::string& relative, const std::string& text) const {
         const std::filesystem::path path = writable() + relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
         std::ofstream(path.string() + ".key", std::ios::binary) << lib::extension::md5(text);
+    }
+    // Beat layouts of pattern 1, the only one a single player's group draws.
+    void WriteBeatMaps() const {
+        lib::orm::MBeatProbability weights;
+        weights.setMBeatProbabilityId(1);
+        weights.setPattern1Prob(1);
+        storeMaster(weights, 1);
+        for (unsigned map = 1; map <= board::CrazyBeatBoard::kMapsPerPattern; ++map)
+            WriteSigned(board::CrazyBeatBoard::kBeatTilemapPath + "data/1/" + std::to_string(map) + ".tmx",
+                        LayoutXml(kOpen, 0));
+    }
+    // Floors with these numbers of layouts, each drawn as given.
+    void Floors(const std::map<unsigned, std::pair<uint32_t, Rows>>& floors) {
+        for (const auto& [floor, layouts] : floors) {
+            stage.stageStart.vFloorMap[floor].setBoardMax(layouts.first);
+            for (unsigned pattern = 1; pattern <= layouts.first; ++pattern)
+                WriteLayout(floor, pattern, layouts.second, floor == 2 ? 2 : 0);
+        }
     }
     // An enemy that takes a few moves to fall and hits back softly.
     void WriteStrongEnemy() const {
@@ -182,7 +206,8 @@ protected:
         };
         const std::vector<board::Cell*> free = FreeSquares(*board);
         ASSERT_GE(free.size(), 3u);
-        auto floor = std::make_unique<gimmick::data::DamageFloor>(master(kDamageFloor), owner, board->GetCurrentState());
+        auto floor =
+            std::make_unique<gimmick::data::DamageFloor>(master(kDamageFloor), owner, board->GetCurrentState());
         floor->SetElement(3);
         floor->SetContinuousTurn(9);
         free[0]->SetGimmickByLayer(std::move(floor), gimmick::E_Gimmick_Layer::Upper);
@@ -249,21 +274,49 @@ protected:
     }
 };
 
-TEST_F(HeadlessBattleTest, ThreeFloorsArePlayedThroughToAWin) {
+TEST_F(HeadlessBattleTest, ThreeFloorsArePlayedThroughPassesSheetsABeatAndAContinueToAWin) {
+    Floors({{1, {4, kLines}}, {2, {2, kBlocked}}, {3, {1, kOpen}}});
     Manage battle;
     ASSERT_TRUE(Start(battle));
     HeadlessBattle play(battle);
     std::vector<unsigned> floors;
-    while (play.TurnStart()) {
-        if (floors.empty() || floors.back() != play.Mode()->GetFloor()) floors.push_back(play.Mode()->GetFloor());
+    bool beatPlayed = false;
+    bool knockedOut = false;
+    while (true) {
+        if (!play.TurnStart()) {
+            // The human falls once on the last floor and continues.
+            if (!play.Continue()) break;
+            continue;
+        }
+        const unsigned floor = play.Mode()->GetFloor();
+        if (floors.empty() || floors.back() != floor) floors.push_back(floor);
+        if (floor == 2 && !beatPlayed && play.Mode()->HasCurrentTurnMan()) {
+            const BattleSnapshot before = play.Snapshot();
+            play.BeatInterlude(6);
+            ASSERT_FALSE(HasFatalFailure());
+            beatPlayed = true;
+            BattleSnapshot after = play.Snapshot();
+            EXPECT_LT(after.hitPoints[1], before.hitPoints[1]) << "the interlude's attacks hit the enemy";
+            after.hitPoints = before.hitPoints;
+            EXPECT_EQ(after, before) << "the normal battle waits unchanged";
+        }
+        if (floor == 3 && !knockedOut && play.Mode()->HasCurrentTurnMan()) {
+            player::Object* man = battle.GetPlayerManage()->GetManPlayer();
+            man->SubHp(man->GetHp(false), false);
+            knockedOut = true;
+            continue; // the next turn start judges the loss
+        }
         play.PlayTurn();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_LT(play.Saves(), 400U) << "the battle does not end";
     }
     EXPECT_TRUE(play.Won());
     EXPECT_EQ(floors, (std::vector<unsigned>{1, 2, 3}));
+    EXPECT_TRUE(beatPlayed);
+    EXPECT_EQ(play.Respawns(), 1U);
+    EXPECT_GE(play.SheetChanges(), 2U);
+    EXPECT_GE(play.Passes(), 2U);
     EXPECT_TRUE(battle.GetPlayerManage()->GetComPlayer()->IsDied());
-    EXPECT_GT(play.Saves(), 3U);
     EXPECT_TRUE(save::ControllerSingleton::GetInstance()->GetBattle()->HasInterruptionFileExist());
 }
 
