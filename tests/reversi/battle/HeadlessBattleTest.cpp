@@ -18,6 +18,7 @@
 #include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 #include "reversi/battle/player/ParticipantsFixture.h"
 #include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/FileSizeLimit.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/quest/rule/ControllerSingleton.h"
 
@@ -386,6 +387,26 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
     ASSERT_TRUE(play.Finished());
     EXPECT_TRUE(play.Won());
     EXPECT_EQ(play.Snapshot(), atEnd);
+}
+
+TEST_F(HeadlessBattleTest, AFullDiskAtATurnStartKeepsTheLastWholeTurn) {
+    BattleSnapshot lastSaved;
+    {
+        Manage battle;
+        ASSERT_TRUE(Start(battle));
+        HeadlessBattle play(battle);
+        ASSERT_EQ(play.Run(2), 2U);
+        ASSERT_TRUE(play.TurnStart());
+        lastSaved = play.Snapshot();
+        play.PlayTurn();
+        const save_test::FileSizeLimit fullDisk(8);
+        EXPECT_FALSE(battle.SaveInterruption());
+    }
+    ForgetProcess();
+    OpenSave(true);
+    Manage resumed;
+    ASSERT_TRUE(Start(resumed));
+    EXPECT_EQ(HeadlessBattle(resumed).Snapshot(), lastSaved);
 }
 
 TEST_F(HeadlessBattleTest, ADamagedBoardSlotRefusesTheResume) {
