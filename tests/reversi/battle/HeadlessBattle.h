@@ -38,6 +38,7 @@ struct BattleSnapshot {
     std::vector<Square> squares;
     std::vector<int32_t> hitPoints; // the human side's pool, then every enemy of the floor
     std::vector<std::pair<uint32_t, int32_t>> manEffects;
+    uint32_t comMain = 0; // the enemy in play, by its place in its group
     unsigned floor = 0;
     unsigned moveIndex = 0;
     int32_t side = 0;
@@ -172,6 +173,7 @@ public:
         for (uint32_t i = 0; i < enemies->GetCount(); ++i)
             shot.hitPoints.push_back(enemies->GetPlayer(i)->GetHp(false));
         shot.manEffects = EffectsOf(*participants->GetManPlayer());
+        shot.comMain = participants->GetComPlayer()->GetNumberOfGroup();
         shot.floor = Mode()->GetFloor();
         shot.moveIndex = board->GetMoveIndex();
         shot.side = board->GetCurrentState();

@@ -63,11 +63,13 @@ protected:
         stage.mStageMain.setStageNoOfArea(kStageNo);
         stage.mStageMain.setFloorMax(kFloors);
         stage.stageStart.vStagePlayerEnemyList.clear();
-        for (unsigned floor = 1; floor <= kFloors; ++floor) {
+        // Two enemies on floor 2, one on the others.
+        for (const auto& [floor, sequence] :
+             std::vector<std::pair<unsigned, unsigned>>{{1, 1}, {2, 1}, {2, 2}, {3, 1}}) {
             lib::orm::VStagePlayerEnemy record;
             record.setMStageEnemyDeckId(player::testing::kEnemyDeck);
             record.setFloorId(floor);
-            record.setSequence(1);
+            record.setSequence(sequence);
             stage.stageStart.vStagePlayerEnemyList.push_back(record);
         }
         const std::map<unsigned, uint32_t> layouts = {{1, 2}, {2, 2}, {3, 1}};
@@ -327,6 +329,7 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
     std::map<int, std::string> nextSave;
     BattleSnapshot atKill;
     BattleSnapshot atEnd;
+    bool wonAtEnd = false;
     {
         Manage battle;
         ASSERT_TRUE(Start(battle));
@@ -337,7 +340,11 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
         play.PlayTurn();
         LaySkillTraces(play);
         ASSERT_FALSE(HasFatalFailure());
+        // One of the floor's two enemies falls; the other takes its place.
+        player::Object* fallen = battle.GetPlayerManage()->GetComPlayer();
+        fallen->SubHp(fallen->GetHp(false), false);
         ASSERT_TRUE(play.TurnStart());
+        ASSERT_NE(battle.GetPlayerManage()->GetComPlayer(), fallen);
         play.PlayTurn();
         ASSERT_TRUE(play.TurnStart());
         ASSERT_EQ(play.Mode()->GetFloor(), 2U);
@@ -351,6 +358,7 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
         play.Run(1000);
         ASSERT_TRUE(play.Finished());
         atEnd = play.Snapshot();
+        wonAtEnd = play.Won();
     }
     // The shape of the kill: units on discs, the human hurt, the floor's obstacles and the damage floor.
     const auto withGimmick = [&](uint32_t id) {
@@ -366,6 +374,9 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
                             [](const BattleSnapshot::Square& s) { return !s.effects.empty(); }),
               1)
         << "the barrier, one turn older";
+    ASSERT_EQ(atKill.hitPoints.size(), 3u);
+    EXPECT_EQ(atKill.hitPoints[1], 0) << "the fallen enemy";
+    EXPECT_EQ(atKill.comMain, 1u);
     EXPECT_TRUE(std::any_of(atKill.manEffects.begin(), atKill.manEffects.end(),
                             [](const auto& effect) { return effect.first == kBuffEffect; }));
 
@@ -385,7 +396,7 @@ TEST_F(HeadlessBattleTest, ABattleKilledOnItsSecondFloorResumesAsItStoodAndPlays
     for (const auto& [slot, bytes] : SlotBytes()) EXPECT_EQ(bytes, nextSave.at(slot)) << "slot " << slot;
     play.Run(1000);
     ASSERT_TRUE(play.Finished());
-    EXPECT_TRUE(play.Won());
+    EXPECT_EQ(play.Won(), wonAtEnd);
     EXPECT_EQ(play.Snapshot(), atEnd);
 }
 

@@ -47,6 +47,7 @@ void CellFlipDuring::RunDamageFloors(const Point& square, const Point& placedPoi
         input->gimmick = floor;
         input->unit = placed;
         compute::gimmick::Invocation invocation;
+        invocation.SetTutorial(IsTutorial());
         if (!invocation.Init(board, practicePlayer, targetPlayer, std::move(input))) continue;
         invocation.Exec();
         const auto* done =
