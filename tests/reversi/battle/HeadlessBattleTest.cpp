@@ -420,7 +420,7 @@ TEST_F(HeadlessBattleTest, AFullDiskAtATurnStartKeepsTheLastWholeTurn) {
     EXPECT_EQ(HeadlessBattle(resumed).Snapshot(), lastSaved);
 }
 
-TEST_F(HeadlessBattleTest, ADamagedBoardSlotRefusesTheResume) {
+TEST_F(HeadlessBattleTest, ADamagedSlotOfAnyPartRefusesTheResume) {
     {
         Manage battle;
         ASSERT_TRUE(Start(battle));
@@ -428,14 +428,24 @@ TEST_F(HeadlessBattleTest, ADamagedBoardSlotRefusesTheResume) {
         ASSERT_EQ(play.Run(3), 3U);
         ASSERT_TRUE(play.TurnStart());
     }
-    const save::Battle& saved = *save::ControllerSingleton::GetInstance()->GetBattle();
-    std::ofstream(saved.GetGeneralInformation().fileList.at(save::Battle::BoardCell).GetMD5FullPath(),
-                  std::ios::binary | std::ios::app)
-        << 'x';
+    const std::map<std::filesystem::path, std::string> whole = SetOnDisk();
+    for (const int slot : {save::Battle::NormalMode, save::Battle::ParticipantMember, save::Battle::BoardState,
+                           save::Battle::BoardCell, save::Battle::CellEffect, save::Battle::CellGimmick}) {
+        PutBack(whole);
+        const save::Battle& saved = *save::ControllerSingleton::GetInstance()->GetBattle();
+        std::ofstream(saved.GetGeneralInformation().fileList.at(slot).GetMD5FullPath(),
+                      std::ios::binary | std::ios::app)
+            << 'x';
+        ForgetProcess();
+        OpenSave(true);
+        Manage resumed;
+        EXPECT_FALSE(Start(resumed)) << "slot " << slot;
+    }
+    PutBack(whole);
     ForgetProcess();
     OpenSave(true);
     Manage resumed;
-    EXPECT_FALSE(Start(resumed));
+    EXPECT_TRUE(Start(resumed)) << "the whole set resumes";
 }
 
 TEST_F(HeadlessBattleTest, AGimmickMasterGoneSinceTheSaveRefusesTheResume) {
