@@ -1,5 +1,7 @@
 #include "lib/RandomSingleton.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 namespace lib {
@@ -40,6 +42,28 @@ void RandomSingleton::SetXorSeed(int x, int y, int z, int w) {
     xorshift =
         XOR128(static_cast<unsigned>(x), static_cast<unsigned>(y), static_cast<unsigned>(z), static_cast<unsigned>(w));
     xorMode = true;
+}
+
+RandomSingleton::State RandomSingleton::SaveState() {
+    std::lock_guard lock(mutex);
+    State state{queue, popCount, lastPopValue, xorshift, xorMode, {}};
+    // seed48 hands back the state it replaces; the same state is put back at once.
+    unsigned short probe[3] = {0, 0, 0};
+    const unsigned short* previous = seed48(probe);
+    std::copy(previous, previous + 3, state.lrand);
+    seed48(state.lrand);
+    return state;
+}
+
+void RandomSingleton::RestoreState(const State& state) {
+    std::lock_guard lock(mutex);
+    queue = state.queue;
+    popCount = state.popCount;
+    lastPopValue = state.lastPopValue;
+    xorshift = state.xorshift;
+    xorMode = state.xorMode;
+    unsigned short lrand[3] = {state.lrand[0], state.lrand[1], state.lrand[2]};
+    seed48(lrand);
 }
 
 int RandomSingleton::Pop() {

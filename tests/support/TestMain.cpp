@@ -17,6 +17,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#ifdef MQ_LEAK_CHECK
+// The leak checker reads the threads' dynamic thread-local blocks through its own record of them, which the
+// GL driver's loaded modules can leave stale; following a stale record crashes the checker. Without that
+// record it scans what the threads themselves report.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -8,8 +8,10 @@
 // the config, the counters and the displaced units stay.
 #include "reversi/battle/board/BoardConfig.h"
 #include "reversi/battle/board/Cell.h"
+#include "reversi/battle/board/TacticalSituation.h"
 #include "reversi/console/board/Board.h"
 
+#include "reversi/quest/data/SaveForm.h"
 #include "reversi/quest/data/stage/local/Stage.h"
 #include "lib/orm/VTreasure.h"
 
@@ -24,9 +26,12 @@ namespace lib::TiledMapEditor {
 class TiledMapEditorInfo;
 }
 
-namespace reversi::battle::gimmick::data::master {
+namespace reversi::battle::gimmick::data {
+class GimmickSource;
+namespace master {
 class Gimmick;
 }
+} // namespace reversi::battle::gimmick::data
 
 namespace reversi::battle::board {
 
@@ -66,6 +71,26 @@ public:
     // Puts obstacles on the layout's fixed obstacles and on "num" of its variable ones, drawn by the shared
     // random source, then works out the legal moves again.
     virtual void SetGimmickObstacle();
+
+    // Tile-map gimmicks beyond the obstacles are laid by the floor's gimmick lots, not here.
+    void SetGimmickByTiledMap(const std::vector<int>& /*ids*/) {}
+    // Loads the master and attaches a recovery gimmick of it, on its own layer, to every legal square; the
+    // gimmicks made (none when the master cannot be loaded). Its master's type decides what it does.
+    std::vector<gimmick::data::GimmickSource*> SetGimmickManually(unsigned gimmickMainId);
+    // Releases a registered gimmick that goes when a disc is put on it; false for any other (null too).
+    bool ReleaseGimmickByPutDestroyCheck(gimmick::data::GimmickSource* gimmick);
+    // The squares whose effects run out now for that side.
+    std::vector<BattleCell*> GetDestroyTurnProgressEffectCellList(const E_State& side) const;
+    // The sides' standings are not recorded: always a new empty record.
+    std::unique_ptr<TacticalSituation> GetCurrentTacticalSituation() const {
+        return std::make_unique<TacticalSituation>();
+    }
+    // The squares beyond the far end of each line the last move flipped whose unit shares the element of the
+    // unit on the point. The hold list needs an option the game never sets, so it is always empty; the
+    // same-element list adds the point itself.
+    std::vector<Point> GetHoldPointList(const Point& /*point*/) const { return {}; }
+    std::vector<Point> GetSameElementPointList(const Point& point) const;
+    void DumpCellEffect() const {}
 
     // Keeps a new layout without placing discs.
     void SetTilemapInfo();
@@ -117,6 +142,14 @@ public:
     // remembered about squares is stale once it changed.
     uint64_t GetSheetSerial() const { return sheetSerial; }
     const std::vector<Point>& GetVariableObstaclePoints() const { return variableObstaclePoints; }
+
+    // The interrupted battle's form of the board (array 18): its own counters, config and stage with the rules
+    // state; the squares are saved apart. Only the current move's direction masks and flip plans are written.
+    void PackInterruption(quest::data::saveform::Packer& packer) const;
+    // Reads that form back: counters, config, layout pattern, logs, legal moves, liberties, ignore-flip and
+    // variable obstacle points (the stage and the size stay the board's own). Throws msgpack::type_error on a
+    // form it refuses.
+    void UnpackInterruption(const msgpack::object& object);
 
 protected:
     // The state of a starting disc under the config: the human side plays the first colour when it moves first.
