@@ -117,6 +117,8 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
               std::string::npos)
         << layout;
     EXPECT_NE(layout.find("\"fontName\": \"M PLUS 1 Bold\""), std::string::npos);
+    EXPECT_NE(layout.find("\"texturesPng\": [\"sheets/chips.png\"]"), std::string::npos)
+        << "sheets go by their picture";
     for (const char* builderKey : {"\"style\"", "\"template\"", "\"family\"", "\"with\""})
         EXPECT_EQ(layout.find(builderKey), std::string::npos) << builderKey;
 

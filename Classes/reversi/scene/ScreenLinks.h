@@ -1,9 +1,8 @@
 #pragma once
 // The screens and services that the scene base and its dialogs lead to but that other parts of the game
 // build: the boot chain's first scenes, the title, the content-download layer with its client, and the
-// tutorial pages. Each is a maker set at start-up; an unset one is logged by name and leads nowhere.
-// TODO(seam): the boot chain, the title, the download layer and client and the tutorial pages set these
-// makers when they land; afterwards the base may call them directly.
+// tutorial pages. The shell sets each maker at start-up (system::ShellLinks), so the base and its dialogs
+// need none of those screens; an unset one is logged by name and leads nowhere.
 #include <functional>
 #include <optional>
 #include <string>

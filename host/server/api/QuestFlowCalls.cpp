@@ -147,12 +147,20 @@ void announceCommit(CallContext& call) {
     call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
 }
 
+// "mission/start": t_player_mission_id_list[0]. No missions are kept here, so none starts: the list comes
+// back empty and the beginner tutorial shows its closing page.
+void missionStart(CallContext& call) {
+    if (call.form.value("t_player_mission_id_list[0]").empty()) throw CallError(E_ErrorCode::BadParameter);
+    call.answer.touch("v_player_mission");
+}
+
 } // namespace
 
 void registerQuestFlowCalls(Router& router) {
     router.add("quest/area/list", {E_CallKind::Session, true, areaList});
     router.add("service/login", {E_CallKind::Session, true, serviceLogin});
     router.add("announce/commit", {E_CallKind::Session, true, announceCommit});
+    router.add("mission/start", {E_CallKind::Session, true, missionStart});
 }
 
 } // namespace server::api

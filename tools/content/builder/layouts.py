@@ -28,7 +28,10 @@ def plan(source: Source, index: Any) -> list[Job]:
     design = source.optional(doc, "designSize", list, DEFAULT_DESIGN_SIZE)
     if not widgets.is_vector(design, 2):
         raise source.fail(doc, "designSize", "must be [width, height]")
-    layout = {"texturesPng": textures, "designSize": design, "root": widgets.tidy(strip_builder_keys(root))}
+    # The packaged layout names each sheet by its picture, which screens preload; the reader takes the sheet's
+    # frames from the property list of the same name.
+    pictures = [str(texture).removesuffix(".plist") + ".png" for texture in textures]
+    layout = {"texturesPng": pictures, "designSize": design, "root": widgets.tidy(strip_builder_keys(root))}
     return [Job("layouts", source.relative, (out,), {"out": out, "layout": layout}, refs=sheets)]
 
 

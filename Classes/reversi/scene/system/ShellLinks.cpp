@@ -8,6 +8,7 @@
 #include "reversi/scene/system/Player.h"
 #include "reversi/scene/system/Splash.h"
 #include "reversi/scene/title/Title.h"
+#include "reversi/tutorial/TutorialContentSingleton.h"
 
 namespace reversi::scene::system {
 
@@ -28,6 +29,13 @@ void linkScreens() {
     links.downloadResultKind = [](engine::Ref* object) {
         const auto* report = dynamic_cast<const Report*>(object);
         return report ? static_cast<int>(report->result) : static_cast<int>(Report::E_Result::Error);
+    };
+    links.tutorialPage = [](int tutorialId, int page) -> std::optional<ScreenLinks::TutorialPage> {
+        const reversi::tutorial::TutorialContent* content =
+            reversi::tutorial::TutorialContentSingleton::GetInstance()->GetTutorialContent(
+                static_cast<uint32_t>(tutorialId), static_cast<uint32_t>(page));
+        if (!content) return std::nullopt;
+        return ScreenLinks::TutorialPage{content->title, content->imagePath};
     };
     links.cdnErrorDialog = [](ScreenLinks::DialogSelector onOk) -> engine::Node* {
         const ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();

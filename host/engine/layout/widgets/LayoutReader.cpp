@@ -40,7 +40,10 @@ bool readSheets(const rapidjson::Value& document, std::vector<std::string>& shee
             error = "\"texturesPng\" holds a value that is not a text";
             return false;
         }
-        sheets.push_back(std::string(LayoutReader::TEXTURE_ROOT) + entry.GetString());
+        // A sheet is named by its picture: its frames come from the property list of the same name.
+        std::string sheet = entry.GetString();
+        if (sheet.ends_with(".png")) sheet.replace(sheet.size() - 4, 4, ".plist");
+        sheets.push_back(std::string(LayoutReader::TEXTURE_ROOT) + sheet);
     }
     return true;
 }

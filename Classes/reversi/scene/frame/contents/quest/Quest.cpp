@@ -47,6 +47,7 @@ void Quest::onEnter() {
     setBackgroundFileDirname(BACKGROUND_DIRECTORY);
     if (getChildrenCount() > 0 && getChildByName(FLOW_NAME)) return;
     openTop();
+    runMenuTutorial();
 }
 
 void Quest::addFlowChild(AbstractBaseScene* child, int32_t parentId) {

@@ -5,11 +5,18 @@
 #include <cstdint>
 
 #include "engine/core/RefPtr.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/widgets/Widget.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/quest/data/assistor/local/Assistor.h"
 #include "reversi/quest/data/stage/local/Stage.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+
+namespace reversi::scene::common::dialog {
+class TutorialDialog;
+}
 
 namespace reversi::scene::frame::contents::quest {
 
@@ -35,6 +42,10 @@ public:
     static constexpr int32_t MAILBOX_ACTION = 25;
     static constexpr int32_t QUEST_RETURN_ACTION = 29;
     static constexpr int32_t MISSION_ACTION = 39;
+    // The menu tutorials this page runs, by their bit.
+    static constexpr unsigned TUTORIAL_LOTTERY = 32;
+    static constexpr unsigned TUTORIAL_DECK = 64;
+    static constexpr unsigned TUTORIAL_MISSION = 128;
     // The frame event of a battle start.
     static constexpr int32_t BATTLE_START_EVENT = 2;
 
@@ -58,6 +69,8 @@ public:
     void postHttp() override { finishPostHttp(true); }
     void onEnter() override;
     void onCCNotificationEvent(engine::Ref* payload) override;
+    // The answer to the beginner mission's start.
+    void responseCallback(engine::Ref* payload) override;
     // A footer tap goes to the stage list when it is the child, else the page decides.
     bool onTouchLowerMenuItem(engine::Ref* target, util::CCNotificationManager* notification, int32_t item,
                               engine::Ref* sender) override;
@@ -82,6 +95,24 @@ private:
     void onAreaReport(util::CCNotificationManager* manager);
     void startBattle(engine::Ref* payload);
     void askFrame(int32_t managerId, int32_t toAction, int32_t fromAction);
+    // The menu tutorials: the first that applies runs on entering.
+    void runMenuTutorial();
+    static unsigned beginnerMissionId();
+    void showMissionTimer();
+    common::dialog::TutorialDialog* showTutorialPage(engine::Node* parent, unsigned bit, int page, int depth,
+                                                     void (Quest::*onClose)(engine::Node*, void*));
+    void ignoreDialog(engine::Node*, void*) {}
+    void startLotteryGuide();
+    void onLotteryDialogClosed(engine::Node*, void*);
+    void onLotteryCopy(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    void startDeckGuide();
+    void onDeckCopy(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    void startBeginnerMission();
+    void onMissionStartReply(engine::network::HttpClient* client, engine::network::HttpResponse* response);
+    void callbackBeginnerMissionErrorDialog(engine::Node*, void*);
+    void onMissionPageOneClosed(engine::Node*, void*);
+    void showMissionPageTwo();
+    void onMissionPageTwoClosed(engine::Node*, void*);
     // Adds `child` with its parent notification id and the frame's menus.
     void addFlowChild(AbstractBaseScene* child, int32_t parentId);
 
