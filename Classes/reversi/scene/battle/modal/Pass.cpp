@@ -41,7 +41,8 @@ void Pass::attachPassAnimation() {
         return;
     }
     banner->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0), engine::CallFunc::create(engine::Callback<void()>::weak(this, &Pass::onRiseSoundBegin))));
+        engine::DelayTime::create(0),
+        engine::CallFunc::create(engine::Callback<void()>::weak(this, &Pass::onRiseSoundBegin))));
     addChild(banner);
 }
 

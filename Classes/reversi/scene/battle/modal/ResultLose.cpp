@@ -9,6 +9,7 @@
 #include "lib/extension/util/GameFont.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
 #include "platform/MetapsManager.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/player/Group.h"
@@ -158,8 +159,8 @@ void ResultLose::onHttpCallbackRespawn(engine::network::HttpClient* /*client*/,
                                        engine::network::HttpResponse* response) {
     engine::RefPtr<ResultLose> alive(this);
     const E_ResponseType kind = lib::orm::GameDataManager::GetInstance()->validRequest(response).kind();
-    const int code = responseHandling(response, Selector::weak(this, &ResultLose::onErrorDialogOk), false, false,
-                                      false);
+    const int code =
+        responseHandling(response, Selector::weak(this, &ResultLose::onErrorDialogOk), false, false, false);
     if (code > 0) {
         if (lib::orm::GameDataManager::GetInstance()->getLastErrorCode() == ERROR_CODE_JEWEL_SHORTAGE)
             showJewelShortage();

@@ -29,8 +29,9 @@ engine::Scene* Start::scene() {
 
 void Start::onEnter() {
     TouchSwallowingModal::onEnter();
-    engine::Node* title = lib::extension::util::readCCBIOnce(productionDirectory("battle_title"), TITLE_FILE,
-                                                             lib::extension::util::CCBICallback::weak(this, &Start::onTitleAnimationFinish));
+    engine::Node* title = lib::extension::util::readCCBIOnce(
+        productionDirectory("battle_title"), TITLE_FILE,
+        lib::extension::util::CCBICallback::weak(this, &Start::onTitleAnimationFinish));
     if (title) {
         title->setPosition(screenCentre());
         addChild(title);
