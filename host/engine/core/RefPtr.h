@@ -84,12 +84,4 @@ T* makeAutoreleased(Args&&... args) {
     return object;
 }
 
-// The same for an object whose constructor takes its arguments and that has no `init` of its own.
-template <class T, class... Args>
-T* makeAutoreleasedWith(Args&&... args) {
-    T* object = new T(std::forward<Args>(args)...);
-    object->autorelease();
-    return object;
-}
-
 } // namespace engine

@@ -16,7 +16,7 @@ constexpr const char* kDisappear = "disappear";
 
 CrazyBeatEntrance::CCNotificationData*
 CrazyBeatEntrance::CCNotificationData::create(E_CrazyBeat_Entrance_Animation kind) {
-    auto* data = engine::makeAutoreleasedWith<CCNotificationData>();
+    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
     data->kind = kind;
     return data;
 }

@@ -12,7 +12,7 @@ using Done = engine::Callback<void(engine::Node*)>;
 }
 
 MultiBeatEntrance* MultiBeatEntrance::create(reversi::battle::Manage* manage) {
-    auto* entrance = engine::makeAutoreleasedWith<MultiBeatEntrance>();
+    auto* entrance = engine::makeAutoreleasedFrom<MultiBeatEntrance>();
     entrance->setBattleManage(manage);
     return entrance->init() ? entrance : nullptr;
 }

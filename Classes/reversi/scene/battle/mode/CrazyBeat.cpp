@@ -28,7 +28,7 @@ constexpr const char* kEnemyAtlas = "battle/atlas/batte_enemy.png";
 } // namespace
 
 CrazyBeat::CCNotificationData* CrazyBeat::CCNotificationData::create(E_Report kind) {
-    auto* data = engine::makeAutoreleasedWith<CCNotificationData>();
+    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
     data->kind = kind;
     return data;
 }

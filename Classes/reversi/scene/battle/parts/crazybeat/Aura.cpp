@@ -11,11 +11,11 @@ constexpr const char* kSound = "sound/se/tb_wheel";
 }
 
 Aura::CCNotificationData* Aura::CCNotificationData::create() {
-    return engine::makeAutoreleasedWith<CCNotificationData>();
+    return engine::makeAutoreleasedFrom<CCNotificationData>();
 }
 
 Aura* Aura::create(mode::CrazyBeat* scene, int notificationId) {
-    return engine::makeAutoreleasedWith<Aura>(scene, notificationId);
+    return engine::makeAutoreleasedFrom<Aura>(scene, notificationId);
 }
 
 Aura::~Aura() { detachAura(); }

@@ -18,14 +18,14 @@
 namespace reversi::scene::battle::parts::crazybeat {
 
 Board::CCNotificationData* Board::CCNotificationData::create(E_Notification kind, int flipCount) {
-    auto* data = engine::makeAutoreleasedWith<CCNotificationData>();
+    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
     data->kind = kind;
     data->flipCount = flipCount;
     return data;
 }
 
 Board* Board::create(mode::CrazyBeat* scene) {
-    auto* board = engine::makeAutoreleasedWith<Board>(scene);
+    auto* board = engine::makeAutoreleasedFrom<Board>(scene);
     board->init();
     return board;
 }

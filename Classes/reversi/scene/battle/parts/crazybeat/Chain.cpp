@@ -22,13 +22,13 @@ void removeNode(engine::RefPtr<engine::Node>& node) {
 } // namespace
 
 Chain::CCNotificationData* Chain::CCNotificationData::create(E_Notification kind) {
-    auto* data = engine::makeAutoreleasedWith<CCNotificationData>();
+    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
     data->kind = kind;
     return data;
 }
 
 Chain* Chain::create(mode::CrazyBeat* scene, int notificationId) {
-    return engine::makeAutoreleasedWith<Chain>(scene, notificationId);
+    return engine::makeAutoreleasedFrom<Chain>(scene, notificationId);
 }
 
 Chain::~Chain() {

@@ -11,10 +11,10 @@ namespace {
 constexpr const char* kSound = "sound/se/cb_ko";
 }
 
-Ko::CCNotificationData* Ko::CCNotificationData::create() { return engine::makeAutoreleasedWith<CCNotificationData>(); }
+Ko::CCNotificationData* Ko::CCNotificationData::create() { return engine::makeAutoreleasedFrom<CCNotificationData>(); }
 
 Ko* Ko::create(mode::CrazyBeat* scene, int notificationId) {
-    return engine::makeAutoreleasedWith<Ko>(scene, notificationId);
+    return engine::makeAutoreleasedFrom<Ko>(scene, notificationId);
 }
 
 void Ko::attachKo(int z, bool full) {

@@ -12,13 +12,13 @@ using Done = engine::Callback<void(engine::Node*)>;
 } // namespace
 
 Smog::CCNotificationData* Smog::CCNotificationData::create(E_Notification kind) {
-    auto* data = engine::makeAutoreleasedWith<CCNotificationData>();
+    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
     data->kind = kind;
     return data;
 }
 
 Smog* Smog::create(engine::Node* target, mode::CrazyBeat* scene, int notificationId) {
-    return engine::makeAutoreleasedWith<Smog>(target, scene, notificationId);
+    return engine::makeAutoreleasedFrom<Smog>(target, scene, notificationId);
 }
 
 Smog::~Smog() { dettachSmog(); }

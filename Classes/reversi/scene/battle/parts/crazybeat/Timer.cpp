@@ -25,7 +25,7 @@ void removeNode(engine::Label* label) {
 }
 } // namespace
 
-Timer* Timer::create(mode::CrazyBeat* scene) { return engine::makeAutoreleasedWith<Timer>(scene); }
+Timer* Timer::create(mode::CrazyBeat* scene) { return engine::makeAutoreleasedFrom<Timer>(scene); }
 
 Timer::~Timer() { removeLabels(); }
 

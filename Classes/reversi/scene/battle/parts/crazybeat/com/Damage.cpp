@@ -7,11 +7,11 @@
 namespace reversi::scene::battle::parts::crazybeat::com {
 
 Damage::CCNotificationData* Damage::CCNotificationData::create() {
-    return engine::makeAutoreleasedWith<CCNotificationData>();
+    return engine::makeAutoreleasedFrom<CCNotificationData>();
 }
 
 Damage* Damage::create(mode::CrazyBeat* scene, int notificationId) {
-    return engine::makeAutoreleasedWith<Damage>(scene, notificationId);
+    return engine::makeAutoreleasedFrom<Damage>(scene, notificationId);
 }
 
 Damage::Damage(mode::CrazyBeat* owner, int id) : BaseDamage(owner), scene(owner), notificationId(id) {}

@@ -15,14 +15,14 @@ constexpr int kSingle = 1;
 }
 
 Attack::AnimationData* Attack::AnimationData::create(const AttackAnimationData& planned, bool isLast) {
-    auto* made = engine::makeAutoreleasedWith<AnimationData>();
+    auto* made = engine::makeAutoreleasedFrom<AnimationData>();
     made->data = planned;
     made->last = isLast;
     return made;
 }
 
 Attack::CCNotificationData* Attack::CCNotificationData::create(E_NotificationId kind, AnimationData* data) {
-    auto* made = engine::makeAutoreleasedWith<CCNotificationData>();
+    auto* made = engine::makeAutoreleasedFrom<CCNotificationData>();
     made->kind = kind;
     made->data = data;
     return made;
@@ -30,7 +30,7 @@ Attack::CCNotificationData* Attack::CCNotificationData::create(E_NotificationId 
 
 Attack* Attack::create(mode::CrazyBeat* scene, mode::CrazyBeat* reportTo, int notificationId, int value,
                        reversi::battle::player::Unit* unit) {
-    return engine::makeAutoreleasedWith<Attack>(scene, reportTo, notificationId, value, unit);
+    return engine::makeAutoreleasedFrom<Attack>(scene, reportTo, notificationId, value, unit);
 }
 
 Attack::Attack(mode::CrazyBeat* drawInto, mode::CrazyBeat* reportScene, int id, int z,
