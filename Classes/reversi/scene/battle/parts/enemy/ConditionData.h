@@ -1,5 +1,5 @@
 #pragma once
-// One condition an enemy's icons show: its kind (1 attack up, 2 defence up, 3 poison, 4 attack down), the
+// One condition an enemy's icons show: its kind (1 to 4, from the effect types 1, 2, 1014 and 12), the
 // turns it has left and the effect type it came from.
 #include <cstdint>
 
