@@ -77,7 +77,8 @@ void Board::notify(E_NotificationId id) {
 #ifdef MQ_BOARD_IN_SCENE
     if (Reversi* scene = getReversi()) {
         const auto notification = static_cast<int32_t>(E_CCNotification_Id::BoardEvent);
-        auto* manager = util::CCNotificationManager::create(notification, CCNotificationData::create(id));
+        auto* manager = util::CCNotificationManager::create();
+        manager->setCCNotificationData(notification, CCNotificationData::create(id));
         scene->postCCNotification(scene, notification, manager);
     }
 #endif
