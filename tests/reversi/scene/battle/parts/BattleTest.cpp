@@ -124,5 +124,19 @@ TEST_F(BattleTest, MovingTheDisplayKeepsItWholeAndTheBeatModeOnlyMovesNormalMode
     EXPECT_EQ(display->getMoneyValue()->getString(), "10");
 }
 
+TEST_F(BattleTest, EveryFloorButTheBossFloorEndsItsChange) {
+    host->listen(static_cast<int32_t>(E_CCNotification_Id::FloorChangeShown));
+    display->runFloorChangeFinishAnimation(2, 0, nullptr);
+    EXPECT_EQ(host->posted.size(), 1u);
+    // An unknown animation type is an ordinary floor, so the battle goes on.
+    display->runFloorChangeFinishAnimation(3, 7, nullptr);
+    EXPECT_EQ(host->posted.size(), 2u);
+    const size_t before = host->getChildrenCount();
+    display->runFloorChangeFinishAnimation(4, 10000, nullptr);
+    EXPECT_EQ(host->posted.size(), 2u);
+    ASSERT_EQ(host->getChildrenCount(), before + 1);
+    EXPECT_EQ(host->getChildren().back()->getLocalZOrder(), 648);
+}
+
 } // namespace
 } // namespace reversi::scene::battle::parts::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/WallClock.h"
 #include "engine/render/Sprite.h"
 #include "reversi/scene/battle/ReversiIds.h"
 #include "reversi/scene/battle/parts/SideViewStage.h"
@@ -185,6 +186,41 @@ TEST_F(DockTest, UnisonCountersAddEveryFlipForEveryJoiningUnit) {
     EXPECT_EQ(charged, 1);
     dock->detachJoinAttackPushComboAnimation();
     EXPECT_EQ(dock->getJoinAttackCount(unitAt(player, 1)), 0u);
+}
+
+TEST_F(DockTest, TheTurnCountdownRunsOnlyWithAnotherPersonAndNeverGoesBelowZero) {
+    group = std::make_unique<Group>(0);
+    std::vector<Object*> members;
+    for (int64_t person : {7, 8}) {
+        auto member = std::make_unique<Object>(Object::E_Player_Id::Man);
+        member->SetDeckNumber(1);
+        member->SetControlTPlayerMainId(person);
+        member->GetDeck()->SetUnit(1, 1, makeUnit(member.get(), static_cast<int32_t>(person - 6)));
+        members.push_back(member.get());
+        group->Add(std::move(member));
+    }
+    dock = Dock::create(host.get(), members[0], CENTRE, nullptr);
+    EXPECT_EQ(dock->getShownUnit(1), unitAt(members[1], 1));
+    dock->pickItem(0);
+    dock->attachTurnLimitCountDown();
+    ASSERT_TRUE(dock->isCountingDown());
+    auto* label = dynamic_cast<engine::Label*>(dock->getUnit(0)->getChildByTag(7));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "15");
+    engine::wallclock::advance(6.5);
+    frames(2);
+    EXPECT_EQ(label->getString(), "9");
+    engine::wallclock::advance(20);
+    frames(2);
+    EXPECT_EQ(label->getString(), "0");
+    EXPECT_FALSE(dock->isCountingDown());
+    engine::wallclock::reset();
+    // The same player twice is no one to wait for.
+    members[1]->SetControlTPlayerMainId(7);
+    dock->deatachTurnLimitCountDown();
+    seconds(0.3f);
+    dock->attachTurnLimitCountDown();
+    EXPECT_FALSE(dock->isCountingDown());
 }
 
 } // namespace
