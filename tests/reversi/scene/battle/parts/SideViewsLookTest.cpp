@@ -86,6 +86,7 @@ protected:
         views.reset();
         application.reset();
         group.reset();
+        records.clear();
         look::resetEngine();
     }
     void steps(int count) {
@@ -107,6 +108,7 @@ protected:
     Stage* stage = nullptr;
     std::unique_ptr<Group> group;
     std::unique_ptr<Views> views;
+    std::vector<std::unique_ptr<EffectData>> records;
 };
 
 TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
@@ -173,6 +175,86 @@ TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
     log.reset();
     shoot("turn");
     EXPECT_EQ(views->status->getMoneyValue()->getString(), "1250");
+}
+
+TEST_P(SideViewsLookTest, AGroupOfFourWithBuffsAndFewHitPoints) {
+    Host* host = stage->host.get();
+    const engine::ValueMap layout = sideLayout(GetParam());
+    ASSERT_FALSE(layout.empty());
+    engine::LayerColor* board = engine::LayerColor::create({8, 16, 48, 255}, WIDTH, BOARD_HEIGHT);
+    host->addChild(board, 1);
+    group = std::make_unique<Group>(0);
+    std::vector<Object*> members;
+    const char* names[] = {"Mirelle", "Ost", "Quillbern", "Aya"};
+    for (int index = 0; index < 4; ++index) {
+        auto member = std::make_unique<Object>(Object::E_Player_Id::Man);
+        member->SetDeckNumber(1);
+        member->SetPlayerName(names[index]);
+        member->SetControlTPlayerMainId(100 + index);
+        unit::MasterUnitMain master;
+        master.setMUnitMainId(static_cast<uint32_t>(index + 2));
+        master.setElement(static_cast<uint32_t>(index + 2));
+        master.setMUnitSkillId(900);
+        auto unit = std::make_unique<Unit>(master, member.get(), 1);
+        unit->SetSkillCounter(static_cast<uint32_t>(index * 5));
+        member->GetDeck()->SetUnit(1, 1, std::move(unit));
+        member->SetMaxHp(500, true);
+        members.push_back(member.get());
+        group->Add(std::move(member));
+    }
+    group->InitGroupPlayer(true);
+    members[0]->SetHp(120, false);
+
+    auto log = std::make_unique<testing_support::LogCapture>();
+    views = std::make_unique<Views>();
+    views->plate = std::make_unique<StatusBackground>(host);
+    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
+                                         400);
+    views->dock =
+        Dock::create(host, members[0], lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
+    views->dock->updateSPValues();
+    views->dock->attachReservationSPFullAnimation();
+    views->dock->recordUnitsSP();
+    views->dock->changeState(members[1]->GetDeck()->GetDeckSlot(1, 1), Dock::Reserved);
+    views->dock->updatePickingItem(members[2]->GetDeck()->GetDeckSlot(1, 1));
+    std::vector<engine::RefPtr<TechnicBeat>> gauges;
+    for (Object* member : members) {
+        gauges.push_back(TechnicBeat::create(host, layout, member, nullptr));
+        gauges.back()->addPoint(static_cast<double>(member->GetNumberOfGroup() * 5 + 5));
+        gauges.back()->startGaugeAnimation();
+    }
+    views->status = Battle::create(host, nullptr, layout);
+    views->status->obtainHitPoint(members[0]);
+    views->status->runMultiInActiveTurnNotification();
+    Buff attack;
+    attack.scopeValue = 3;
+    Buff defence;
+    defence.type = EffectData::DefenseUp;
+    for (const Buff& buff : {attack, defence}) {
+        auto data = std::make_unique<EffectData>();
+        data->setMUnitBattleEffectId(static_cast<uint32_t>(records.size() + 1));
+        data->setEffectType(buff.type);
+        data->setOverrideType(EffectData::OverrideStack);
+        data->setContinuousTurn(buff.turns);
+        data->setTargetScopeType(buff.scopeType);
+        data->setTargetScopeValue(buff.scopeValue);
+        records.push_back(std::move(data));
+        members[0]->GetEffectManage()->Add(
+            std::make_unique<EffectSource>(records.back().get(), console::board::cell::Cell::First, buff.take, nullptr),
+            true);
+    }
+    views->icons = engine::makeAutoreleasedFrom<ConditionIconMan>(nullptr, host, layout);
+    views->icons->setTargetPlayer(members[0]);
+    views->icons->refresh();
+    steps(150);
+    for (const std::string& line : log->lines())
+        if (line.find("missing") != std::string::npos) {
+            EXPECT_NE(line.find("missing sound"), std::string::npos) << line;
+        }
+    log.reset();
+    shoot("group");
+    EXPECT_EQ(gauges[2]->getNameLabel()->getString(), "Quil…");
+    EXPECT_EQ(views->icons->getIconGroups().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SideViewsLookTest, ::testing::Values(960.0f, 1138.0f));
