@@ -79,6 +79,28 @@ TEST_F(DockTest, SkillPointsStandOnThePieceOfTheirUnit) {
     EXPECT_EQ(dock->getBadgeState(2), Dock::NotReady);
 }
 
+TEST_F(DockTest, AfterEveryTurnEachShownNumberIsItsUnitsOwn) {
+    makeDock({1, 2, 4}, {{1, 3}, {2, 5}, {4, 7}});
+    const int32_t slots[] = {1, 2, 4};
+    for (int turn = 0; turn < 9; ++turn) {
+        // The unit whose turn it is spends one point; a used skill starts again from its full count.
+        Unit* acting = unitAt(player, slots[turn % 3]);
+        if (acting->GetSkillCounter() == 0)
+            acting->SetSkillCounter(6);
+        else
+            acting->SubSkillPoint(1);
+        refreshSkillPoints();
+        for (unsigned position = 0; position < 3; ++position) {
+            const Unit* unit = dock->getShownUnit(position);
+            ASSERT_EQ(unit, unitAt(player, slots[position]));
+            const auto counter = static_cast<int>(unit->GetSkillCounter());
+            EXPECT_EQ(dock->getShownSPValue(position), counter == 0 ? -1 : counter) << "turn " << turn;
+            EXPECT_EQ(dock->getBadgeState(position), counter == 0 ? Dock::Ready : Dock::NotReady) << "turn " << turn;
+            EXPECT_EQ(dock->getRecordedSP(position), unit->GetSkillCounter());
+        }
+    }
+}
+
 TEST_F(DockTest, ASkillBecomesReadyOnceAndLeavesWhenItsPointsReturn) {
     makeDock({1}, {{1, 1}});
     refreshSkillPoints();
