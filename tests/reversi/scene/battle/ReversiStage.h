@@ -51,6 +51,7 @@ protected:
         stage.mStageMain.setStageNoOfArea(1);
         stage.mStageMain.setName("Sample stage");
         stage.stageStart.vFloorMap[1].setBoardMax(1);
+        SetEnemyHitPoints(ENEMY_HIT_POINTS);
     }
     void TearDown() override {
         reversi = nullptr;
@@ -67,6 +68,16 @@ protected:
         quest::rule::ControllerSingleton::Destroy();
         lib::RandomSingleton::Destroy();
         ParticipantsSetUp::TearDown();
+    }
+
+    // An enemy that outlives many turns, unless a test asks for a weaker one.
+    static constexpr unsigned ENEMY_HIT_POINTS = 100000;
+    void SetEnemyHitPoints(unsigned hp) const {
+        lib::orm::MStageEnemyUnit unit;
+        unit.setMStageEnemyUnitId(10);
+        unit.setEnemyImage("1234");
+        unit.setHp(hp);
+        storeMaster(unit, 10);
     }
 
     // The scene with the fixture's stage, built and loading.
@@ -87,8 +98,12 @@ protected:
         reversi->onCustomTransitionFadeInFinish();
     }
 
+    // Frames of the engine's clock; the texture thread is waited for, so a frame never outruns the decoding.
     static void frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Director::instance().mainLoop(FRAME);
+        for (int i = 0; i < count; ++i) {
+            engine::TextureCache::getInstance().finishDecoding();
+            engine::Director::instance().mainLoop(FRAME);
+        }
     }
     // Steps frames until `done` holds, at most `limit` seconds; true when it held.
     template <class Done>
@@ -106,8 +121,8 @@ protected:
     bool RunUntilHumanTurn(float limit = 60) {
         return RunUntil(
             [&] {
-                return reversi->getTaskId() == Task::TurnActive && mode() &&
-                       mode()->GetPracticePlayer() == man() && !mode()->GetBoard()->GetMovableList().empty();
+                return reversi->getTaskId() == Task::TurnActive && mode() && mode()->GetPracticePlayer() == man() &&
+                       !mode()->GetBoard()->GetMovableList().empty();
             },
             limit);
     }

@@ -24,7 +24,10 @@ TEST_F(ReversiTasks, TheSceneLoadsBuildsItsViewsAndOpensTheStartModal) {
     EXPECT_NE(reversi->getPartsBattle(), nullptr);
     EXPECT_NE(reversi->getPartsEnemies(), nullptr);
     EXPECT_EQ(reversi->getPartsTechnicBeatCount(), 1) << "one gauge per member of the solo group";
-    EXPECT_NE(reversi->getBatchNode(zorder::kEnemyBatch), nullptr);
+    if (std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/battle/atlas/batte_enemy.png")) {
+        EXPECT_NE(reversi->getBatchNode(zorder::kEnemyBatch), nullptr);
+    }
+    EXPECT_NE(reversi->getBatchNode(zorder::kFirstBattleBatch), nullptr);
     for (int z : zorder::kBattleBatches) EXPECT_NE(reversi->getBatchNode(z), nullptr) << z;
     EXPECT_EQ(reversi->getBatchNode(1), nullptr);
     EXPECT_GT(reversi->getCenterPositionForKey("dock").y, 0) << "the short screen's layout is read";
@@ -35,10 +38,13 @@ TEST_F(ReversiTasks, APlainHumanTurnPassesTheTasksOfAPutAndHandsTheTurnOver) {
     ASSERT_TRUE(RunUntilHumanTurn());
     const size_t from = tasks.size();
     man()->SetSelectPoint(firstMove(mode()));
-    ASSERT_TRUE(RunUntil([&] { return mode()->GetPracticePlayer() == com(); }, 60)) << "the turn never changed";
+    const bool changed = RunUntil([&] { return mode()->GetPracticePlayer() == com(); }, 60);
     const Tasks seen = TasksSince(from);
-    const Tasks plain = {Task::UnitPut,  Task::AttackPickup,    Task::FlipAnimation, Task::PlayerAttack,
-                         Task::TurnEnd,  Task::TurnChangeModal, Task::TurnChanging,  Task::TurnActive};
+    std::string shown;
+    for (Task task : seen) shown += std::to_string(static_cast<int>(task)) + " ";
+    ASSERT_TRUE(changed) << "the turn never changed: " << shown;
+    const Tasks plain = {Task::UnitPut, Task::AttackPickup,    Task::FlipAnimation, Task::PlayerAttack,
+                         Task::TurnEnd, Task::TurnChangeModal, Task::TurnChanging,  Task::TurnActive};
     ASSERT_GE(seen.size(), plain.size());
     EXPECT_EQ(Tasks(seen.begin(), seen.begin() + static_cast<long>(plain.size())), plain);
 }
@@ -46,15 +52,18 @@ TEST_F(ReversiTasks, APlainHumanTurnPassesTheTasksOfAPutAndHandsTheTurnOver) {
 TEST_F(ReversiTasks, AComputerTurnLooksUpItsMoveAndPutsIt) {
     Start();
     ASSERT_TRUE(RunUntilHumanTurn());
+    const size_t from = tasks.size();
     man()->SetSelectPoint(firstMove(mode()));
     ASSERT_TRUE(RunUntil([&] { return mode()->GetPracticePlayer() == com(); }, 60));
-    const size_t from = tasks.size();
     ASSERT_TRUE(RunUntil([&] { return mode()->GetPracticePlayer() == man(); }, 60)) << "the computer never moved";
     const Tasks seen = TasksSince(from);
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[0], Task::ComLookup);
-    EXPECT_EQ(seen[1], Task::TurnActive) << "the found move returns to the turn without a second turn start";
-    EXPECT_EQ(seen[2], Task::UnitPut);
+    const auto lookup = std::find(seen.begin(), seen.end(), Task::ComLookup);
+    ASSERT_NE(lookup, seen.end());
+    ASSERT_GE(seen.end() - lookup, 3);
+    EXPECT_EQ(lookup[-1], Task::TurnActive) << "the computer's turn starts like any other";
+    EXPECT_EQ(lookup[1], Task::TurnActive) << "the found move returns to the turn without a second turn start";
+    EXPECT_EQ(lookup[2], Task::UnitPut);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Task::ComLookup), 1);
 }
 
 } // namespace
