@@ -17,6 +17,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/RandomSingleton.h"
+#include "lib/orm/MServiceSetting.h"
+#include "lib/orm/MStageEnemyUnit.h"
+#include "lib/orm/VPlayerMain.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
@@ -24,6 +27,8 @@
 #include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/ParticipantsFixture.h"
+#include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/quest/rule/ControllerSingleton.h"
 #include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
@@ -31,6 +36,7 @@
 namespace reversi::scene::battle::testing {
 
 constexpr float FRAME = 1.0f / 60;
+constexpr uint32_t TUTORIAL_DONE = 10;
 using Task = Reversi::E_TaskId;
 
 class ReversiStage : public reversi::battle::player::testing::ParticipantsSetUp {
@@ -54,6 +60,11 @@ protected:
         SetEnemyHitPoints(ENEMY_HIT_POINTS);
     }
     void TearDown() override {
+        Kill();
+        ParticipantsSetUp::TearDown();
+    }
+    // The scene and everything of the running battle gone at once, as when the game is killed.
+    void Kill() {
         reversi = nullptr;
         holder = nullptr;
         engine::Director::reset();
@@ -67,7 +78,6 @@ protected:
         reversi::battle::gimmick::data::master::ControllerSingleton::GetInstance()->Destroy();
         quest::rule::ControllerSingleton::Destroy();
         lib::RandomSingleton::Destroy();
-        ParticipantsSetUp::TearDown();
     }
 
     // An enemy that outlives many turns, unless a test asks for a weaker one.
@@ -80,13 +90,50 @@ protected:
         storeMaster(unit, 10);
     }
 
-    // The scene with the fixture's stage, built and loading.
-    void Start() {
+    // A player past the tutorial (or still in it), whose battles are saved under save-data version 1.
+    static void SendSavingPlayer(bool tutorialDone) {
+        auto setting = std::make_unique<lib::orm::MServiceSetting>();
+        setting->setBattleSavedataVersion(1);
+        lib::orm::GameDataManager::Rows settings;
+        settings.push_back(std::move(setting));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("m_service_setting", std::move(settings));
+        auto self = std::make_unique<lib::orm::VPlayerMain>();
+        self->setNickName("Hero");
+        self->setTPlayerMainId(77);
+        self->setCurrentDeckId(2);
+        self->setTutorialScene(tutorialDone ? TUTORIAL_DONE : 0);
+        lib::orm::GameDataManager::Rows players;
+        players.push_back(std::move(self));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+    }
+    // The fixture's battle start as the frame gives it to the scene.
+    std::unique_ptr<Reversi::PrepareData> BattleStart() const {
         auto input = std::make_unique<Reversi::PrepareData>();
         input->stage = stage;
         input->assistor = assistor;
         input->deckId = 2;
         input->players = {{1, {"Hero", 77}}};
+        return input;
+    }
+    // What the stage start and the frame leave before the battle opens: the player's units and decks, then the
+    // battle's start, in the interrupted battle's set.
+    void SaveBattleStart() {
+        auto* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+        ASSERT_TRUE(saves->Load(Reversi::SAVE_SET, reversi::battle::save::ControllerSingleton::E_Type::Battle));
+        ASSERT_TRUE(units().LoadFromGameDataManager());
+        ASSERT_TRUE(reversi::player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
+        ASSERT_TRUE(saves->GetBattle()->Save(reversi::battle::save::Battle::PrepareData, BattleStart()->Pack()));
+        ASSERT_TRUE(saves->GetBattle()->SaveGeneralInformation());
+    }
+    static bool SetComplete(reversi::battle::save::ControllerSingleton::E_Type kind) {
+        reversi::battle::save::ControllerSingleton::Destroy();
+        auto* saves = reversi::battle::save::ControllerSingleton::GetInstance();
+        return saves->Load(Reversi::SAVE_SET, kind) && saves->GetCurrent()->HasInterruptionFileExist();
+    }
+
+    // The scene with the fixture's stage, built and loading.
+    void Start() { Start(BattleStart()); }
+    void Start(std::unique_ptr<Reversi::PrepareData> input) {
         reversi = Reversi::create();
         ASSERT_NE(reversi, nullptr);
         reversi->setTaskObserver([this](Task task) { tasks.push_back(task); });
@@ -146,6 +193,13 @@ private:
         std::filesystem::create_directories(to);
         for (const char* file : {"1.tmx", "1.tmx.key", "tmx_component.plist"})
             if (std::filesystem::exists(from + file)) std::filesystem::copy_file(from + file, to + file);
+        // The obstacle master that the board's fixed blocks are made of, as the content download leaves it.
+        const std::string masters = std::string(MQ_ASSETS_DIR) + "/master_data/m_gimmick_main/";
+        std::filesystem::create_directories(writable() + "master_data/m_gimmick_main/");
+        for (const char* file : {"200000.dat", "200000.dat.key"})
+            if (std::filesystem::exists(masters + file))
+                std::filesystem::copy_file(masters + file, writable() + "master_data/m_gimmick_main/" + file,
+                                           std::filesystem::copy_options::overwrite_existing);
         const std::string tiles = std::string(MQ_ASSETS_DIR) + "/tilemap/quest/data/board_tiles.png";
         if (std::filesystem::exists(tiles))
             std::filesystem::copy_file(tiles, writable() + "tilemap/quest/data/board_tiles.png");
