@@ -22,6 +22,7 @@
 #include "reversi/battle/save/Battle.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/constant/ConstantSingleton.h"
+#include "reversi/quest/data/SaveForm.h"
 
 namespace reversi::battle {
 
@@ -29,6 +30,7 @@ namespace {
 using E_Player_Id = player::Object::E_Player_Id;
 // Below this tutorial scene the player is still in the tutorial battle.
 constexpr uint32_t kTutorialSceneEnd = 10;
+constexpr size_t kSlotBufferSize = 8192;
 // The argument the participants manager passes on without reading.
 // Whether the group's member of that number is dead (or missing).
 bool IsDead(const player::Group& group, int32_t number) {
@@ -170,6 +172,22 @@ bool Manage::Respawn() {
     environment.board = normal->GetBoard();
     effect::ManageProcessor::NotifyEnvironment(environment);
     return true;
+}
+
+bool Manage::SaveInterruption() {
+    // The tutorial battle and a guest's copy of a shared battle are never resumed.
+    const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    if (!main || main->getTutorialScene() < kTutorialSceneEnd || IsMultiGuest()) return true;
+    save::Battle* battle = save::ControllerSingleton::GetInstance()->GetBattle();
+    if (!battle) return false;
+    if (!participants->SaveInterruption()) return false;
+    auto* normal = static_cast<mode::Normal*>(GetMode(E_Game_Mode::Normal));
+    if (!normal->SaveInterruption()) return false;
+    msgpack::sbuffer buffer(kSlotBufferSize);
+    quest::data::saveform::Packer packer(buffer);
+    normal->GetSaveState().msgpack_pack(packer);
+    if (!battle->Save(save::Battle::NormalMode, buffer)) return false;
+    return battle->SaveGeneralInformation();
 }
 
 int Manage::GetMultiPlayIndex(long long playerId) const {

@@ -69,6 +69,8 @@ public:
     // Continues a lost battle: the normal mode, full HP for the human, a fresh sheet on which it moves.
     bool Respawn();
 
+    // The stage being played.
+    const Stage& GetStage() const { return stage; }
     player::Manage* GetPlayerManage() const { return participants.get(); }
     com::Manage* GetComManage() const { return computer.get(); }
     bool GetManFirst() const { return manFirst; }
@@ -121,6 +123,10 @@ public:
     // Retargets away from dead players and replaces a dead main player; the sides whose main player changed
     // (0 the human side, 1 the enemy side).
     std::vector<int32_t> CheckPlayerDiedAndReplace();
+    // After each normal turn: the participants, the normal mode's board and its own state, then the list of
+    // the save set. True, writing nothing, in the tutorial and for a multiplayer guest; false at the first
+    // slot not written (the set then stays incomplete and is not offered).
+    bool SaveInterruption();
 
 private:
     static bool Consume(bool& flag) {

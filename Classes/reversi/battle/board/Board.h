@@ -10,6 +10,7 @@
 #include "reversi/battle/board/Cell.h"
 #include "reversi/console/board/Board.h"
 
+#include "reversi/quest/data/SaveForm.h"
 #include "reversi/quest/data/stage/local/Stage.h"
 #include "lib/orm/VTreasure.h"
 
@@ -117,6 +118,14 @@ public:
     // remembered about squares is stale once it changed.
     uint64_t GetSheetSerial() const { return sheetSerial; }
     const std::vector<Point>& GetVariableObstaclePoints() const { return variableObstaclePoints; }
+
+    // The interrupted battle's form of the board (array 18): its own counters, config and stage with the rules
+    // state; the squares are saved apart. Only the current move's direction masks and flip plans are written.
+    void PackInterruption(quest::data::saveform::Packer& packer) const;
+    // Reads that form back: counters, config, layout pattern, logs, legal moves, liberties, ignore-flip and
+    // variable obstacle points (the stage and the size stay the board's own). Throws msgpack::type_error on a
+    // form it refuses.
+    void UnpackInterruption(const msgpack::object& object);
 
 protected:
     // The state of a starting disc under the config: the human side plays the first colour when it moves first.

@@ -4,6 +4,7 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/combo/Manage.h"
 #include "reversi/battle/player/combo/data/Flip.h"
+#include "reversi/battle/player/technic/Manage.h"
 
 namespace reversi::battle::mode {
 
@@ -49,7 +50,7 @@ int AbstractMode::CheckChoice(const Object* player) const {
 int AbstractMode::CheckMovable(Object* player) {
     const int found = CheckChoice(player);
     if (found >= 0) return found;
-    // TODO(seam): the think-time measure stops here once the participants keep one.
+    player->GetTechnicManage()->StopMeasureThinkTime();
     return Chosen;
 }
 

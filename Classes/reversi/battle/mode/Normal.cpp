@@ -20,6 +20,7 @@
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
+#include "reversi/battle/player/technic/Manage.h"
 #include "reversi/battle/effect/Manage.h"
 #include "reversi/battle/mode/RuleAnswers.h"
 #include "reversi/battle/save/Battle.h"
@@ -85,12 +86,14 @@ bool Normal::Init(bool manFirst) {
 
 bool Normal::Boot() {
     const bool resuming = Resuming();
-    // TODO(seam): restoring an interrupted battle joins here; until then a resume is refused rather than
-    // played on half-applied.
-    if (resuming) return false;
     if (!board->Init(stage, board->GetConfig())) return false;
-    board->SetGimmickObstacle();
-    treasures = board->SetGimmickTreasure(treasures);
+    if (!resuming) {
+        board->SetGimmickObstacle();
+        treasures = board->SetGimmickTreasure(treasures);
+    } else if (!LoadFromInterruption()) {
+        // A battle restored by halves would play on without its obstacles or units.
+        return false;
+    }
 
     auto sheetChange = std::make_unique<quest::rule::board::SheetChange>();
     sheetChange->SetLimit(stage.mStageMain.getRestrictionBoardPatternNum());
@@ -101,6 +104,7 @@ bool Normal::Boot() {
 
     floorMax = stage.mStageMain.getFloorMax();
     NotifyBoard();
+    if (resuming) return true;
 
     auto option = std::make_unique<compute::gimmick::CommencementPopup::Option>();
     option->floorGimmicks = FloorGimmicks();
@@ -117,7 +121,8 @@ int Normal::CheckMovable(Object* player) {
     if (found >= 0) return found;
     // A player on auto-pilot plays its choice at once, even while the others wait for a synchro beat.
     if (!player->IsCom() && !player->HasAutoPilot() && synchroBeat) return ChosenForSynchro;
-    // TODO(seam): the think-time measure (computer, or human without auto-pilot) stops here once it exists.
+    // The measure of a player on auto-pilot keeps running: its time-out is what ended its turn.
+    if (player->IsCom() || !player->HasAutoPilot()) player->GetTechnicManage()->StopMeasureThinkTime();
     return Chosen;
 }
 

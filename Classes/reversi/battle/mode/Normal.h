@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace reversi::battle::gimmick::data {
 class GimmickSource;
+}
+namespace reversi::battle::save {
+class Battle;
 }
 
 namespace reversi::battle::mode {
@@ -45,6 +49,18 @@ public:
         uint32_t turnHandling = NextPlayerAndTurn;
     };
 
+    // One gimmick of a square in the interrupted battle: its master, its own form and who possesses it.
+    class SaveInterruptionConfigCellGimmik {
+    public:
+        enum E_Owner_Kind : uint32_t { OwnerNone = 0, OwnerPlayer = 1, OwnerUnit = 2 };
+        uint32_t mGimmickMainId = 0;
+        std::string gimmickData; // the gimmick's own MessagePack form
+        int32_t ownerSide = 0;
+        uint32_t ownerIndex = 0;
+        uint32_t ownerSlot = 0;
+        uint32_t ownerKind = OwnerNone;
+    };
+
     using PracticeData = compute::skill::Leader::PracticeData;
     using GimmickSource = gimmick::data::GimmickSource;
 
@@ -61,6 +77,11 @@ public:
     // Makes the board, registers the computes and, for a new battle, draws the floor's treasures, queues both
     // sides' leader skills and chooses the first layout.
     virtual bool Init(bool manFirst);
+    // Restores the board, its squares, their effects and their gimmicks from a resumed save set; false, with
+    // the slots read before applied, when the set is not being resumed or a slot or master is missing.
+    virtual bool LoadFromInterruption();
+    // Writes the board, its squares, their effects and their gimmicks; false at the first slot not written.
+    virtual bool SaveInterruption();
 
     // Lays the first sheet once the board view exists; false when the layout cannot be read or a resume is
     // asked for that cannot be made.
@@ -135,6 +156,17 @@ private:
     bool ChangeSheet(E_State side);
     std::vector<lib::orm::VFloorGimmick> FloorGimmicks() const;
     void QueueLeaderSkill(Object* player, Object* target, player::Unit* unit, uint32_t kind);
+    // The slots of the interrupted battle, writer beside reader.
+    bool SaveBoardState(save::Battle& battle) const;
+    bool LoadBoardState(const save::Battle& battle);
+    bool SaveBoardCells(save::Battle& battle) const;
+    bool LoadBoardCells(const save::Battle& battle);
+    bool SaveCellEffects(save::Battle& battle) const;
+    bool LoadCellEffects(const save::Battle& battle);
+    bool SaveCellGimmicks(save::Battle& battle) const;
+    bool LoadCellGimmicks(const save::Battle& battle);
+    // False when the gimmick's master cannot be loaded.
+    bool RestoreCellGimmick(board::Cell& cell, const SaveInterruptionConfigCellGimmik& record);
 
     Board::Config config;
     unsigned floor = 1;

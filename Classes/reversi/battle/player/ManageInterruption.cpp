@@ -2,6 +2,7 @@
 // record in it is a raw whose bytes are the record's own encoding, so that a record read back may be shorter
 // than written: only its leading members are then set. Each record's writer and reader stand side by side.
 #include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/effect/data/EffectRecord.h"
 #include "reversi/battle/effect/data/EffectSource.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/EnemyUnit.h"
@@ -11,6 +12,7 @@
 #include "reversi/battle/player/acquisition/Manage.h"
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/PackedRecord.h"
 #include "reversi/quest/data/SaveForm.h"
 
 #include <exception>
@@ -29,13 +31,8 @@ using EffectSource = effect::data::EffectSource;
 // Buffers of a slot start at this size.
 constexpr size_t kSlotBufferSize = 8192;
 
-// A record packed on its own and written as a raw holding its bytes.
-void packRecord(Packer& packer, const std::function<void(Packer&)>& record) {
-    msgpack::sbuffer buffer;
-    Packer inner(buffer);
-    record(inner);
-    packText(packer, std::string(buffer.data(), buffer.size()));
-}
+using save::packRecord;
+using save::Record;
 
 void packBool(Packer& packer, bool value) { value ? packer.pack_true() : packer.pack_false(); }
 
@@ -44,24 +41,6 @@ void packInts(Packer& packer, const std::vector<Value>& values) {
     packer.pack_array(static_cast<uint32_t>(values.size()));
     for (const Value value : values) packer.pack(value);
 }
-
-// The elements of a record that may be shorter than written.
-class Record {
-public:
-    explicit Record(const msgpack::object& raw) : handle(save::detail::unpackWhole(textOf(raw))) {
-        if (handle.get().type != msgpack::type::ARRAY) throw msgpack::type_error();
-    }
-    uint32_t Size() const { return handle.get().via.array.size; }
-    bool Has(uint32_t index) const { return index < Size(); }
-    const msgpack::object& At(uint32_t index) const { return handle.get().via.array.ptr[index]; }
-    template <class T>
-    T As(uint32_t index) const {
-        return At(index).as<T>();
-    }
-
-private:
-    msgpack::object_handle handle;
-};
 
 // Calls `visit(key, value)` for each entry of a map.
 template <class Key, class Visit>
@@ -213,38 +192,11 @@ void readRoutine(const Record& record, EnemyUnit::RoutineSource& source) {
 
 // --- effect record ----------------------------------------------------------------------------------------
 
-void packEffect(Packer& packer, const EffectSource& source) {
-    const effect::AbstractOwner::GrantIdentity& grant = source.GetGrantIdentity();
-    packer.pack_array(8);
-    packer.pack(static_cast<uint32_t>(source.GetElapsedTurns()));
-    packer.pack(static_cast<int32_t>(source.GetOccurrenceState()));
-    packer.pack(static_cast<int32_t>(source.GetTakeSkillType()));
-    packer.pack(source.GetEffectId());
-    packer.pack(grant.playerId);
-    packer.pack(static_cast<uint32_t>(grant.hierarchy));
-    packer.pack(static_cast<uint32_t>(grant.numberOfGroup));
-    packer.pack(static_cast<uint32_t>(grant.slotNumber));
-}
-
-std::unique_ptr<EffectSource> readEffect(const Record& record) {
-    auto source = std::make_unique<EffectSource>();
-    effect::AbstractOwner::GrantIdentity grant;
-    if (record.Has(4)) grant.playerId = record.As<int32_t>(4);
-    if (record.Has(5)) grant.hierarchy = static_cast<int32_t>(record.As<uint32_t>(5));
-    if (record.Has(6)) grant.numberOfGroup = static_cast<int32_t>(record.As<uint32_t>(6));
-    if (record.Has(7)) grant.slotNumber = static_cast<int32_t>(record.As<uint32_t>(7));
-    source->Restore(
-        record.Has(0) ? static_cast<int32_t>(record.As<uint32_t>(0)) : 0,
-        record.Has(1) ? static_cast<EffectSource::E_State>(record.As<int32_t>(1)) : console::board::cell::Cell::Empty,
-        record.Has(2) ? static_cast<EffectSource::E_Take_Type>(record.As<int32_t>(2)) : EffectSource::TakeNone,
-        record.Has(3) ? record.As<uint32_t>(3) : 0, grant);
-    return source;
-}
-
 void packEffects(Packer& packer, const effect::AbstractOwner& owner) {
     const effect::Manage::SourceList sources = owner.GetEffectManage()->GetAllList();
     packer.pack_array(static_cast<uint32_t>(sources.size()));
-    for (const EffectSource* source : sources) packRecord(packer, [&](Packer& p) { packEffect(p, *source); });
+    for (const EffectSource* source : sources)
+        packRecord(packer, [&](Packer& p) { effect::data::PackEffectRecord(p, *source); });
 }
 
 // The units of the participant's current deck, in slot order.
@@ -308,7 +260,7 @@ bool restoreEffects(const Manage& manage, effect::AbstractOwner& owner, const ms
     owner.GetEffectManage()->Remove();
     const msgpack::object_array& records = arrayOf(list);
     for (uint32_t i = 0; i < records.size; ++i) {
-        std::unique_ptr<EffectSource> source = readEffect(Record(records.ptr[i]));
+        std::unique_ptr<EffectSource> source = effect::data::ReadEffectRecord(Record(records.ptr[i]));
         if (!source->Reload(manage.FindPracticeUnit(source->GetGrantIdentity()))) return false;
         owner.GetEffectManage()->Add(std::move(source), true);
     }

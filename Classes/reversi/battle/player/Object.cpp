@@ -202,6 +202,12 @@ void Object::DissolveConstraintBehavior(uint32_t /*dissolutionType*/, uint32_t t
     std::erase_if(constraintBehaviors, [turn](const auto& behavior) { return behavior->HasEndedAt(turn); });
 }
 
+void Object::RemoveConstraintBehavior(uint32_t type) {
+    std::erase_if(constraintBehaviors, [type](const auto& behavior) {
+        return static_cast<uint32_t>(behavior->GetConstraintBehaviorType()) == type;
+    });
+}
+
 uint32_t Object::GetConditionComboCount() const { return combo->GetCount(); }
 
 uint32_t Object::GetConditionTechnicPoint() const { return technic->GetTechnicPoint(); }

@@ -118,6 +118,9 @@ public:
     bool IsExistConstraintBehavior(uint32_t type) const;
     // Ends the behaviours counted in turns whose last turn is `turn`.
     void DissolveConstraintBehavior(uint32_t dissolutionType, uint32_t turn);
+    // Drops every behaviour of that type whatever its term: the tutorial's put constraints once the beat
+    // mode has ended, since one of them has no term that ever ends.
+    void RemoveConstraintBehavior(uint32_t type);
 
     const std::string& GetPlayerName() const { return playerName; }
     void SetPlayerName(const std::string& name) { playerName = name; }

@@ -147,6 +147,18 @@ public:
     // search can run on the copy while the source stays in use.
     void CopyRulesFrom(const Board& source);
 
+    // The legal moves kept for a move index up to the current one, x outer.
+    std::vector<Point> GetMovableListAt(unsigned index) const;
+    // Restores the rules state a saved battle kept: the side to move, the move index, the last move and the
+    // legal moves of every move index up to the current one, and the move log (the placed cell first, then the
+    // flipped ones; empty for a pass). The squares come back apart; InitMovable, once they are, works out the
+    // current move's plans. Earlier move indexes keep only their legal moves: nothing takes back a move made
+    // before a resume.
+    void RestoreRules(unsigned index, unsigned lastMove, E_State side, const std::vector<std::list<Cell>>& moveLog,
+                      const std::vector<std::vector<Point>>& movableLists);
+    // Puts back a liberty table as it was kept (its entries of taken squares are not those of a fresh count).
+    void RestoreLibertyTable(const std::array<int32_t, bits::kSquares>& table);
+
     // Changes one square of the playing area, masks and cell together; the counts follow only on a recount.
     void SetState(const Point& point, E_State state);
     // Marks a square that can neither be played nor flipped and ends every line; recompute the legal moves after.

@@ -69,10 +69,17 @@ public:
     void AddExecuteIdentifier(const E_Execute_Identifier& id) { executeIdentifiers.push_back(id); }
     bool HasMatchExecuteIdentifier(const E_Execute_Identifier& id) const;
 
+    static constexpr uint32_t kPackedFields = 8;
+
     // Saved form: [master id, elapsed turns, layer, continuous turn, attach point, attach type, put destroy, side].
     template <class Packer>
     void msgpack_pack(Packer& packer) const {
-        packer.pack_array(kPackedFields);
+        msgpack_pack(packer, 0);
+    }
+    // The same array made longer by `extra` elements, which a derived form's writer appends.
+    template <class Packer>
+    void msgpack_pack(Packer& packer, uint32_t extra) const {
+        packer.pack_array(kPackedFields + extra);
         packer.pack_uint32(masterId);
         packer.pack_uint32(elapsedTurns);
         packer.pack_int32(static_cast<int32_t>(attachLayer));
@@ -91,8 +98,6 @@ protected:
     void SetElapsedTurns(uint32_t turns) { elapsedTurns = turns; }
 
 private:
-    static constexpr uint32_t kPackedFields = 8;
-
     master::Gimmick* master = nullptr; // not owned: the master registry keeps it
     AbstractPossessionOwner* possessionOwner = nullptr;
     AbstractAttachOwner* attachOwner = nullptr;

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces the skill animations of both sides build their effects from.
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Types.h"
+
+namespace engine {
+class ClippingNode;
+class Node;
+} // namespace engine
+
+namespace reversi::scene::battle::parts::skill {
+
+// Z-orders of the skill effects on the battle layer.
+enum E_SkillZOrder : int {
+    SkillZEffect = 632,
+    SkillZTitle = 633,
+    SkillZFlight = 524,
+    SkillZHit = 523,
+    SkillZEnemyShot = 618,
+};
+
+// The slow motion of a board skill while its first turn-over plays.
+inline constexpr float kSlowMotionScale = 0.4f;
+
+// "battle/effect/<kind>/<number>/Published-iOS/".
+std::string effectDirectory(const std::string& kind, int number);
+
+// A clipping node that shows its children only over `target`'s current picture (alpha threshold 0.1); null
+// when the target has no picture.
+engine::ClippingNode* createSilhouetteClip(engine::Node* target);
+// The board clip: anchor (0, 0), alpha threshold 0.1, a 640 x 576 white stencil.
+engine::ClippingNode* createBoardClip();
+
+// Reads a timeline file that plays once and then leaves; `done` runs at its end. Null when unreadable (then
+// `done` runs at once, so that no skill waits for a file that is not there).
+engine::Node* playOnce(const std::string& directory, const std::string& file, engine::Callback<void()> done);
+
+// The scheduler's time scale (slow motion of the board skills).
+void setTimeScale(float scale);
+
+} // namespace reversi::scene::battle::parts::skill
