@@ -9,6 +9,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "reversi/battle/compute/skill/ResultBattle.h"
@@ -25,6 +26,8 @@ public:
     static constexpr engine::Vec2 kBoardOrigin{40, 200};
 
     explicit FakeEffectStage(engine::Node* layer) : layer_(layer) {
+        // The battle sheet, which the battle scene loads before any skill runs.
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("battle/atlas/battle_1.plist");
         for (int i = 0; i < 3; ++i) {
             dock.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 100}));
             enemies.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 820}));
