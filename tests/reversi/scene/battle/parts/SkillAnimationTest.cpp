@@ -5,18 +5,13 @@
 #include <map>
 
 #include "engine/scene/Director.h"
-#include "lib/orm/MUnitSkill.h"
-#include "reversi/DataFixture.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/battle/ReversiIds.h"
 #include "reversi/scene/battle/parts/Gimmick.h"
 #include "reversi/scene/battle/parts/Skill.h"
 #include "reversi/scene/battle/parts/SkillEnemy.h"
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBoard.h"
-#include "reversi/unit/SkillSingleton.h"
-#include "reversi/scene/battle/parts/FakeEffectStage.h"
-#include "reversi/scene/battle/parts/SkillWorld.h"
-#include "support/TempFolder.h"
+#include "reversi/scene/battle/parts/EffectRig.h"
 
 namespace reversi::scene::battle::parts::testing {
 namespace {
@@ -29,61 +24,38 @@ class SkillAnimationTest : public reversi::scene::testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
-        engine::FileUtils::getInstance().setWritablePath(folder.path());
-        unit::SkillSingleton::Destroy();
         layer = engine::Node::create();
         scene->addChild(layer.get());
-        stage = std::make_shared<FakeEffectStage>(layer.get());
-        gimmicks = Gimmick::create(nullptr, stage);
-        stage->gimmicks = gimmicks.get();
-        stage->result = &world.result;
-        player = Skill::create(nullptr, stage);
-        enemy = SkillEnemy::create(nullptr, stage);
+        rig = std::make_unique<EffectRig>(layer.get());
+        stage = rig->stage.get();
+        gimmicks = rig->gimmicks.get();
+        player = rig->player.get();
+        enemy = rig->enemy.get();
     }
     void TearDown() override {
-        gimmicks->clear();
-        player = nullptr;
-        enemy = nullptr;
-        gimmicks = nullptr;
-        unit::SkillSingleton::Destroy();
-        unit::BattleEffectSource::Uninstall();
+        rig.reset();
         engine::Director::instance().getScheduler().setTimeScale(1);
         SceneStage::TearDown();
         engine::FileUtils::reset();
     }
 
-    // Gives the world's player a skill of that type.
-    void withTargets() {
-        world.fill();
-        stage->practice = &world.man;
-        stage->topSkill = &world.skill;
-        stage->units.clear();
-        stage->standUnit(Point(4, 4));
-    }
-    void runPlayer(uint32_t type) {
-        world.skill.setAnimationType(type);
-        world.unit.SetSkill(&world.skill);
-        player->runSkillAnimation(&world.unit);
-    }
+    void withTargets() { rig->withTargets({Point(4, 4)}); }
+    void runPlayer(uint32_t type) { rig->runPlayer(type); }
     // An enemy skill of that type; one without a name shows no title banner.
     void runEnemy(uint32_t type, bool named = true) {
-        lib::orm::MUnitSkill record;
-        record.setMUnitSkillId(kEnemySkillBase + type);
-        record.setName(named ? "Skill " + std::to_string(type) : "");
-        record.setAnimationType(type);
-        reversi_test::writeMaster(folder.path(), record, kEnemySkillBase + type);
-        enemy->runSkillAnimation(&world.unit, kEnemySkillBase + type);
+        rig->runEnemy(type, kEnemySkillBase + type, named ? "Skill " + std::to_string(type) : "");
     }
     static float timeScale() { return engine::Director::instance().getScheduler().getTimeScale(); }
 
     using Point = console::board::cell::Point;
-    testing_support::TempFolder folder;
-    SkillWorld world;
     engine::RefPtr<engine::Node> layer;
-    std::shared_ptr<FakeEffectStage> stage;
-    engine::RefPtr<Gimmick> gimmicks;
-    engine::RefPtr<Skill> player;
-    engine::RefPtr<SkillEnemy> enemy;
+    std::unique_ptr<EffectRig> rig;
+    // Borrowed from the rig.
+    FakeEffectStage* stage = nullptr;
+    Gimmick* gimmicks = nullptr;
+    Skill* player = nullptr;
+    SkillEnemy* enemy = nullptr;
+    SkillWorld& world() { return rig->world; }
 };
 
 struct Case {
@@ -186,8 +158,8 @@ TEST_F(SkillAnimationTest, AnAreaAttackHitsOnlyTheEnemiesStillStanding) {
         auto damage = std::make_unique<skillworld::ResultDamage>();
         damage->owner = enemyPlayer;
         damage->value = 80 * static_cast<int32_t>(number++);
-        world.result.Append(std::move(damage));
-        world.result.owners.push_back(enemyPlayer);
+        world().result.Append(std::move(damage));
+        world().result.owners.push_back(enemyPlayer);
     }
     // The enemy in place 1 is already down: the other two take the hit.
     stage->defeated = {1};
@@ -216,13 +188,13 @@ TEST_F(SkillAnimationTest, ThrownGimmicksLandOnTheirCellsOneShotAtATime) {
     withTargets();
     runEnemy(20, false);
     seconds(0.3f);
-    EXPECT_EQ(gimmicks->getGimmick(world.bomb.get()), nullptr);
+    EXPECT_EQ(gimmicks->getGimmick(world().bomb.get()), nullptr);
     seconds(0.5f);
-    EXPECT_NE(gimmicks->getGimmick(world.bomb.get()), nullptr);
+    EXPECT_NE(gimmicks->getGimmick(world().bomb.get()), nullptr);
     runEnemy(18, false);
     seconds(1);
-    ASSERT_NE(gimmicks->getGimmick(world.floor.get()), nullptr);
-    EXPECT_EQ(gimmicks->getGimmick(world.warp.get()), nullptr);
+    ASSERT_NE(gimmicks->getGimmick(world().floor.get()), nullptr);
+    EXPECT_EQ(gimmicks->getGimmick(world().warp.get()), nullptr);
     seconds(2);
     EXPECT_EQ(stage->notifications, (std::vector<int32_t>{kAnimationEnd, kAnimationEnd}));
 }
