@@ -10,7 +10,9 @@
 #include "reversi/scene/battle/parts/Gimmick.h"
 #include "reversi/scene/battle/parts/Skill.h"
 #include "reversi/scene/battle/parts/SkillEnemy.h"
+#include "reversi/scene/battle/parts/skill/enemy/SkillAnimationDamage.h"
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBoard.h"
+#include "reversi/scene/battle/parts/skill/player/SkillAnimationDamage.h"
 #include "reversi/scene/battle/parts/EffectRig.h"
 
 namespace reversi::scene::battle::parts::testing {
@@ -210,6 +212,57 @@ TEST_F(SkillAnimationTest, TheRunnerSpendsItsDrawsInTheSameNumberEveryTime) {
     seconds(3);
     // A landing point per enemy view, two rates, then a point per enemy hit.
     EXPECT_EQ(stage->draws, (std::vector<int32_t>{40, 40, 40, 0, 0, 40}));
+}
+
+TEST_F(SkillAnimationTest, EnemyAreaAttacksShowTheSingleAttackOfTheirElement) {
+    using namespace skill::enemy;
+    const auto elementOf = [&](uint32_t type) {
+        engine::RefPtr<SkillEnemy::Animation> made(enemy->createSkillAnimationByAnimationType(type));
+        const auto* damage = dynamic_cast<SkillAnimationDamageBase*>(made.get());
+        return damage ? damage->getElement() : 0;
+    };
+    for (uint32_t element = 1; element <= 5; ++element) {
+        EXPECT_EQ(elementOf(4 + element), static_cast<int32_t>(element));
+        EXPECT_EQ(elementOf(9 + element), static_cast<int32_t>(element));
+    }
+    EXPECT_EQ(enemy->createSkillAnimationByAnimationType(3), nullptr);
+    EXPECT_EQ(enemy->createSkillAnimationByAnimationType(4), nullptr);
+    // The player's area attacks are animations of their own.
+    engine::RefPtr<Skill::Animation> area(player->createSkillAnimationByAnimationType(12));
+    EXPECT_NE(dynamic_cast<skill::player::SkillAnimationDamageAllBase*>(area.get()), nullptr);
+}
+
+TEST_F(SkillAnimationTest, AWayAttackThatTurnsNothingEndsOneSecondAfterItsLasers) {
+    stage->practice = &world().man;
+    stage->topSkill = &world().skill;
+    stage->standUnit(Point(4, 4));
+    runPlayer(16);
+    // The charge (0.5 s) and the lasers (0.7 s), then one second.
+    seconds(2.1f);
+    EXPECT_TRUE(stage->notifications.empty());
+    EXPECT_TRUE(stage->flips.empty());
+    seconds(0.3f);
+    EXPECT_EQ(stage->notifications, std::vector<int32_t>{kAnimationEnd});
+}
+
+TEST_F(SkillAnimationTest, AnEnemyHealShowsEachHealedEnemyItsOwnSum) {
+    withTargets();
+    SkillWorld::Object second(SkillWorld::Object::E_Player_Id::Com);
+    second.SetIsCom(true);
+    second.SetMaxHp(100, true);
+    second.SetHp(100, true);
+    second.JoinGroup(nullptr, 1);
+    for (int32_t amount : {15, 25}) {
+        auto heal = std::make_unique<skillworld::ResultDamage>();
+        heal->owner = &second;
+        heal->recovery = amount;
+        world().result.Append(std::move(heal));
+    }
+    world().result.owners.push_back(&second);
+    runEnemy(15, false);
+    seconds(3);
+    EXPECT_EQ(stage->comRecoveries, (std::vector<int64_t>{30, 40}));
+    EXPECT_EQ(stage->notifications, std::vector<int32_t>{kAnimationEnd});
 }
 
 } // namespace
