@@ -49,11 +49,11 @@ protected:
 TEST_F(AttackShow, SevenFlipsWithUnisonShowEveryHitOnceAndEndOnce) {
     // d4 flips c3 (towards b2), d5-d7 (towards d8) and e4-g4 (towards the partner's h4): seven combos.
     Build({"........", ".o......", "..x.....", "....xxxo", "...x....", "...x....", "...x....", "...o...."});
-    Object* man = AddMan({{.attack = 1000}, {.attack = 200}});
+    Object* man = AddMan({{.attack = 1000, .element = 1}, {.attack = 200}});
     Unit* placed = man->GetDeck()->GetDeckSlot(1, 1);
     Unit* partner = man->GetDeck()->GetDeckSlot(1, 2);
-    EnemyObject* first = AddEnemy({{.defense = 10, .hp = 100000}});
-    EnemyObject* second = AddEnemy({{.defense = 10, .hp = 100000}});
+    EnemyObject* first = AddEnemy({{.defense = 10, .hp = 100000, .element = 2}});
+    EnemyObject* second = AddEnemy({{.defense = 10, .hp = 100000, .element = 2}});
     Stand("d8", placed);
     Stand("b2", placed);
     Stand("h4", partner);
@@ -93,7 +93,7 @@ TEST_F(AttackShow, TwoEnemiesDyingInOneAttackDropAndPayOnce) {
     // g4 flips b4-f4 towards a4: one sweep that kills both, then four single attacks.
     Build({"........", "........", "........", "oxxxxx..", "........", "........", "........", "........"});
     flip.SetTutorial(true);
-    Object* man = AddMan({{.attack = 1000}});
+    Object* man = AddMan({{.attack = 1000, .element = 1}});
     Unit* placed = man->GetDeck()->GetDeckSlot(1, 1);
     EnemyObject* first = AddRewardEnemy({.hp = 50}, 30, ItemDrop::Money, 120);
     EnemyObject* second = AddRewardEnemy({.hp = 60}, 40, ItemDrop::TreasureGold, 1);
@@ -146,7 +146,7 @@ TEST_F(AttackShow, TwoEnemiesDyingInOneAttackDropAndPayOnce) {
 TEST_F(AttackShow, AReflectingEnemyAndAGutsEnemyDoNotStallTheAttack) {
     Build({"........", "........", "........", "oxxxxx..", "........", "........", "........", "........"});
     flip.SetTutorial(true);
-    Object* man = AddMan({{.attack = 100}});
+    Object* man = AddMan({{.attack = 100, .element = 1}});
     Unit* placed = man->GetDeck()->GetDeckSlot(1, 1);
     EnemyObject* guts = AddEnemy({{.hp = 50}}, 5);
     EnemyObject* mirror = AddEnemy({{.hp = 100}}, 7);
@@ -200,7 +200,7 @@ TEST_F(AttackShow, TheComputersSphereReachesThePlayersGauge) {
 
 TEST_F(AttackShow, NothingCallsBackOnceTheSceneIsGone) {
     Build({"........", "........", "........", "oxxxxx..", "........", "........", "........", "........"});
-    Object* man = AddMan({{.attack = 1000}});
+    Object* man = AddMan({{.attack = 1000, .element = 1}});
     Unit* placed = man->GetDeck()->GetDeckSlot(1, 1);
     EnemyObject* enemy = AddEnemy({{.hp = 150}});
     Play(*man, "g4", placed);

@@ -11,6 +11,7 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -101,6 +102,8 @@ protected:
         window.designWidth = 640;
         window.designHeight = 960;
         engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+        // The enemies' sheet, which the battle scene loads before its views.
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("battle/atlas/batte_enemy.plist");
         root = engine::Scene::create();
         engine::Director::instance().runWithScene(root);
         stage = Stage::create();
@@ -111,6 +114,7 @@ protected:
         frames(1);
     }
     void TearDown() override {
+        batch = nullptr;
         stage = nullptr;
         root = nullptr;
         resetEngine();
@@ -131,6 +135,7 @@ protected:
         }
     }
     void seconds(float time) { frames(static_cast<int>(time / FRAME) + 1); }
+    static bool hasAsset(const std::string& path) { return engine::FileUtils::getInstance().isFileExist(path); }
 
     // The texts of the numbers the damage part put on the stage, each once, in the order they appeared.
     void collectNumbers() {
@@ -164,6 +169,16 @@ protected:
         return events;
     }
 
+    // The batch of the enemies' sheet on the stage, as the battle scene keeps it.
+    engine::SpriteBatchNode* enemyBatch() {
+        if (!batch) {
+            batch = engine::SpriteBatchNode::create("battle/atlas/batte_enemy.png");
+            if (!batch) batch = engine::SpriteBatchNode::createWithTexture(nullptr);
+            stage->addChild(batch.get(), 201);
+        }
+        return batch.get();
+    }
+
     // An enemy of the enemy group whose record gives gold and a drop.
     EnemyObject* AddRewardEnemy(const UnitStats& stats, uint32_t gold, uint32_t dropType, uint32_t dropAmount) {
         lib::orm::VStagePlayerEnemy record;
@@ -183,7 +198,7 @@ protected:
     // The views of a battle: the row popped up for the enemy group, and the attack wired to it.
     void buildViews(const Object* manPlayer) {
         row = Enemies::create(stage.get(), layout);
-        row->popup(stage.get(), nullptr, &enemies, manPlayer, kAppearId, kEnemyId, 0);
+        row->popup(stage.get(), enemyBatch(), &enemies, manPlayer, kAppearId, kEnemyId, 0);
         damage = Damage::create(stage.get(), layout);
         combo = Combo::create(nullptr, stage.get());
         attack = Attack::create(stage.get(), kAttackId);
@@ -201,6 +216,7 @@ protected:
     engine::RefPtr<Stage> stage;
     engine::ValueMap layout;
     engine::RefPtr<Enemies> row;
+    engine::RefPtr<engine::SpriteBatchNode> batch;
     engine::RefPtr<Damage> damage;
     engine::RefPtr<Combo> combo;
     engine::RefPtr<Attack> attack;
