@@ -74,7 +74,7 @@ inline engine::ValueMap sampleLayout() {
         key("enemy_shadow_" + s, 320, 690);
         key("enemy_strength_" + s, 370, 830);
         key("enemy_next_icon_" + s, 280, 840);
-        key("enemy_next_value_" + s, 300, 840);
+        key("enemy_next_value_" + s, 322, 840);
         key("gauge_frame_com_" + s, 320, 665);
         key("gauge_bar_com_" + s, 320, 665);
         key("attribute_icon_com_" + s, 255, 665);
