@@ -29,6 +29,9 @@ protected:
     ~BossAppear() override = default;
 
 private:
+    // A banner that cannot be read still lets the floor begin.
+    void onBannerMissing(float dt);
+
     reversi::battle::Manage* battleManage_ = nullptr;
 };
 

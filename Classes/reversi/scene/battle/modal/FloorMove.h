@@ -47,6 +47,7 @@ protected:
 
 private:
     reversi::battle::mode::Normal* normalMode_ = nullptr;
+    bool hasBanner_ = false;
 };
 
 } // namespace reversi::scene::battle::modal

@@ -63,6 +63,8 @@ protected:
 
 private:
     int selectedButton_ = NOTHING;
+    // The list closes once, whatever was touched meanwhile.
+    bool closing_ = false;
     engine::RefPtr<common::dialog::DialogList> menuList_;
 };
 

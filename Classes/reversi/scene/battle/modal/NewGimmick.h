@@ -20,11 +20,13 @@ class NewGimmick : public TouchSwallowingModal, public common::dialog::Interface
 public:
     static constexpr const char* LIST_LAYOUT = "ui/SYS_UI/SYS_UI_dialog_gimmick.json";
     static constexpr const char* ROW_LAYOUT = "ui/SYS_UI/SYS_UI_dialog_gimmick_content.json";
-    static constexpr float SLIDER_HEIGHT = 350;
     static constexpr float BOTTOM_MARGIN = 10;
 
     static NewGimmick* create();
     static engine::Scene* scene();
+    // Whether a gimmick master loaded for the stage is met for the first time: the battle then shows the
+    // list once.
+    static bool hasNewAppearance();
     void prepare(Reversi* reversi) { reversiScene_ = reversi; }
     using TouchSwallowingModal::prepare;
     Reversi* getReversi() const { return reversiScene_; }

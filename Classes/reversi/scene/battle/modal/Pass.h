@@ -32,6 +32,9 @@ protected:
     ~Pass() override = default;
 
 private:
+    // A banner that cannot be read still lets the pass go on.
+    void onBannerMissing(float dt);
+
     bool manTurn_ = false;
 };
 

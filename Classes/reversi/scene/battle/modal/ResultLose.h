@@ -75,8 +75,12 @@ protected:
     ~ResultLose() override = default;
 
 private:
+    void onDialogDelay(float dt);
     void showJewelShortage();
     void sendRespawn();
+    void onErrorDialogOk(engine::Node* dialog, void* data);
+    // Posts the result to the battle and leaves.
+    void report(int32_t result);
 
     const Reversi* reversiScene_ = nullptr;
     int selectedButton_ = SELECTED_NONE;

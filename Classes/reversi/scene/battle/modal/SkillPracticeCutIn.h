@@ -59,7 +59,9 @@ protected:
     ~SkillPracticeCutIn() override = default;
 
 private:
+    // The unit's picture and the skill's name on the cut-in.
     void dressCutIn(engine::Node* cutIn);
+    void onCutInMissing(float dt);
 
     PrepareData data_;
 };

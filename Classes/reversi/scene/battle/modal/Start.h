@@ -36,6 +36,10 @@ public:
 
 protected:
     ~Start() override = default;
+
+private:
+    // A title that cannot be read still lets the battle begin.
+    void onTitleMissing(float dt);
 };
 
 } // namespace reversi::scene::battle::modal

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "reversi/quest/data/stage/local/Stage.h"
+#include "reversi/scene/battle/ReversiIds.h"
 #include "reversi/scene/battle/modal/BattleModal.h"
 #include "reversi/scene/common/dialog/InterfaceDialogAnimationEventListener.h"
 
@@ -64,7 +65,7 @@ private:
 
     int selectedButton_ = CLOSED;
     int dialogPhase_ = PHASE_FIRST;
-    int32_t confirmedNotificationId_ = 22;
+    int32_t confirmedNotificationId_ = static_cast<int32_t>(E_CCNotification_Id::GiveUpConfirmed);
 };
 
 } // namespace reversi::scene::battle::modal::menu
