@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "reversi/battle/compute/battle/CellFlipFinish.h"
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
 using reversi::battle::compute::battle::CellFlipFinish;
@@ -22,7 +22,7 @@ int64_t sumOf(const std::vector<std::string>& texts, bool reflected) {
     return sum;
 }
 
-class AttackShow : public PartsFixture {
+class AttackShow : public EffectsFixture {
 protected:
     // Plays the man side's attack of the move and waits for it to end, answering a last hit as the battle
     // scene does: with the defeats of the targets alive when the attack began.
@@ -249,4 +249,4 @@ TEST_F(AttackShow, HitOffsetsDrawFromTheSharedSourceEvenWithoutPictures) {
 }
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

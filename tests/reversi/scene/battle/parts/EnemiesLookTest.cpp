@@ -8,10 +8,10 @@
 #include "lib/extension/util/NodeUtil.h"
 #include "reversi/battle/compute/ComputeFixture.h"
 #include "reversi/scene/OffscreenLook.h"
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 #include "support/TempFolder.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
 // The stage alone, run by the application.
@@ -157,4 +157,4 @@ TEST_P(EnemyLook, ThreeEnemiesTakingHitsWithTheComboCounter) {
 INSTANTIATE_TEST_SUITE_P(Heights, EnemyLook, ::testing::Values(960.0f, 1138.0f));
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

@@ -2,12 +2,12 @@
 #include "reversi/scene/battle/parts/Enemies.h"
 
 #include "engine/render/Sprite.h"
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
-class EnemyRow : public PartsFixture {};
+class EnemyRow : public EffectsFixture {};
 
 TEST_F(EnemyRow, EnemiesAreCentredSideBySide) {
     EXPECT_EQ(Enemies::layoutCentres({150, 200, 150}, 640), (std::vector<int32_t>{145, 320, 495}));
@@ -115,4 +115,4 @@ TEST_F(EnemyRow, ClearingTheRowCancelsEntrancesAndPosts) {
 }
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

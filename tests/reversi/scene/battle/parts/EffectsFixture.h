@@ -29,7 +29,7 @@
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/util/CCNotificationManager.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 
 using namespace reversi::battle::compute::testing;
 
@@ -91,7 +91,7 @@ inline engine::ValueMap sampleLayout() {
     return layout;
 }
 
-class PartsFixture : public ComputeFixture {
+class EffectsFixture : public ComputeFixture {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
@@ -225,4 +225,4 @@ protected:
     std::vector<std::string> numbers;
 };
 
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing
