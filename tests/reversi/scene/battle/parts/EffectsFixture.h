@@ -180,7 +180,8 @@ protected:
     }
 
     // An enemy of the enemy group whose record gives gold and a drop.
-    EnemyObject* AddRewardEnemy(const UnitStats& stats, uint32_t gold, uint32_t dropType, uint32_t dropAmount) {
+    EnemyObject* AddRewardEnemy(const UnitStats& stats, uint32_t gold, uint32_t dropType, uint32_t dropAmount,
+                                reversi::battle::player::Group* group = nullptr) {
         lib::orm::VStagePlayerEnemy record;
         record.setGold(gold);
         record.setEffectType(dropType);
@@ -190,9 +191,16 @@ protected:
         added->SetDeckNumber(1);
         added->SetState(kCom);
         AddUnit(*added, 1, stats);
-        enemies.Add(std::move(enemy));
+        (group ? *group : enemies).Add(std::move(enemy));
         added->SetParameter(1);
         return added;
+    }
+    // The parts in the enemies' batch that show.
+    size_t shownInBatch() const {
+        size_t shown = 0;
+        if (batch)
+            for (const auto& child : batch->getChildren()) shown += child->isVisible() ? 1 : 0;
+        return shown;
     }
 
     // The views of a battle: the row popped up for the enemy group, and the attack wired to it.

@@ -97,6 +97,24 @@ TEST_F(EnemyRow, TwoHitsTellTheFirstAndOnlyTheFlaggedLast) {
     }
 }
 
+TEST_F(EnemyRow, RepeatedFloorsLeaveNoNodesBehind) {
+    AddEnemy({{.hp = 1000, .element = 1}});
+    AddEnemy({{.hp = 1000, .element = 2}});
+    buildViews(nullptr);
+    const size_t children = stage->getChildrenCount();
+    const size_t batched = batch->getChildrenCount();
+    for (int floor = 0; floor < 5; ++floor) {
+        row->popup(stage.get(), enemyBatch(), &enemies, nullptr, kAppearId, kEnemyId, 0);
+        seconds(1);
+        row->get(0)->attachAttributeAdvantage();
+        row->get(1)->emphasizeAnimation();
+    }
+    row->popup(stage.get(), enemyBatch(), &enemies, nullptr, kAppearId, kEnemyId, 0);
+    seconds(1);
+    EXPECT_EQ(stage->getChildrenCount(), children);
+    EXPECT_EQ(batch->getChildrenCount(), batched);
+}
+
 TEST_F(EnemyRow, ClearingTheRowCancelsEntrancesAndPosts) {
     AddEnemy({{.hp = 1000, .element = 1}});
     row = Enemies::create(stage.get(), layout);
