@@ -265,11 +265,11 @@ void Enemy::detach() {
 }
 
 void Enemy::setVisible(bool visible) {
-    for (engine::Node* part : sceneParts()) part->setVisible(visible);
-    for (engine::Node* part : batchParts()) part->setVisible(visible);
-    // The ring and the strength sign show only when asked for.
-    if (lockOnRing_ && visible) lockOnRing_->setVisible(false);
-    if (strengthSign_ && visible) strengthSign_->setVisible(false);
+    // The ring and the strength sign show only when asked for: showing the view leaves them as they are.
+    for (engine::Node* part : sceneParts())
+        if (!visible || part != lockOnRing_.get()) part->setVisible(visible);
+    for (engine::Node* part : batchParts())
+        if (!visible || part != strengthSign_.get()) part->setVisible(visible);
     if (conditionIcons_) conditionIcons_->setVisible(visible);
 }
 

@@ -140,6 +140,7 @@ public:
     int32_t getDropEffectType() const { return static_cast<int32_t>(enemyRecord_.getEffectType()); }
 
     engine::Sprite* getEnemySprite() const { return enemySprite_.get(); }
+    engine::Sprite* getStrengthSign() const { return strengthSign_.get(); }
     engine::Sprite* getGaugeBar() const { return gaugeBar_.get(); }
     engine::Sprite* getGaugeFadeBar() const { return gaugeFadeBar_.get(); }
     engine::Label* getNextValueLabel() const { return nextValueLabel_.get(); }
