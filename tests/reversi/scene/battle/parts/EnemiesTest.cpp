@@ -97,6 +97,21 @@ TEST_F(EnemyRow, TwoHitsTellTheFirstAndOnlyTheFlaggedLast) {
     }
 }
 
+TEST_F(EnemyRow, AnEnemyThatEndangersThePlayerShowsItsStrengthThroughItsEntrance) {
+    Object* man = AddMan({{.hp = 100}});
+    AddEnemy({{.attack = 500, .hp = 1000, .element = 1}});
+    AddEnemy({{.attack = 10, .hp = 1000, .element = 2}});
+    row = Enemies::create(stage.get(), layout);
+    row->popup(stage.get(), enemyBatch(), &enemies, man, kAppearId, kEnemyId, 0);
+    // The entrance is over after 0.5 s; the sign stays for its own 0.8 s.
+    seconds(0.6f);
+    EXPECT_TRUE(row->get(0)->hasAppeared());
+    EXPECT_TRUE(row->get(0)->getStrengthSign()->isVisible());
+    EXPECT_FALSE(row->get(1)->getStrengthSign()->isVisible());
+    seconds(0.6f);
+    EXPECT_FALSE(row->get(0)->getStrengthSign()->isVisible());
+}
+
 TEST_F(EnemyRow, RepeatedFloorsLeaveNoNodesBehind) {
     AddEnemy({{.hp = 1000, .element = 1}});
     AddEnemy({{.hp = 1000, .element = 2}});
