@@ -49,6 +49,19 @@ protected:
         plan.CreateAttackData(enemies.GetAliveQueueList(), result, {{10, 20}, {30, 40}},
                               {{first->GetNumberOfGroup(), {100, 500}}});
     }
+    // An enemy whose record drops `effectType`.
+    EnemyObject* AddDroppingEnemy(uint32_t effectType) {
+        lib::orm::VStagePlayerEnemy record;
+        record.setEffectType(effectType);
+        auto enemy = std::make_unique<EnemyObject>(nullptr, record, Object::E_Player_Id::Com);
+        EnemyObject* added = enemy.get();
+        added->SetDeckNumber(1);
+        added->SetState(compute::testing::kCom);
+        AddUnit(*added, 1, {});
+        enemies.Add(std::move(enemy));
+        added->SetParameter(1);
+        return added;
+    }
     static ResultCrazyComboBattle Battle(std::vector<ResultCombo> combos) {
         ResultCrazyComboBattle battle;
         battle.comboList = std::move(combos);
@@ -108,12 +121,11 @@ TEST_F(BeatPlan, OnlyEnemiesTheModelKilledAreRemovedAndOnlyRealDropsArePlanned) 
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{5, 0}, Case{7, 1}, Case{9, 1}, Case{10, 0}}) {
         SCOPED_TRACE(c.effectType);
         plan = Manage(nullptr);
-        first->SetHp(1000, false);
-        second->SetHp(1000, false);
-        auto record = first->GetStagePlayerEnemy();
-        record.setEffectType(c.effectType);
-        const_cast<lib::orm::VStagePlayerEnemy&>(first->GetStagePlayerEnemy()) = record;
-        Plan(0, 400, {Battle({Combo(E_Attack_Type::Whole, {Hit(first, 1000), Hit(second, 600)})})});
+        EnemyObject* dropping = AddDroppingEnemy(c.effectType);
+        plan.SaveTargetPlayer({dropping, second});
+        dropping->SetHp(0, false);
+        result.comboBattles = {Battle({Combo(E_Attack_Type::Whole, {Hit(dropping, 1000), Hit(second, 600)})})};
+        plan.CreateAttackData({second}, result, {}, {});
         EXPECT_EQ(plan.plannedRemovedCount, 1);
         EXPECT_EQ(plan.plannedDropCount, c.drops);
     }
@@ -121,8 +133,9 @@ TEST_F(BeatPlan, OnlyEnemiesTheModelKilledAreRemovedAndOnlyRealDropsArePlanned) 
 
 TEST_F(BeatPlan, ShownHitPointsFallHitByHitButNeverBelowWhatTheModelLeft) {
     // The second enemy came back from its guts with 1 hit point.
-    Plan(0, 1, {Battle({Combo(E_Attack_Type::Single, {Hit(first, 700)}), Combo(E_Attack_Type::Single, {Hit(first, 700)}),
-                        Combo(E_Attack_Type::Single, {Hit(second, 2000)})})});
+    Plan(0, 1,
+         {Battle({Combo(E_Attack_Type::Single, {Hit(first, 700)}), Combo(E_Attack_Type::Single, {Hit(first, 700)}),
+                  Combo(E_Attack_Type::Single, {Hit(second, 2000)})})});
     EXPECT_EQ(plan.plannedRemovedCount, 1);
 
     EXPECT_FALSE(plan.AddDamageSavedTargetPlayer(first, 700));
