@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "lib/extension/sound/SoundSingleton.h"
 #include "platform/native/PreferenceSingleton.h"
+#include "reversi/battle/Manage.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Unit.h"
 #include "reversi/scene/battle/Reversi.h"
@@ -66,7 +67,8 @@ bool SkillDialog::setBackButtonEnabled(bool enabled) {
 }
 
 bool SkillDialog::isUsable() const {
-    reversi::battle::mode::Normal* normal = reversiScene_ ? reversiScene_->getNormalMode() : nullptr;
+    reversi::battle::Manage* manage = reversiScene_ ? reversiScene_->getManage() : nullptr;
+    reversi::battle::mode::Normal* normal = manage ? manage->GetRunningNormalMode() : nullptr;
     return normal && invokeUnit_ && normal->HasUsableSkill(invokeUnit_);
 }
 

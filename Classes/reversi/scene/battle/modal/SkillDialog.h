@@ -4,6 +4,7 @@
 // battle scene under the scene's own ids; only the first choice counts.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/RefPtr.h"
@@ -83,6 +84,8 @@ protected:
     ~SkillDialog() override = default;
 
 private:
+    // The centre of a key of the battle layout.
+    engine::Vec2 centreOf(const std::string& key) const;
     void initLayout();
     void initSprites();
     void initLabels();

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "lib/extension/sound/SoundSingleton.h"
 #include "lib/extension/util/GameFont.h"
+#include "lib/extension/util/NodeUtil.h"
 #include "lib/extension/util/TextUtil.h"
 #include "reversi/battle/player/Unit.h"
 #include "reversi/scene/battle/Reversi.h"
@@ -46,6 +47,10 @@ engine::Label* createLabel(const std::string& text, float size, const engine::Co
 }
 } // namespace
 
+engine::Vec2 SkillDialog::centreOf(const std::string& key) const {
+    return lib::extension::util::getCenterPositionForKeyByLayout(key, reversiScene_->getLayout());
+}
+
 void SkillDialog::initLayout() {
     lowerBatch_ = engine::SpriteBatchNode::create(ATLAS, BATCH_CAPACITY);
     upperBatch_ = engine::SpriteBatchNode::create(ATLAS, BATCH_CAPACITY);
@@ -55,7 +60,7 @@ void SkillDialog::initLayout() {
     initLabels();
     unitPicture_ = engine::Sprite::create("unit/1/battle_dialog.png");
     if (unitPicture_) {
-        unitPicture_->setPosition(reversiScene_->getCenterPositionForKey("dialog/detail/chara"));
+        unitPicture_->setPosition(centreOf("dialog/detail/chara"));
         addChild(unitPicture_);
     }
     lib::extension::sound::SoundSingleton::PlaySE(DECISION_SOUND, false, false);
@@ -75,7 +80,7 @@ void SkillDialog::initSprites() {
         engine::SpriteBatchNode* batch = upper ? upperBatch_ : lowerBatch_;
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
         if (!sprite || !batch) return nullptr;
-        sprite->setPosition(reversiScene_->getCenterPositionForKey(key.c_str()));
+        sprite->setPosition(centreOf(key));
         batch->addChild(sprite);
         (upper ? upperSprites_ : lowerSprites_).push_back(sprite);
         return sprite;
@@ -89,8 +94,7 @@ void SkillDialog::initSprites() {
     for (int slot = 0; slot < ABILITY_SLOTS; ++slot) {
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("dialog/ability_slot.png");
         if (!sprite || !upperBatch_) continue;
-        sprite->setPosition(
-            reversiScene_->getCenterPositionForKey(("dialog/detail/ability" + std::to_string(slot + 1)).c_str()));
+        sprite->setPosition(centreOf("dialog/detail/ability" + std::to_string(slot + 1)));
         upperBatch_->addChild(sprite);
         abilitySlots_[slot] = sprite;
     }
@@ -100,7 +104,7 @@ void SkillDialog::initLabels() {
     auto centred = [this](const char* key, const char* text, float size, const engine::Color3B& color) {
         engine::Label* label = createLabel(text, size, color);
         if (!label) return label;
-        label->setPosition(reversiScene_->getCenterPositionForKey(key));
+        label->setPosition(centreOf(key));
         addChild(label, LABEL_Z);
         labels_.push_back(label);
         return label;

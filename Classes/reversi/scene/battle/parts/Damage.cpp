@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "reversi/scene/AbstractBaseScene.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::battle::parts {
@@ -34,7 +35,7 @@ Damage::Damage(AbstractBaseScene* scene, const engine::ValueMap& layout) : BaseD
 
 Damage::~Damage() = default;
 
-Reversi* Damage::getReversi() const { return reinterpret_cast<Reversi*>(getScene()); }
+Reversi* Damage::getReversi() const { return static_cast<Reversi*>(getScene()); }
 
 bool Damage::init() {
     using lib::extension::util::getCenterPositionForKeyByLayout;

@@ -24,6 +24,13 @@ constexpr float FADE_SECONDS = 0.2f;
 constexpr float SHOW_SECONDS = 1;
 constexpr unsigned LOOPS = 1000000;
 
+bool sameConditions(const std::vector<ConditionData>& a, const std::vector<ConditionData>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].conditionType != b[i].conditionType || a[i].turns != b[i].turns) return false;
+    return true;
+}
+
 } // namespace
 
 ConditionIconCom::ConditionIconCom(Enemy* enemyView) : enemyView_(enemyView) {
@@ -91,7 +98,7 @@ void ConditionIconCom::refresh() {
             break;
         }
     }
-    if (currentConditions_ != previousConditions_) changeIcon();
+    if (!sameConditions(currentConditions_, previousConditions_)) changeIcon();
 }
 
 void ConditionIconCom::changeIcon() {
@@ -111,7 +118,7 @@ void ConditionIconCom::changeIcon() {
             icon->setTag(1);
             container->addChild(icon);
         }
-        if (Label* turns = Label::createWithBMFont("number/white_small1.fnt", std::to_string(data.turnCount))) {
+        if (Label* turns = Label::createWithBMFont("number/white_small1.fnt", std::to_string(data.turns))) {
             turns->setPosition(valuePosition_);
             turns->setTag(2);
             container->addChild(turns);

@@ -8,7 +8,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/Types.h"
 #include "engine/files/Value.h"
-#include "reversi/scene/battle/parts/enemy/ConditionData.h"
+#include "reversi/scene/battle/parts/ConditionData.h"
 
 namespace engine {
 class Node;
