@@ -5,7 +5,6 @@
 #include "reversi/battle/compute/battle/CellFlipFinish.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/scene/AbstractBaseScene.h"
-#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/battle/parts/Combo.h"
 #include "reversi/scene/battle/parts/Damage.h"
 #include "reversi/scene/battle/parts/Enemies.h"
@@ -27,8 +26,6 @@ Attack* Attack::create(AbstractBaseScene* scene, int32_t notificationId) {
 Attack::Attack(AbstractBaseScene* scene, int32_t notificationId) : BaseAttack(scene, notificationId) {}
 
 Attack::~Attack() = default;
-
-Reversi* Attack::getReversi() const { return static_cast<Reversi*>(getScene()); }
 
 void Attack::setStage(Stage stage) {
     stage_ = std::move(stage);

@@ -6,7 +6,6 @@
 #include "engine/text/Label.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "reversi/scene/AbstractBaseScene.h"
-#include "reversi/scene/battle/Reversi.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::battle::parts {
@@ -34,8 +33,6 @@ Damage* Damage::create(AbstractBaseScene* scene, const engine::ValueMap& layout)
 Damage::Damage(AbstractBaseScene* scene, const engine::ValueMap& layout) : BaseDamage(scene), layout_(layout) {}
 
 Damage::~Damage() = default;
-
-Reversi* Damage::getReversi() const { return static_cast<Reversi*>(getScene()); }
 
 bool Damage::init() {
     using lib::extension::util::getCenterPositionForKeyByLayout;
@@ -83,7 +80,10 @@ void Damage::attachToMan(int value, E_DamageType type) {
     const bool damage = type == E_DamageType::Damage;
     const char* font = damage ? "number/red_gradation_small.fnt" : "number/green_gradation_small.fnt";
     engine::Label* label = engine::Label::createWithBMFont(font, manText(value, type));
-    if (!label) label = engine::Label::create();
+    if (!label) {
+        label = engine::Label::create();
+        label->setString(manText(value, type));
+    }
     engine::Node* anchor = damage ? damageAnchor_.get() : recoveryAnchor_.get();
     label->setAnchorPoint(TOTAL_ANCHOR);
     label->setPosition(anchor ? anchor->getPosition() : engine::Vec2());

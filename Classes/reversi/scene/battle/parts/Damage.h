@@ -48,7 +48,9 @@ public:
     // Places the two anchors of the player side's totals.
     bool init();
 
-    Reversi* getReversi() const;
+    // The battle scene the numbers play for, once the scene has named itself.
+    Reversi* getReversi() const { return reversi_; }
+    void setReversi(Reversi* reversi) { reversi_ = reversi; }
     void setStatusHooks(StatusHooks hooks) { hooks_ = std::move(hooks); }
 
     void attachToCom(int value, const engine::Vec2& position, E_DamageType type, int element, int32_t relation);
@@ -73,6 +75,7 @@ private:
     engine::RefPtr<engine::Node> damageAnchor_;
     engine::RefPtr<engine::Node> recoveryAnchor_;
     StatusHooks hooks_;
+    Reversi* reversi_ = nullptr;
 };
 
 } // namespace reversi::scene::battle::parts
