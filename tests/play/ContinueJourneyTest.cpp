@@ -1,10 +1,11 @@
 // The continue after a lost battle, against the game's own local server: the offer shows the player's jewels;
 // with none the server refuses (10107) and the jewel shop opens over the battle; after a purchase the offer
 // comes back with the new count and the continue goes through. A failed call (status 500) also brings the
-// offer back once its error dialog is closed.
+// offer back.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <functional>
 #include <string>
@@ -102,14 +103,23 @@ protected:
         driver.step(2);
     }
     bool settle(const std::function<bool()>& done) { return driver.settle(done); }
+    // The player's jewels in the server's store.
     void setJewels(int jewels) {
         SQLite::Database database(driver.dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READWRITE);
         database.setBusyTimeout(5000);
-        database.exec("UPDATE player SET free_jewel = " + std::to_string(jewels) + ", paid_jewel = 0");
+        SQLite::Statement update(database, "UPDATE player SET free_jewel = ?, paid_jewel = 0 WHERE identifier = ?");
+        update.bind(1, jewels);
+        update.bind(2, uiid());
+        update.exec();
     }
     int storedJewels() {
         SQLite::Database database(driver.dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READONLY);
-        return database.execAndGet("SELECT free_jewel + paid_jewel FROM player ORDER BY id DESC LIMIT 1").getInt();
+        SQLite::Statement query(database, "SELECT free_jewel + paid_jewel FROM player WHERE identifier = ?");
+        query.bind(1, uiid());
+        return query.executeStep() ? query.getColumn(0).getInt() : -1;
+    }
+    static std::string uiid() {
+        return engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID);
     }
     ResultLose* lose() {
         auto* modal = ResultLose::create();
@@ -178,7 +188,7 @@ TEST_F(ContinueJourneyTest, WithoutJewelsTheShopOpensAndAfterAPurchaseTheContinu
     ASSERT_EQ(shopsOpened, 1);
     // A purchase: the store grants the jewels and the shop's answer brings the new count.
     setJewels(3);
-    battle->ask("quest/area/list", {});
+    battle->ask("player/tutorial/update", {});
     ASSERT_TRUE(settle([&] { return battle->answered; }));
     closeShop();
     dialog = offer();
@@ -191,22 +201,23 @@ TEST_F(ContinueJourneyTest, WithoutJewelsTheShopOpensAndAfterAPurchaseTheContinu
     EXPECT_EQ(battle->getChildByTag(reversi::scene::battle::kLoseModalTag), nullptr);
 }
 
-TEST_F(ContinueJourneyTest, AFailedCallBringsTheOfferBackAfterItsErrorDialog) {
+TEST_F(ContinueJourneyTest, AFailedCallBringsTheOfferBack) {
     lose();
     DialogWideOkCancel* dialog = offer();
     ASSERT_NE(dialog, nullptr);
+    // A status 500 comes unsigned: no dialog of its own, so the offer is shown again at once.
     driver.localServer().control().failNextCall();
     ASSERT_TRUE(tapIn(dialog, "ok"));
-    DialogOK* error = nullptr;
-    ASSERT_TRUE(settle([&] { return (error = find<DialogOK>(driver.scene())) != nullptr; }));
-    driver.advance(0.6);
-    EXPECT_TRUE(battle->results.empty());
-    ASSERT_TRUE(tapIn(error, "ok"));
+    driver.advance(0.3);
     dialog = offer();
     ASSERT_NE(dialog, nullptr) << "the offer is back";
+    EXPECT_EQ(find<DialogOK>(driver.scene()), nullptr);
+    EXPECT_TRUE(battle->results.empty());
+    EXPECT_EQ(storedJewels(), 5) << "nothing was spent";
     ASSERT_TRUE(tapIn(dialog, "ok"));
     ASSERT_TRUE(settle([&] { return !battle->results.empty(); }));
     EXPECT_EQ(battle->results, std::vector<int>{ResultLose::CONTINUE});
+    EXPECT_EQ(storedJewels(), 4);
 }
 
 TEST_F(ContinueJourneyTest, DecliningLeadsToTheConfirmationWhoseBackOffersTheContinueAgain) {

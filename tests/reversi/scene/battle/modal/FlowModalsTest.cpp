@@ -24,7 +24,11 @@ constexpr auto id(E_CCNotification_Id value) { return static_cast<int32_t>(value
 std::string digitOf(engine::Node* banner, int tag) {
     auto* sprite = dynamic_cast<engine::Sprite*>(lib::extension::util::getOffspringByTag(banner, tag));
     if (!sprite) return "";
-    return sprite->getTexture() ? sprite->getTexture()->getPath() : "";
+    if (!sprite->getTexture()) return "";
+    // The texture knows its file by its full path below the assets.
+    const std::string path = sprite->getTexture()->getPath();
+    const std::string root = std::string(MQ_ASSETS_DIR) + "/";
+    return path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
 }
 
 class FlowModalsTest : public ModalStage {};
