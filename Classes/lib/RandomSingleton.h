@@ -34,6 +34,19 @@ public:
     int GetPopCount();
     int GetLastPopValue();
 
+    // The whole source at one moment (queue, counts, both generators), so that a preview that must leave no
+    // trace can put it back.
+    struct State {
+        std::deque<int> queue;
+        int popCount = 0;
+        int lastPopValue = 0;
+        XOR128 xorshift{0, 0, 0, 0};
+        bool xorMode = false;
+        unsigned short rand48[3] = {0, 0, 0};
+    };
+    State SaveState();
+    void RestoreState(const State& state);
+
     // For std::shuffle-style callers: Pop() modulo n.
     static int RandomShuffleGenerator(int n);
 

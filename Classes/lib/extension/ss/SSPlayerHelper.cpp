@@ -15,6 +15,10 @@ SSData* SSPlayerHelper::loadFile(const std::string& dataFile, const std::string&
                           imageDirectory);
 }
 
+SSPlayer* SSPlayerHelper::createFromFile(const std::string& dataFile, const std::string& imageDirectory) {
+    return createFromFileWithDynamicReplace(nullptr, nullptr, dataFile, imageDirectory, nullptr);
+}
+
 SSPlayer* SSPlayerHelper::createFromFileWithDynamicReplace(SSPlayer** outPlayer, SSImageList** outImageList,
                                                            const std::string& dataFile,
                                                            const std::string& imageDirectory, engine::Node* overlay) {

@@ -34,12 +34,24 @@ class Unit;
 } // namespace reversi::battle::player
 namespace reversi::battle::gimmick {
 enum class E_Execute_Identifier : int32_t;
+namespace data {
+class GimmickSource;
+}
+} // namespace reversi::battle::gimmick
+namespace reversi::battle::compute::battle {
+class ResultBattleFinish;
+}
+namespace reversi::battle::compute::skill {
+class ResultBattle;
 }
 namespace reversi::battle::mode {
 class Normal;
 }
 namespace reversi::scene::battle::mode {
 class CrazyBeat;
+}
+namespace reversi::scene::battle::modal {
+class CrazyBeatEntrance;
 }
 namespace reversi::scene::battle::parts {
 class Attack;
@@ -59,6 +71,7 @@ class StatusBackground;
 class ItemDrop;
 class ArrowGuide;
 class SwipeNavi;
+class Enemy;
 } // namespace reversi::scene::battle::parts
 
 namespace reversi::scene::battle {
@@ -72,6 +85,8 @@ public:
     using Object = reversi::battle::player::Object;
     using PlayerDataMap = reversi::battle::Manage::PlayerDataMap;
 
+    // The result codes of a battle.
+    enum E_Result : int { RESULT_GIVE_UP = 0, RESULT_LOSE = 1, RESULT_WIN = 2 };
     // The stage tutorial battles are played on.
     static constexpr uint32_t TUTORIAL_STAGE_ID = 100000;
     // The battle save set the scene reads and writes (slot 1 of its battle kind holds the input).
@@ -169,6 +184,8 @@ public:
     E_TaskId getTaskId() const { return taskId_; }
     bool isInCrazyBeat() const { return static_cast<int32_t>(taskId_) > static_cast<int32_t>(E_TaskId::Unused30); }
     bool isTutorial() const;
+    // The stage of the input (empty before it is given).
+    const reversi::quest::data::stage::local::Stage& getStage() const;
     Unit* getSkillUnit() const { return skillUnit_; }
     void setSkillUnit(Unit* unit) { skillUnit_ = unit; }
     Unit* getTouchedUnit() const { return touchedUnit_; }
@@ -176,7 +193,7 @@ public:
     void setTutorialDialogShown(bool shown) { tutorialDialogShown_ = shown; }
     bool isBeatSceneReady() const { return beatSceneReady_; }
     mode::CrazyBeat* getBeatScene() const { return beatScene_; }
-    engine::Node* getBeatEntrance() const { return beatEntrance_.get(); }
+    modal::CrazyBeatEntrance* getBeatEntrance() const;
 
     // The views; null until built (or while a view is not part of this build).
     parts::Attack* getPartsAttack() const;
@@ -283,61 +300,105 @@ protected:
 
 private:
     struct Views;
+    // `setup_action` of a unit's skill: it acts at once, or when the unit is put.
+    enum E_Setup_Action : uint32_t { SETUP_DIRECT = 0, SETUP_ON_PUT = 1, SETUP_NONE = 0xffffffff };
 
     // Loading.
+    void listenToOwnIds();
     void loadAsyncSystemTexture00();
     void loadAsyncSystemTexture01(engine::Ref* loader);
     void onLoadAsyncSystemTextureFinish(engine::Ref* loader);
     void onBoot();
     void failBoot(const char* why);
-    void onBootFailureDialogOk(engine::Node* sender, void* data);
     void createBatches();
     void createViews();
     void createTechnicBeats();
     void destroyViews();
 
-    // Task entries and polls.
+    // Tasks and turns.
     void runTaskEntry(E_TaskId id, E_TaskId old);
     void pollTask();
-    void choiceMustPass(Object* player);
-    void choiceChosen(Object* player);
-    void choiceForecast(Object* player);
-    void putChosenUnit(Object* player, Unit* unit, const Point& cell);
+    void pollSkillOrBeatFinishing(bool beat);
+    bool isBeatEntranceAvailable() const;
+    void showActiveTurnBanners(Object* practice);
+    void emphasizePracticeSide(Object* practice);
+    void choiceMustPass(Object* practice);
+    bool isChosenCellLegal(const Object* practice) const;
+    void refuseIllegalChoice(Object* practice);
+    void choiceChosen(Object* practice);
+    void choiceForecast(Object* practice);
+    void putChosenUnit(Object* practice, Unit* unit, const Point& cell);
+    parts::TechnicBeat* gaugeOf(const Object* player) const;
+    static uint32_t setupActionOf(const Unit* unit);
+    void playGimmickInvocation(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id);
+    void releasePutDestroyGimmick(reversi::battle::gimmick::data::GimmickSource* gimmick);
+    void schedulePutAfterGimmick();
+    void collectPutBeats(Object* player, const Point& cell);
+    void onStrikeFirstShown();
+    void detachBeatAnimations();
+    void rotateDeck(Object* player);
+
+    // Board, floor and beat-mode changes.
     void runBoardChange();
+    void onBoardAdvantageShown();
     void pollBoardChange(bool floorChange);
     void enterBeatLoading();
     void pollBeatLoading();
-    void pollSkillOrBeatFinishing(bool beat);
+    void lendPartsToBeatScene();
+    void takeBackPartsFromBeatScene();
+    void finishBeatScene();
 
     // Notification steps.
-    void onSkillReserved();
-    void onSkillCutInFinished(engine::Ref* payload);
-    void onSkillInvocation();
-    void onSkillFinished();
-    void onRespawn();
-    void onBoardEvent(int32_t event);
-    void onAttackEvent(int32_t event);
-    void onPass();
-    void onEnemyEvent(engine::Ref* payload);
-    void onAttackEnd();
-    void onStageStart();
-    void onNewFloor();
+    void dispatchNotification(E_CCNotification_Id id, engine::Ref* object);
+    void onTurnChangeClosed();
     void onStartModalEnd();
     void onUnitsAppeared(bool newFloor);
-    void onMenuItem(engine::Ref* payload);
-    void onPageClosed(engine::Ref* payload);
-    void onBeatEntranceOpened();
-    void onBeatSceneEvent(engine::Ref* payload);
-    void onGimmickAnimationFinish(engine::Node* sender, void* data);
+    void onStageCellUnitsAppeared();
+    void onFloorCellUnitsAppeared();
+    void onCellUnitsAppeared(bool newFloor);
     void refreshHitPoints();
     void refreshSkillPoints();
     void runTechnicGauges();
     void postDamage(bool enemySide, int32_t index, int32_t amount, int32_t element);
     void postRecovery(bool enemySide, int32_t index, int32_t amount);
-    void onDamage(engine::Ref* payload);
-    void onRecovery(engine::Ref* payload);
+    void onDamage(engine::Ref* object);
+    void onRecovery(engine::Ref* object);
+    void onItemDropped(engine::Ref* object);
+    void onBoardEvent(int32_t event);
+    reversi::battle::compute::battle::ResultBattleFinish* flipResult() const;
+    void startAttackAfterBlackout();
+    void onJoinAttackCharged();
+    void onAttackEvent(int32_t event);
+    void onEnemyEvent(engine::Ref* object);
+    void dropItemOf(parts::Enemy* view);
+    void onAttackEnd();
+    void onBeatEntranceSwitched(engine::Ref* object);
+    void onBeatEntranceOpened();
+    void onBeatSceneEvent(engine::Ref* object);
+    void onRespawn();
+    reversi::battle::compute::skill::ResultBattle* skillResult() const;
+    void onSkillReserved();
+    void onSkillDialogButton(engine::Ref* object);
+    void onSkillCutInFinished(engine::Ref* object);
+    void onSkillInvocation();
+    void onSkillFinished();
+    void onGimmickAnimationFinish(const Point& cell, Unit* unit,
+                                  const reversi::battle::gimmick::E_Execute_Identifier& id);
+    void finishFallGimmick(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id,
+                           reversi::battle::gimmick::data::GimmickSource* gimmick);
+    void continueAfterGimmick(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id,
+                              reversi::battle::gimmick::data::GimmickSource* gimmick, bool warped);
 
-    // The end.
+    // Input and menus.
+    bool isPlayerTurnActive() const;
+    void onMenuButton(engine::Ref* object);
+    void onMenuItem(engine::Ref* object);
+    void onPageClosed(engine::Ref* object);
+    template <class Page>
+    Page* openPage(Page* page, E_TaskId task, E_CCNotification_Id parentId);
+
+    // Multiplayer and the end.
+    void dispatchMultiPlayMessage();
     bool isWonBattle() const;
     bool restoredBattle() const;
     void closeMultiPlay();
@@ -345,7 +406,7 @@ private:
     mode::CrazyBeat* beatScene_ = nullptr; // a child of this layer while the beat mode runs
     E_TaskId taskId_ = E_TaskId::StartModal;
     std::unique_ptr<Views> views_;
-    engine::RefPtr<engine::Node> beatEntrance_;
+    engine::RefPtr<modal::CrazyBeatEntrance> beatEntrance_;
     engine::RefPtr<engine::SpriteBatchNode> enemyBatch_;
     std::array<engine::RefPtr<engine::SpriteBatchNode>, 5> battleBatches_;
     std::unique_ptr<reversi::battle::Manage> manage_;
@@ -361,6 +422,7 @@ private:
     bool beatSceneReady_ = false;
     bool tutorialDialogShown_ = false;
     bool booted_ = false;
+    bool committed_ = false;
     engine::RefPtr<lib::extension::image::ImageAsyncLoader> imageLoader_;
     engine::RefPtr<lib::extension::image::ImageAsyncLoader> mapLoader_;
     std::map<E_TaskId, std::vector<int32_t>> appropriateMethods_;

@@ -9,6 +9,16 @@
 
 namespace reversi::battle::animation::crazybeat {
 
+namespace {
+// Only money and the three treasure grades ever land; other effect types drop nothing.
+enum E_Drop : uint32_t { Money = 1, TreasureBronze = 7, TreasureSilver = 8, TreasureGold = 9 };
+
+bool HasDrop(uint32_t effectType) {
+    return effectType == Money || effectType == TreasureBronze || effectType == TreasureSilver ||
+           effectType == TreasureGold;
+}
+} // namespace
+
 Manage::Manage(const engine::ValueMap* layoutDictionary) : layout(layoutDictionary) {}
 
 Manage::Point Manage::GetLayoutPositionByKey(const std::string& key) const {
@@ -46,6 +56,8 @@ void Manage::CreateAttackData(const std::vector<Object*>& aliveTargets, const co
                 data.targetPositions.push_back(found != enemyPositions.end() ? found->second : Point{});
                 data.damages[hit.player] += amount;
                 data.deadLocks[hit.player] = hit.deadLock;
+                data.hitTargets.push_back(hit.player);
+                data.hitDamages.push_back(amount);
                 IncrementAttackAnimationCnt(hit.player);
                 ++plannedDamageShowCount;
             }
@@ -62,7 +74,7 @@ void Manage::PlanKills(const std::vector<Object*>& aliveTargets) {
         if (std::find(aliveTargets.begin(), aliveTargets.end(), player) != aliveTargets.end()) continue;
         ++plannedRemovedCount;
         const auto* enemy = dynamic_cast<const player::EnemyObject*>(player);
-        if (enemy && enemy->GetStagePlayerEnemy().getEffectType() != 0) ++plannedDropCount;
+        if (enemy && HasDrop(enemy->GetStagePlayerEnemy().getEffectType())) ++plannedDropCount;
     }
 }
 

@@ -38,6 +38,9 @@ public:
         std::map<Object*, int32_t> damages; // keys not owned
         int32_t totalDamage = 0;
         std::map<Object*, int32_t> deadLocks; // keys not owned
+        // Each hit in order: its target and damage, beside the target positions.
+        std::vector<Object*> hitTargets; // not owned
+        std::vector<int32_t> hitDamages;
     };
     // The hit points one target shows.
     struct Enemy {

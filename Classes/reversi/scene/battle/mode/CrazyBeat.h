@@ -28,6 +28,9 @@ namespace player {
 class Object;
 }
 } // namespace reversi::battle
+namespace reversi::scene::battle {
+class Reversi;
+}
 namespace reversi::scene::battle::parts {
 class Enemies;
 class Dock;
@@ -136,6 +139,8 @@ public:
     void setEnemies(parts::Enemies* lent) { enemies = lent; }
     void setDock(parts::Dock* lent) { dock = lent; }
     void setBattle(parts::Battle* lent) { battle = lent; }
+    // The battle scene, which the win dialog is given.
+    void setReversi(Reversi* owner) { reversi = owner; }
     parts::Enemies* getEnemies() const { return enemies; }
     parts::Dock* getDock() const { return dock; }
     parts::Battle* getBattle() const { return battle; }
@@ -199,7 +204,7 @@ private:
     void smogFadeAwaySchedule();
     // Multiplayer.
     void attachMultiBeatCutIn(const std::map<int64_t, int>& chains);
-    void fillCutInPlayer(int position, int64_t playerId, int chain);
+    void fillCutInPlayer(int position, int64_t playerId, int count);
     void onCutinTimingNotification(engine::Node* node);
     void finishMultiBeatCutIn(engine::Node* node);
     // Notifications, one handler per id.
@@ -244,6 +249,7 @@ private:
     parts::Enemies* enemies = nullptr; // lent by the battle scene
     parts::Dock* dock = nullptr;
     parts::Battle* battle = nullptr;
+    Reversi* reversi = nullptr;
     bool timedOut = false;
     bool lastFlipShown = false;
     bool observing = false;

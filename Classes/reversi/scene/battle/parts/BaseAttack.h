@@ -28,6 +28,7 @@ public:
     class CCNotificationData : public engine::Ref {
     public:
         static CCNotificationData* create();
+        bool init() { return true; }
         int32_t value = 0;
 
     protected:

@@ -118,7 +118,8 @@ private:
     void buildMenu(const engine::ValueMap& layout);
     void updateHPFrame(int32_t state);
     void showMoney(unsigned value);
-    void onMoneyTick(float dt);
+    void addToBatch(engine::Node* node, int z);
+    void showTurnBanner(const char* file);
 
     engine::RefPtr<engine::Sprite> treasureIcon_;
     engine::RefPtr<engine::Label> treasureValue_;
@@ -142,6 +143,8 @@ private:
     AbstractBaseScene* scene_;
     engine::SpriteBatchNode* batch_;
     engine::RefPtr<engine::Node> turnBanner_;
+    // The nodes held while the display moves.
+    std::vector<engine::RefPtr<engine::Node>> kept_;
     // Drives the money counter; its timer dies with the display.
     engine::RefPtr<engine::Node> ticker_;
 };

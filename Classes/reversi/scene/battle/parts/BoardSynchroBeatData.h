@@ -4,7 +4,7 @@
 // names it `Board::CCSynchroBeatData`.
 #include <cstdint>
 
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "reversi/console/board/cell/Point.h"
 
 namespace reversi::battle::player {

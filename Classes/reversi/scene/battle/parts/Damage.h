@@ -21,6 +21,7 @@ public:
     class CCNotificationData : public engine::Ref {
     public:
         static CCNotificationData* create();
+        bool init() { return true; }
         int32_t value = 0;
         int32_t damageType = 0;
 

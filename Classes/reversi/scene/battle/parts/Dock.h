@@ -170,8 +170,11 @@ private:
     float itemWidth(unsigned position) const;
     void onArrangeTick(float dt);
     void onPickScaleFinished();
-    void onFocusFrameGrown();
+    void onLowered(float dt);
+    // The focus jump: one jump, then a smaller and shorter one.
     engine::FiniteTimeAction* createJumpAction() const;
+    engine::Sprite* focusFrame(unsigned position) const;
+    void postPicked();
     // Skill points (DockSkillPoints.cpp).
     std::vector<Unit*> recordListUnits() const;
     void chooseBadgeFrame(unsigned position, unsigned remaining);
@@ -183,7 +186,7 @@ private:
     void onCountDownTick(float dt);
     void addToScene(engine::Node* node, int z);
 
-    std::array<engine::RefPtr<engine::Sprite>, ITEM_COUNT> items_;
+    std::vector<engine::RefPtr<engine::Sprite>> items_;
     std::array<engine::RefPtr<engine::Sprite>, ITEM_COUNT> spBadges_;
     std::array<engine::RefPtr<engine::Label>, ITEM_COUNT> spLabels_;
     std::array<engine::RefPtr<engine::Node>, ITEM_COUNT> fullHolders_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Types.h"
 #include "engine/files/Value.h"

@@ -49,6 +49,7 @@ public:
             Defeated = 5,
         };
         static CCNotificationData* create();
+        bool init() { return true; }
         E_NotificationId notificationKind = E_NotificationId::Damaged;
         int32_t enemyNumber = 0;
         engine::RefPtr<Enemy> enemyView;

@@ -24,6 +24,7 @@ public:
     class DropItem : public engine::Ref {
     public:
         static DropItem* create();
+        bool init() { return true; }
         int32_t dropType = 0;
         engine::Vec2 startPoint;
         uint32_t dropAmount = 0;
@@ -36,6 +37,7 @@ public:
     public:
         enum E_DropKind : int32_t { Money = 0, Treasure = 1 };
         static CCNotificationData* create();
+        bool init() { return true; }
         int32_t dropKind = 0;
         uint32_t dropAmount = 0;
 
@@ -48,6 +50,7 @@ public:
 
     static ItemDrop* create();
     ItemDrop() = default;
+    bool init() { return true; }
 
     void setLayout(const engine::ValueMap& layout) { layout_ = layout; }
     void setParentNode(AbstractBaseScene* scene, int depth);

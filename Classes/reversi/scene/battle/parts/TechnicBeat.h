@@ -111,6 +111,8 @@ public:
     void attachAllColorAnimation(Object* member);
     void attachFastBeatAnimation(Object* member);
     void detachBeatAnimation();
+    // A beat shown at once: its points for the member, then its title.
+    void attachDirectBeat(E_Beat_Type type, Object* member);
 
     // Effects.
     void attachGaugeMaxAnimation();
@@ -148,6 +150,8 @@ private:
     char memberLetter() const;
     // A key as it stands in solo, or with the group size and the member's letter.
     std::string layoutKey(const std::string& key) const;
+    // A multiplayer key: the prefix and the member's letter.
+    std::string multiKey(const char* prefix) const;
     engine::Vec2 positionOf(const std::string& key) const;
     void buildGauge();
     void buildName();
@@ -157,6 +161,8 @@ private:
     void onFinishGaugeMaxFully();
     void onAccumulateEnded(engine::Node* node);
     void startBeatTitle(engine::Node* starter, BeatAnimationObject* title);
+    void onBeatTitleEnded(engine::Node* title);
+    void addBurst(const std::string& key, const std::string& frame);
     void fadeOutValue();
 
     std::list<BeatEntry> entriedBeats_;

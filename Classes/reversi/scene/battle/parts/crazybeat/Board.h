@@ -4,6 +4,7 @@
 // beyond writing the tapped square as the acting player's choice; it reports to the beat scene under id 0.
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Widget.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +12,6 @@
 namespace engine {
 class SpriteBatchNode;
 class LayerColor;
-namespace ui {
-class Widget;
-}
 } // namespace engine
 namespace reversi::console::board::cell {
 class Point;
@@ -91,7 +89,7 @@ public:
     unsigned indexOf(int x, int y) const;
     const char* typeName() const override { return "crazybeat::Board"; }
 
-    void cellTouchEventListener(engine::ui::Widget* sender, int event);
+    void cellTouchEventListener(engine::Ref* sender, engine::ui::E_TouchEventType event);
 
 protected:
     ~Board() override;

@@ -8,7 +8,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/Types.h"
 #include "engine/files/Value.h"
-#include "reversi/scene/battle/parts/enemy/ConditionData.h"
+#include "reversi/scene/battle/parts/ConditionData.h"
 
 namespace engine {
 class Node;
@@ -53,7 +53,7 @@ public:
     void addConditionData(const ConditionData& data);
     void addConditionData(uint32_t conditionType, uint32_t turnCount, uint32_t effectType);
     void addConditionData(const reversi::battle::effect::data::EffectSource* source);
-    // 1 attack up, 2 defence up, 3 poison, 4 attack down; 0 for any other effect type.
+    // Kinds 1, 2, 3 and 4 for the effect types 1, 2, 1014 and 12; 0 for any other.
     static uint32_t getConditionTypeByEffectData(uint32_t effectType);
     static std::string getIconSpriteFrameNameByConditionType(uint32_t type);
     AbstractBaseScene* GetParentScene() const;
