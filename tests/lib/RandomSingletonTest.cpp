@@ -78,4 +78,23 @@ TEST_F(RandomSingletonTest, DestroyReturnsToQueueMode) {
     EXPECT_EQ(random().Pop(), first);
 }
 
+TEST_F(RandomSingletonTest, ASavedStateGivesTheSameDrawsAgainInEitherMode) {
+    for (const bool xorMode : {false, true}) {
+        RandomSingleton::Destroy();
+        random().SetSeed(11);
+        random().Init(3);
+        if (xorMode) random().SetXorSeed(SEED[0], SEED[1], SEED[2], SEED[3]);
+        random().Pop();
+        const RandomSingleton::State kept = random().SaveState();
+        std::vector<int> first;
+        // Past the queue's end, so the generator behind it is drawn too.
+        for (int i = 0; i < 6; ++i) first.push_back(random().Pop());
+        random().RestoreState(kept);
+        EXPECT_EQ(random().GetPopCount(), 1);
+        std::vector<int> again;
+        for (int i = 0; i < 6; ++i) again.push_back(random().Pop());
+        EXPECT_EQ(again, first) << (xorMode ? "xorshift" : "queue");
+    }
+}
+
 } // namespace

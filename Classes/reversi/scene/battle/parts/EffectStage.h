@@ -4,6 +4,7 @@
 // attack flights, the layout points and the model's last skill result. The scene answers through
 // `ReversiEffectStage`; a test stands in with views of its own.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class Unit;
 } // namespace reversi::battle::player
 namespace reversi::unit {
 class MasterSkill;
+}
+
+namespace reversi::scene::battle {
+class Reversi;
 }
 
 namespace reversi::scene::battle::parts {
@@ -109,5 +114,8 @@ public:
     // The battle's gimmick part (enemy skills put their gimmicks through it).
     virtual Gimmick* gimmickPart() const = 0;
 };
+
+// The stage of the running battle scene.
+std::shared_ptr<EffectStage> createReversiEffectStage(Reversi* reversi);
 
 } // namespace reversi::scene::battle::parts

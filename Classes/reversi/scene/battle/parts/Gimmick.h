@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/RefPtr.h"
-#include "reversi/scene/battle/parts/PartsBase.h"
+#include "reversi/scene/battle/parts/EffectPartsBase.h"
 #include "reversi/scene/battle/parts/gimmick/GimmickBase.h"
 
 namespace reversi::scene::battle::parts {
 
 class EffectStage;
 
-class Gimmick : public PartsBase {
+class Gimmick : public EffectPartsBase {
 public:
     using GimmickSource = reversi::battle::gimmick::data::GimmickSource;
     using GimmickBase = gimmick::GimmickBase;
@@ -55,7 +55,6 @@ public:
     // Called by a view: takes it off the scene and out of the part, found by its own identity.
     void removeView(GimmickBase* view);
 
-    EffectStage* getStage() const;
     // The views standing for a source, and those finishing after their source was let go.
     std::size_t getViewCount() const { return views_.size(); }
     std::size_t getLeavingCount() const { return leaving_.size(); }
@@ -66,7 +65,6 @@ protected:
 private:
     std::map<const GimmickSource*, engine::RefPtr<GimmickBase>> views_;
     std::list<engine::RefPtr<GimmickBase>> leaving_;
-    mutable std::shared_ptr<EffectStage> stage_;
 };
 
 } // namespace reversi::scene::battle::parts

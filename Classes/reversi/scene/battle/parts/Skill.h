@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "engine/core/RefPtr.h"
-#include "reversi/scene/battle/parts/PartsBase.h"
+#include "reversi/scene/battle/parts/EffectPartsBase.h"
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBase.h"
 
+namespace engine {
+class Node;
+}
 namespace reversi::battle::player {
 class Unit;
 }
@@ -17,7 +20,7 @@ namespace reversi::scene::battle::parts {
 
 class EffectStage;
 
-class Skill : public PartsBase {
+class Skill : public EffectPartsBase {
 public:
     using Unit = reversi::battle::player::Unit;
     using Animation = skill::player::SkillAnimationBase;
@@ -40,9 +43,9 @@ public:
     uint32_t getSkillAnimationType() const;
     // The animation of that type, or null (0 silently, unknown types with a developer message).
     Animation* createSkillAnimationByAnimationType(uint32_t animationType);
-    bool isRunning() const { return static_cast<bool>(animation_); }
+    bool isRunning() const { return running_; }
 
-    EffectStage* getStage() const;
+    Animation* getAnimation() const { return animation_.get(); }
 
 protected:
     ~Skill() override;
@@ -51,8 +54,8 @@ private:
     void clean();
 
     Unit* unit_ = nullptr; // not owned
+    bool running_ = false;
     engine::RefPtr<Animation> animation_;
-    mutable std::shared_ptr<EffectStage> stage_;
 };
 
 } // namespace reversi::scene::battle::parts

@@ -8,21 +8,22 @@
 #include "engine/core/Callback.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Types.h"
-#include "reversi/scene/battle/parts/PartsBase.h"
+#include "reversi/scene/battle/parts/EffectPartsBase.h"
 #include "reversi/scene/battle/parts/skill/enemy/SkillAnimationBase.h"
 
 namespace reversi::battle::player {
 class Unit;
 }
 namespace engine {
+class Node;
 class Sprite;
-}
+} // namespace engine
 
 namespace reversi::scene::battle::parts {
 
 class EffectStage;
 
-class SkillEnemy : public PartsBase {
+class SkillEnemy : public EffectPartsBase {
 public:
     using Unit = reversi::battle::player::Unit;
     using Animation = skill::enemy::SkillAnimationBase;
@@ -52,9 +53,9 @@ public:
     engine::Node* getSkillPracticeUnitSprite() const;
     uint32_t getSkillId() const { return skillId_; }
     uint32_t getSkillAnimationType(uint32_t skillId) const;
-    bool isRunning() const { return skillId_ != 0 || static_cast<bool>(animation_); }
+    bool isRunning() const { return running_; }
 
-    EffectStage* getStage() const;
+    Animation* getAnimation() const { return animation_.get(); }
 
 protected:
     ~SkillEnemy() override;
@@ -66,10 +67,8 @@ private:
     engine::Vec2 point_{0, 0};
     Unit* unit_ = nullptr; // not owned
     uint32_t skillId_ = 0;
-    bool awaitingContent_ = false;
-    bool notifyPending_ = false;
+    bool running_ = false;
     engine::RefPtr<Animation> animation_;
-    mutable std::shared_ptr<EffectStage> stage_;
 };
 
 } // namespace reversi::scene::battle::parts

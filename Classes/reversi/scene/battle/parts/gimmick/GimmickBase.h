@@ -55,6 +55,9 @@ public:
     virtual void invoke(GimmickCompletion completion) = 0;
     virtual void disappear(GimmickCompletion completion);
     virtual void remove();
+    // Removes the view for good: no completion it holds will be called and no later step of it shows.
+    void cancel();
+    bool isCancelled() const { return cancelled_; }
     virtual void setGimmickVisible(bool visible);
     // The anti-gimmick effect over the cell; the completion follows its end.
     virtual void invokeAnti(GimmickCompletion completion);
@@ -65,6 +68,8 @@ public:
     engine::Node* getAnimationNode() const { return animationNode_.get(); }
     // The cell's screen point, the board's scale and the lying view's z-order.
     engine::Vec2 getGimmickScreenPosition() const;
+    // "battle/effect/gimmick/<number>/<tool folder>/Published-iOS/".
+    static std::string folderOf(uint32_t number);
     float getGimmickScale() const;
     int getGimmickZOrder() const { return zOrder_; }
 
@@ -72,11 +77,12 @@ protected:
     ~GimmickBase() override = default;
 
     EffectStage* stage() const { return stage_.get(); }
-    // "battle/effect/gimmick/<number>/<tool folder>/Published-iOS/".
-    static std::string folderOf(uint32_t number);
+    // The part that keeps this view, or null once it has gone.
+    Gimmick* part() const;
     // Puts the lying animation node (replacing the last) in the scene at the view's place, and the view too.
     void placeAnimationNode(engine::Node* node);
-    // Plays a file once over the cell (scaled, effect z-order); `done` follows its end. Null when unreadable.
+    // Plays a file once over the cell (scaled, effect z-order); `done` follows its end, or comes at once when
+    // the file cannot be read (then the result is null).
     engine::Node* playOnceAtCell(const std::string& directory, const std::string& file,
                                  engine::Callback<void()> done = nullptr);
     // Calls a kept completion once with this view and empties it.
@@ -98,6 +104,7 @@ private:
     engine::WeakPtr<Gimmick> part_;
     std::shared_ptr<EffectStage> stage_;
     engine::RefPtr<engine::Node> animationNode_;
+    bool cancelled_ = false;
 };
 
 } // namespace reversi::scene::battle::parts::gimmick

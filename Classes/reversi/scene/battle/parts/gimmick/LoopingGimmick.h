@@ -1,12 +1,15 @@
 #pragma once
 // The skeleton of the recovery and treasure views: a looping picture on the cell, launched with a sound; a run
 // plays over the cell, then the kind's flight towards what it fills, and the view goes when the flight ends.
+#include <vector>
+
 #include "reversi/scene/battle/parts/gimmick/GimmickBase.h"
 
 namespace reversi::scene::battle::parts::gimmick {
 
 class LoopingGimmick : public GimmickBase {
 public:
+    bool init(Reversi* reversi, const GimmickSource* source) override;
     void set() override;
     void put(GimmickCompletion completion) override;
     void invoke(GimmickCompletion completion) override;
@@ -22,6 +25,8 @@ protected:
     virtual void runFlight(engine::Vec2 from) = 0;
     // After the completion: what the kind credits. Reads only what the view copied at its run's start.
     virtual void afterSequence() {}
+    // The kind's folder, taken at `init`.
+    const std::string& directory() const { return directory_; }
     // Ends the sequence once: completion, credit, removal.
     void onSequenceEnd();
 
@@ -32,6 +37,7 @@ protected:
 
 private:
     void placeLoop();
+    std::string directory_;
     bool sequenceEnded_ = false;
 };
 

@@ -37,6 +37,17 @@ engine::ClippingNode* createBoardClip();
 // `done` runs at once, so that no skill waits for a file that is not there).
 engine::Node* playOnce(const std::string& directory, const std::string& file, engine::Callback<void()> done);
 
+// A node holding the two sphere particles of an element's attack ("normal_attack/<element>/sphere/").
+engine::Node* createSphereNode(int element, bool grouped);
+// "battle/effect/normal_attack/<element>/top/Published-iOS/" and its "1.ccbi".
+std::string attackTopDirectory(int element);
+
+// The centre of `target`'s picture in `layer`'s space.
+engine::Vec2 centreOn(const engine::Node* target, const engine::Node* layer);
+
+// Adds `clip` to `layer` over the middle of `target`'s picture, at the target's scale and the effect z-order.
+void placeOver(const engine::Node* target, engine::Node* clip, engine::Node* layer);
+
 // The scheduler's time scale (slow motion of the board skills).
 void setTimeScale(float scale);
 

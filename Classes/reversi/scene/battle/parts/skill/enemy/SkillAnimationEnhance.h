@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/skill/SilhouetteClips.h"
 #include "reversi/scene/battle/parts/skill/enemy/SkillAnimationBase.h"
-
-namespace engine {
-class ClippingNode;
-}
 
 namespace reversi::scene::battle::parts::skill::enemy {
 
@@ -16,36 +12,27 @@ class SkillAnimationEnhanceUpBase : public SkillAnimationBase {
 public:
     using SkillAnimationBase::SkillAnimationBase;
     void run() override;
-    // Numbers in the enemy group of the alive players among the result's owners (an enemy unit stands for its
-    // player); `enemiesOnly` keeps only enemy players.
+    // Numbers in the enemy group of the alive enemy players among the result's owners (an enemy unit stands
+    // for its player).
     std::vector<int> getTargetEnemiesNumberOfGroup() const;
     virtual std::string getCCBIRootPath() const;
     virtual std::string getCCBIFileName() const = 0;
 
-protected:
-    virtual bool enemiesOnly() const = 0;
-
 private:
     void onFirstEffectEnd();
-    std::vector<engine::RefPtr<engine::ClippingNode>> clips_;
+    SilhouetteClips clips_;
 };
 
 class SkillAnimationAttackUp : public SkillAnimationEnhanceUpBase {
 public:
     using SkillAnimationEnhanceUpBase::SkillAnimationEnhanceUpBase;
     std::string getCCBIFileName() const override { return "1.ccbi"; }
-
-protected:
-    bool enemiesOnly() const override { return true; }
 };
 
 class SkillAnimationDefenseUp : public SkillAnimationEnhanceUpBase {
 public:
     using SkillAnimationEnhanceUpBase::SkillAnimationEnhanceUpBase;
     std::string getCCBIFileName() const override { return "2.ccbi"; }
-
-protected:
-    bool enemiesOnly() const override { return false; }
 };
 
 } // namespace reversi::scene::battle::parts::skill::enemy

@@ -1,13 +1,7 @@
 #pragma once
 // The enemies heal: per healed enemy an effect clipped to its picture, its size's glow and its recovery number.
-#include <vector>
-
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/skill/SilhouetteClips.h"
 #include "reversi/scene/battle/parts/skill/enemy/SkillAnimationBase.h"
-
-namespace engine {
-class ClippingNode;
-}
 
 namespace reversi::scene::battle::parts::skill::enemy {
 
@@ -18,7 +12,7 @@ public:
 
 private:
     void onFirstEffectEnd();
-    std::vector<engine::RefPtr<engine::Node>> nodes_;
+    SilhouetteClips clips_;
 };
 
 } // namespace reversi::scene::battle::parts::skill::enemy

@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Types.h"
 #include "reversi/console/board/cell/Point.h"
 #include "reversi/scene/battle/parts/skill/enemy/SkillAnimationBase.h"
 
+namespace engine {
+class Node;
+}
 namespace reversi::battle::gimmick::data {
 class GimmickSource;
 }
@@ -46,6 +51,8 @@ protected:
 private:
     engine::Vec2 source_{0, 0};
     std::deque<Point> destinations_;
+    // The gimmicks to put, by cell, taken from the result when the skill starts.
+    std::vector<std::pair<Point, const reversi::battle::gimmick::data::GimmickSource*>> gimmicks_;
 };
 
 class SkillAnimationBomb : public SkillAnimationShootBase {

@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "engine/core/RefPtr.h"
+#include "engine/render/ClippingNode.h"
 #include "reversi/console/board/cell/Point.h"
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBase.h"
-
-namespace engine {
-class ClippingNode;
-}
 
 namespace reversi::scene::battle::parts::skill::player {
 

@@ -7,6 +7,10 @@
 
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBase.h"
 
+namespace engine {
+class Node;
+}
+
 namespace reversi::scene::battle::parts::skill::player {
 
 // One target of an attack: enemy number, summed damage, element relation.

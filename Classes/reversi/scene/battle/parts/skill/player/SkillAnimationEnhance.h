@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/skill/SilhouetteClips.h"
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBase.h"
 
 namespace engine {
-class ClippingNode;
+class Node;
 }
 
 namespace reversi::scene::battle::parts::skill::player {
@@ -24,12 +24,10 @@ protected:
     virtual std::string getCCBIRootPath() const;
     virtual std::string getCCBIFileName() const = 0;
     virtual std::string getSound() const = 0;
-    // Places a target's clip (on the layer at the target's place by default).
-    virtual void placeClip(engine::Node* target, engine::ClippingNode* clip);
 
 private:
     void onFirstEffectEnd();
-    std::vector<engine::RefPtr<engine::ClippingNode>> clips_;
+    SilhouetteClips clips_;
 };
 
 class SkillAnimationEnhanceUpBase : public SkillAnimationEnhanceBase {
@@ -41,7 +39,6 @@ public:
 protected:
     std::vector<engine::Node*> getTargetNodes() const override;
     std::string getSound() const override;
-    void placeClip(engine::Node* target, engine::ClippingNode* clip) override;
 };
 
 class SkillAnimationAttackUp : public SkillAnimationEnhanceUpBase {

@@ -1,13 +1,7 @@
 #pragma once
 // Healing: an effect clipped to every dock item, one over the scene and the recovery number on the player side.
-#include <vector>
-
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/skill/SilhouetteClips.h"
 #include "reversi/scene/battle/parts/skill/player/SkillAnimationBase.h"
-
-namespace engine {
-class ClippingNode;
-}
 
 namespace reversi::scene::battle::parts::skill::player {
 
@@ -18,7 +12,7 @@ public:
 
 private:
     void onFirstEffectEnd();
-    std::vector<engine::RefPtr<engine::ClippingNode>> clips_;
+    SilhouetteClips clips_;
 };
 
 } // namespace reversi::scene::battle::parts::skill::player
