@@ -24,6 +24,7 @@
 #include "reversi/scene/AbstractBaseScene.h"
 #include "reversi/scene/battle/mode/CrazyBeat.h"
 #include "reversi/scene/battle/parts/Enemies.h"
+#include "reversi/scene/battle/parts/Enemy.h"
 #include "reversi/scene/battle/parts/crazybeat/Board.h"
 #include "reversi/scene/OffscreenLook.h"
 #include "reversi/util/CCNotificationManager.h"
