@@ -72,9 +72,11 @@ class BeatFixture : public reversi::battle::player::testing::ParticipantsSetUp {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
+    virtual float designHeight() const { return 960; }
+
     void SetUp() override {
         ParticipantsSetUp::SetUp();
-        look::prepareDesign(960);
+        look::prepareDesign(designHeight());
         const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
         // The beat weights and the layouts come with the downloaded contents.
         namespace fs = std::filesystem;
@@ -89,11 +91,15 @@ protected:
         stage.mStageMain.setStageNoOfArea(1);
         layout = beatLayout();
     }
-    void TearDown() override {
+    // The scene's nodes go before the engine that holds them.
+    void releaseNodes() {
         beat = nullptr;
         row = nullptr;
         host = nullptr;
         root = nullptr;
+    }
+    void TearDown() override {
+        releaseNodes();
         battle.reset();
         look::resetEngine();
         lib::RandomSingleton::Destroy();
@@ -151,7 +157,7 @@ protected:
         for (const auto* cell : board.GetCellList()) states.push_back(cell->state);
         return states;
     }
-    void frames(int count) {
+    virtual void frames(int count) {
         for (int i = 0; i < count; ++i) engine::Director::instance().mainLoop(FRAME);
     }
     void seconds(float time) { frames(static_cast<int>(time / FRAME) + 1); }
