@@ -18,6 +18,9 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
+#include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/effect/data/EffectSource.h"
+#include "reversi/battle/effect/data/master/EffectData.h"
 #include "reversi/battle/mode/CrazyBeat.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/ParticipantsFixture.h"
@@ -113,8 +116,34 @@ protected:
         unit.setHp(hp);
         storeMaster(unit, 10);
     }
+    // A second enemy of the same deck behind the first.
+    void SecondEnemy() {
+        lib::orm::VStagePlayerEnemy record = stage.stageStart.vStagePlayerEnemyList.front();
+        record.setSequence(2);
+        stage.stageStart.vStagePlayerEnemyList.push_back(record);
+    }
+    // Gives the player an effect that holds whatever happens (a guts revival, a reflection of `value` percent).
+    void Grant(reversi::battle::player::Object& owner, uint32_t type, uint32_t reference = 1, int32_t value = 0) {
+        using Data = reversi::battle::effect::data::master::EffectData;
+        auto data = std::make_unique<Data>();
+        data->setMUnitBattleEffectId(static_cast<uint32_t>(effects.size() + 1));
+        data->setEffectType(type);
+        data->setOverrideType(Data::OverrideStack);
+        data->setValueReferenceType(reference);
+        data->setValue(value);
+        data->setInvocationConditionType(Data::ConditionAlways);
+        effects.push_back(std::move(data));
+        owner.GetEffectManage()->Add(std::make_unique<reversi::battle::effect::data::EffectSource>(
+                                         effects.back().get(), owner.GetState(),
+                                         reversi::battle::effect::data::EffectSource::TakeSkill, nullptr),
+                                     false);
+    }
     // The battle, the scene and its lent enemy row, as the battle scene sets them up; then `start`.
     void Enter() {
+        ASSERT_NO_FATAL_FAILURE(StartBattle());
+        EnterBeat();
+    }
+    void StartBattle() {
         battle = std::make_unique<reversi::battle::Manage>();
         ASSERT_TRUE(battle->Init(stage, assistor, reversi::battle::Manage::E_Quest_Play_Mode::Solo,
                                  reversi::battle::Manage::E_Multi_Type::AllUsers, {{1, {"Hero", 77}}}));
@@ -134,6 +163,8 @@ protected:
                 battle->ModeChange(reversi::battle::Manage::E_Game_Mode::Normal);
             }
         });
+    }
+    void EnterBeat() {
         row = parts::Enemies::create(host.get(), layout);
         row->popup(host.get(), nullptr, battle.get(), kAppearId, kEnemyId, 0);
         seconds(1.0f);
@@ -181,6 +212,7 @@ protected:
     engine::RefPtr<CrazyBeat> beat;
     const reversi::battle::board::Board* normalBoard = nullptr;
     std::vector<int> normalDiscs;
+    std::vector<std::unique_ptr<reversi::battle::effect::data::master::EffectData>> effects;
 };
 
 } // namespace reversi::scene::battle::mode::testing
