@@ -299,12 +299,13 @@ void CrazyBeat::smogFadeAwaySchedule() {
     if (smog) smog->setFadeAwayAnimation(Z_SMOG);
 }
 
+// The battle scene reads the payload's own id as the notification id.
 void CrazyBeat::notifyFinishingIdle() {
-    postToParent(static_cast<int32_t>(E_Report::SmogCovered), CCNotificationData::create(E_Report::SmogCovered));
+    postToParent(getParentNotificationId(), CCNotificationData::create(E_Report::SmogCovered));
 }
 
 void CrazyBeat::notifyFinishing() {
-    postToParent(static_cast<int32_t>(E_Report::SmogGone), CCNotificationData::create(E_Report::SmogGone));
+    postToParent(getParentNotificationId(), CCNotificationData::create(E_Report::SmogGone));
 }
 
 } // namespace reversi::scene::battle::mode

@@ -63,6 +63,11 @@ inline engine::ValueMap beatLayout() {
         key("gauge_frame_com_" + s, 320, 680);
         key("gauge_bar_com_" + s, 320, 680);
         key("attribute_icon_com_" + s, 255, 680);
+        key("enemy_strength_" + s, 370, 850);
+        key("enemy_next_icon_" + s, 280, 860);
+        key("enemy_next_value_" + s, 300, 860);
+        key("enemy_buf_icon_" + s, 360, 860);
+        key("enemy_buf_value_" + s, 375, 850);
     }
     key("all_attack", 320, 760);
     key("drop_treasure_node_com", 320, 700);
@@ -156,9 +161,12 @@ protected:
         root->addChild(host);
         host->addCCNotification(host.get(), kBeatId, [this](engine::Ref* payload) {
             auto* manager = dynamic_cast<util::CCNotificationManager*>(payload);
-            host->reports.push_back(manager ? manager->getCCNotificationId() : -1);
+            const auto* data = manager ? manager->getCCNotificationObjectAs<CrazyBeat::CCNotificationData>() : nullptr;
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(manager->getCCNotificationId(), kBeatId);
+            host->reports.push_back(static_cast<int>(data->kind));
             // The battle scene answers the smoke's end by finishing the beat and going back to the normal mode.
-            if (manager && manager->getCCNotificationId() == static_cast<int>(CrazyBeat::E_Report::SmogGone)) {
+            if (data->kind == CrazyBeat::E_Report::SmogGone) {
                 beat->finish();
                 battle->ModeChange(reversi::battle::Manage::E_Game_Mode::Normal);
             }
