@@ -21,7 +21,6 @@
 #include "reversi/scene/battle/parts/common/TimingBeat.h"
 #include "reversi/util/CCNotificationManager.h"
 
-
 namespace reversi::scene::battle::parts {
 
 Board::Board(Reversi* reversi) : PartsBase(reversi), layer_(reversi) {
