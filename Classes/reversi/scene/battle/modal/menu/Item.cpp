@@ -26,6 +26,7 @@ void Item::onEnter() {
     MenuPage::onEnter();
     auto* list = common::dialog::DialogList::create();
     list->show(TITLE, true);
+    fitTitle(list);
     list->setAnimationEventListener(this);
     const auto* input = getPrepareDataAs<PrepareData>();
     const reversi::battle::player::Object* player = input ? input->practicePlayer : nullptr;
