@@ -61,7 +61,8 @@ int32_t Enemies::enemyWidth(const std::string& masterId) {
     cache.addSpriteFramesWithFile(fmt::format("unit/{}/waiting.plist", masterId));
     float widest = 0;
     for (int i = 1;; ++i) {
-        engine::SpriteFrame* frame = cache.getSpriteFrameByName(fmt::format("unit/{}_{:02}.png", masterId, i));
+        // Probing for the end of the frames is no miss.
+        engine::SpriteFrame* frame = cache.findSpriteFrame(fmt::format("unit/{}_{:02}.png", masterId, i));
         if (!frame) break;
         widest = std::max(widest, frame->getOriginalSize().width + FRAME_MARGIN);
     }

@@ -44,7 +44,7 @@ engine::ActionInterval* fadeIn() {
 int Enemy::countWaitingFrames(const std::string& masterId) {
     auto& cache = engine::SpriteFrameCache::getInstance();
     int count = 0;
-    while (cache.getSpriteFrameByName(waitingFrame(masterId, count + 1))) ++count;
+    while (cache.findSpriteFrame(waitingFrame(masterId, count + 1))) ++count;
     return count;
 }
 

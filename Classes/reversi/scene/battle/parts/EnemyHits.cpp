@@ -161,8 +161,14 @@ bool Enemy::attachEnemyDead(Completion completion, void* data) {
     post(E_NotificationId::Defeated);
     removeEnemy();
     lib::extension::sound::SoundSingleton::PlaySE("sound/se/enemy_defeated");
-    // Nothing to play: the defeat is over at once, after its start has been told.
-    if (!defeat || !parentScene_) completion(defeat, data);
+    // Nothing to play: the defeat ends on the next frame, so that every caller has seen it start first.
+    if (!defeat && parentScene_) {
+        auto* timer = engine::Node::create();
+        parentScene_->addChild(timer);
+        timer->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0), engine::CallFunc::create([completion, data] { completion(nullptr, data); }),
+            engine::RemoveSelf::create()));
+    }
     return true;
 }
 
