@@ -5,6 +5,7 @@
 #include "reversi/battle/compute/battle/CellFlipFinish.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/scene/AbstractBaseScene.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/battle/parts/Combo.h"
 #include "reversi/scene/battle/parts/Damage.h"
 #include "reversi/scene/battle/parts/Enemies.h"
@@ -29,6 +30,7 @@ Attack::~Attack() = default;
 
 void Attack::setStage(Stage stage) {
     stage_ = std::move(stage);
+    if (!stage_.reversi) stage_.reversi = dynamic_cast<Reversi*>(getScene());
     enemiesHold_ = stage_.enemies;
     damageHold_ = stage_.damage;
     comboHold_ = stage_.combo;

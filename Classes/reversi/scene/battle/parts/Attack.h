@@ -54,6 +54,7 @@ public:
 
     // What the attacks play on, set by the scene when its parts are booted.
     struct Stage {
+        // The battle scene, when the attacks play on it (found from the scene when not given).
         Reversi* reversi = nullptr;
         reversi::battle::Manage* manage = nullptr;
         Enemies* enemies = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
+#include "lib/extension/util/NodeUtil.h"
 #include "reversi/battle/compute/ComputeFixture.h"
 #include "reversi/scene/OffscreenLook.h"
 #include "reversi/scene/battle/parts/PartsFixture.h"
@@ -106,6 +107,20 @@ TEST_P(EnemyLook, ThreeEnemiesTakingHitsWithTheComboCounter) {
     steps(80);
     ASSERT_EQ(row->getAliveEnemies().size(), 3u);
     for (Enemy* view : row->getAliveEnemies()) EXPECT_TRUE(view->hasAppeared());
+
+    // Spheres fly from the dock's place to the enemies; a sweep flashes over the row.
+    engine::RefPtr<Attack> attack = Attack::create(stage, kAttackId);
+    std::vector<engine::Vec2> targets;
+    for (Enemy* view : row->getAliveEnemies()) targets.push_back(view->getHomePosition());
+    attack->attachAllAttackEffect(1, {160, 120}, targets, BaseAttack::Z_ATTACK_SPHERE, nullptr, nullptr);
+    attack->attachSingleAttackEffect(2, {480, 120}, targets[1], BaseAttack::Z_ATTACK_SPHERE, nullptr, nullptr);
+    steps(6);
+    attack->attachAllAttackAnimation(4, lib::extension::util::getCenterPositionForKeyByLayout("all_attack", layout),
+                                     BaseAttack::Z_ATTACK_FLASH, nullptr, nullptr);
+    attack->attachSingleAttackAnimation(2, targets[2], stage, BaseAttack::Z_ATTACK_FLASH, nullptr, nullptr);
+    steps(4);
+    look::shoot(*application, temp.path(), "enemies", "spheres", height);
+    steps(40);
 
     // The middle one is the target and has been hit hard; a strong hit's number rises over it.
     row->lockOn(1);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/files/PropertyList.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -31,33 +32,26 @@ namespace {
 using look::WIDTH;
 constexpr float BOARD_HEIGHT = 576;
 
-// The battle layout's keys for the player's side, at a screen height.
+// The battle layout of the screen height, as the scene reads it.
 engine::ValueMap sideLayout(float height) {
-    const auto at = [](float cx, float cy, float width = 40, float h = 20) {
-        return engine::Value(engine::ValueMap{{"cx", engine::Value(static_cast<double>(cx))},
-                                              {"cy", engine::Value(static_cast<double>(cy))},
-                                              {"x", engine::Value(static_cast<double>(cx - width / 2))},
-                                              {"y", engine::Value(static_cast<double>(cy))},
-                                              {"width", engine::Value(static_cast<double>(width))},
-                                              {"height", engine::Value(static_cast<double>(h))}});
+    const std::string file = height > 1000 ? "battle/layout/9_16.plist" : "battle/layout/9_13.5.plist";
+    engine::Value read = engine::plist::readFile(file);
+    if (read.getType() != engine::Value::E_Type::Map) return {};
+    engine::ValueMap layout = read.asValueMap();
+    // The dock stands its pieces on the centre of "dock", the money counts right-aligned to the centre of
+    // "money_value", and the hit-point bar and value hang on the "y" of their entries: those are the pieces'
+    // base line, the counter's right end and the bar's middle line.
+    const auto place = [&layout](const char* key, const char* field, double value) {
+        engine::ValueMap entry =
+            layout[key].getType() == engine::Value::E_Type::Map ? layout[key].asValueMap() : engine::ValueMap{};
+        entry[field] = engine::Value(value);
+        layout[key] = engine::Value(entry);
     };
-    const float top = height - 32;
-    return {{"deck_base", at(320, 642, 640, 132)},
-            {"dock", at(320, 594)},
-            {"tp_gauge_background", at(320, 725, 560)},
-            {"tp_gauge", at(320, 725, 552)},
-            {"tp_gauge_frame", at(320, 725, 560)},
-            {"gauge_frame_man", at(320, 758, 600)},
-            {"gauge_bar_man", at(320, 758, 576)},
-            {"hp_value_man", at(515, 788, 190)},
-            {"man_buf_icon", at(36, 790)},
-            {"man_buf_value", at(74, 790)},
-            {"menu_icon", at(48, top)},
-            {"treasure_icon", at(120, top)},
-            {"treasure_value", at(158, top)},
-            {"money_icon", at(210, top)},
-            {"money_value", at(330, top)},
-            {"background_animation_node", at(320, BOARD_HEIGHT + (height - BOARD_HEIGHT) / 2)}};
+    place("dock", "cy", 590);
+    place("money_value", "cx", 158);
+    place("gauge_bar_man", "y", 732);
+    place("hp_value_man", "y", 732);
+    return layout;
 }
 
 class Stage : public engine::ApplicationDelegate {
@@ -119,6 +113,7 @@ TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
     const float height = GetParam();
     Host* host = stage->host.get();
     const engine::ValueMap layout = sideLayout(height);
+    ASSERT_FALSE(layout.empty());
     // The board's place, which another view fills.
     engine::LayerColor* board = engine::LayerColor::create({8, 16, 48, 255}, WIDTH, BOARD_HEIGHT);
     host->addChild(board, 1);
