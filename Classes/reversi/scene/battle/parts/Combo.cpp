@@ -14,7 +14,6 @@ constexpr int TAG_CONTENT = 1;
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float FADE_RATE = 4;
 constexpr float FIRE_LINGER_SECONDS = 2;
-const engine::Size DESIGN_SIZE{640, 960};
 constexpr const char* PLAIN_DIGITS = "0123456789";
 // The combo font draws these letters as its strong digits: j is 0, a is 1, ... i is 9.
 constexpr const char* STRONG_DIGITS = "jabcdefghi";
@@ -70,10 +69,7 @@ void Combo::pushToStack(unsigned n) {
 
 engine::Node* Combo::attachLayout(const char* file, int z) {
     engine::Node* layout = lib::extension::util::readCCBI(DIRECTORY, file);
-    if (!layout || !stage_) return layout;
-    // The counter keeps its place under the enemies on screens taller than the layouts' design.
-    AbstractBaseScene::positionUpDisplaySizeDiffFull(layout, DESIGN_SIZE);
-    stage_->addChild(layout, z);
+    if (layout && stage_) stage_->addChild(layout, z);
     return layout;
 }
 

@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "reversi/battle/compute/battle/CellFlipFinish.h"
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
 using reversi::battle::compute::battle::CellFlipFinish;
@@ -22,7 +22,7 @@ int64_t sumOf(const std::vector<std::string>& texts, bool reflected) {
     return sum;
 }
 
-class AttackShow : public PartsFixture {
+class AttackShow : public EffectsFixture {
 protected:
     // Plays the man side's attack of the move and waits for it to end, answering a last hit as the battle
     // scene does: with the defeats of the targets alive when the attack began.
@@ -61,6 +61,7 @@ TEST_F(AttackShow, SevenFlipsWithUnisonShowEveryHitOnceAndEndOnce) {
     ASSERT_NE(RunCompute(flip, man, first), nullptr);
     const auto* result = flip.GetResult();
     ASSERT_EQ(result->unisonList.size(), 1u);
+    ASSERT_EQ(result->GetComboList(placed).size(), 7u);
 
     buildViews(man);
     PlayAttack({first, second});
@@ -141,6 +142,17 @@ TEST_F(AttackShow, TwoEnemiesDyingInOneAttackDropAndPayOnce) {
     row->swapAllEnemyParentScene(elsewhere, nullptr, 300, 8);
     EXPECT_EQ(elsewhere->getChildrenCount(), 0u);
     EXPECT_EQ(row->get(0)->getEnemySprite(), nullptr);
+
+    // The next floor's one enemy: no gauge of the fallen ones is left in the sheet's batch.
+    EXPECT_EQ(shownInBatch(), 0u);
+    reversi::battle::player::Group nextFloor{2};
+    AddRewardEnemy({.hp = 80, .element = 3}, 10, ItemDrop::None, 0, &nextFloor);
+    row->popup(stage.get(), enemyBatch(), &nextFloor, man, kAppearId, kEnemyId, 0);
+    seconds(1);
+    EXPECT_EQ(row->getAliveEnemies().size(), 1u);
+    EXPECT_EQ(batch->getChildrenCount(), 7u);
+    // Gauge, its trail and ground, frame, element icon and next-attack icon; the strength sign stays hidden.
+    EXPECT_EQ(shownInBatch(), 6u);
 }
 
 TEST_F(AttackShow, AReflectingEnemyAndAGutsEnemyDoNotStallTheAttack) {
@@ -249,4 +261,4 @@ TEST_F(AttackShow, HitOffsetsDrawFromTheSharedSourceEvenWithoutPictures) {
 }
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

@@ -8,10 +8,10 @@
 #include "lib/extension/util/NodeUtil.h"
 #include "reversi/battle/compute/ComputeFixture.h"
 #include "reversi/scene/OffscreenLook.h"
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 #include "support/TempFolder.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
 // The stage alone, run by the application.
@@ -79,7 +79,11 @@ protected:
     engine::ValueMap layoutFor(float height) const {
         engine::ValueMap layout = sampleLayout();
         for (auto& [key, value] : layout) {
-            if (key == "gauge_bar_man" || key.rfind("damage_", 0) == 0 || key.rfind("recover_", 0) == 0) continue;
+            // The enemies' band grows with the screen; the player's side stays where it is.
+            if (key.rfind("enemy", 0) != 0 && key.rfind("gauge_", 0) != 0 && key.rfind("attribute", 0) != 0 &&
+                key != "all_attack")
+                continue;
+            if (key == "gauge_bar_man") continue;
             auto& entry = value.asValueMap();
             entry["cy"] = engine::Value(entry["cy"].asFloat() + height - 960);
         }
@@ -112,8 +116,8 @@ TEST_P(EnemyLook, ThreeEnemiesTakingHitsWithTheComboCounter) {
     engine::RefPtr<Attack> attack = Attack::create(stage, kAttackId);
     std::vector<engine::Vec2> targets;
     for (Enemy* view : row->getAliveEnemies()) targets.push_back(view->getHomePosition());
-    attack->attachAllAttackEffect(1, {160, 120}, targets, BaseAttack::Z_ATTACK_SPHERE, nullptr, nullptr);
-    attack->attachSingleAttackEffect(2, {480, 120}, targets[1], BaseAttack::Z_ATTACK_SPHERE, nullptr, nullptr);
+    attack->attachAllAttackEffect(1, {160, 640}, targets, BaseAttack::Z_ATTACK_SPHERE, nullptr, nullptr);
+    attack->attachSingleAttackEffect(2, {480, 640}, targets[1], BaseAttack::Z_ATTACK_SPHERE, nullptr, nullptr);
     steps(6);
     attack->attachAllAttackAnimation(4, lib::extension::util::getCenterPositionForKeyByLayout("all_attack", layout),
                                      BaseAttack::Z_ATTACK_FLASH, nullptr, nullptr);
@@ -157,4 +161,4 @@ TEST_P(EnemyLook, ThreeEnemiesTakingHitsWithTheComboCounter) {
 INSTANTIATE_TEST_SUITE_P(Heights, EnemyLook, ::testing::Values(960.0f, 1138.0f));
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

@@ -2,12 +2,12 @@
 #include "reversi/scene/battle/parts/Enemies.h"
 
 #include "engine/render/Sprite.h"
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
-class EnemyRow : public PartsFixture {};
+class EnemyRow : public EffectsFixture {};
 
 TEST_F(EnemyRow, EnemiesAreCentredSideBySide) {
     EXPECT_EQ(Enemies::layoutCentres({150, 200, 150}, 640), (std::vector<int32_t>{145, 320, 495}));
@@ -97,6 +97,24 @@ TEST_F(EnemyRow, TwoHitsTellTheFirstAndOnlyTheFlaggedLast) {
     }
 }
 
+TEST_F(EnemyRow, RepeatedFloorsLeaveNoNodesBehind) {
+    AddEnemy({{.hp = 1000, .element = 1}});
+    AddEnemy({{.hp = 1000, .element = 2}});
+    buildViews(nullptr);
+    const size_t children = stage->getChildrenCount();
+    const size_t batched = batch->getChildrenCount();
+    for (int floor = 0; floor < 5; ++floor) {
+        row->popup(stage.get(), enemyBatch(), &enemies, nullptr, kAppearId, kEnemyId, 0);
+        seconds(1);
+        row->get(0)->attachAttributeAdvantage();
+        row->get(1)->emphasizeAnimation();
+    }
+    row->popup(stage.get(), enemyBatch(), &enemies, nullptr, kAppearId, kEnemyId, 0);
+    seconds(1);
+    EXPECT_EQ(stage->getChildrenCount(), children);
+    EXPECT_EQ(batch->getChildrenCount(), batched);
+}
+
 TEST_F(EnemyRow, ClearingTheRowCancelsEntrancesAndPosts) {
     AddEnemy({{.hp = 1000, .element = 1}});
     row = Enemies::create(stage.get(), layout);
@@ -115,4 +133,4 @@ TEST_F(EnemyRow, ClearingTheRowCancelsEntrancesAndPosts) {
 }
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

@@ -1,12 +1,12 @@
 // The combo counter's digits and layouts, the player's total's text and the item drops.
 #include "reversi/scene/battle/parts/Combo.h"
 
-#include "reversi/scene/battle/parts/PartsFixture.h"
+#include "reversi/scene/battle/parts/EffectsFixture.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 namespace {
 
-class Numbers : public PartsFixture {};
+class Numbers : public EffectsFixture {};
 
 TEST_F(Numbers, ComboDigitsTurnToLettersFromTheFifth) {
     const std::pair<unsigned, const char*> cases[] = {{0, "0"},   {1, "1"},   {4, "4"},    {5, "e"},
@@ -82,4 +82,4 @@ TEST_F(Numbers, OnlyMoneyAndTheThreeTreasuresDrop) {
 }
 
 } // namespace
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing

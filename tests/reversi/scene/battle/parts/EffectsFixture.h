@@ -29,7 +29,7 @@
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/util/CCNotificationManager.h"
 
-namespace reversi::scene::battle::parts::testing {
+namespace reversi::scene::battle::parts::effects_testing {
 
 using namespace reversi::battle::compute::testing;
 
@@ -58,40 +58,42 @@ public:
     std::map<int32_t, std::vector<std::function<void(engine::Ref*)>>> reactions;
 };
 
-// The layout keys the parts read, one row of enemies of size 1 to 7.
+// The layout keys the parts read: the battle screen's 960-point layout, whose enemies stand in the band above
+// y = 790, one row of enemies of size 1 to 7.
 inline engine::ValueMap sampleLayout() {
     engine::ValueMap layout;
-    const auto key = [&](const std::string& name, float x, float y) {
+    const auto key = [&](const std::string& name, float x, float y, float left = 0) {
         engine::ValueMap entry;
         entry["cx"] = engine::Value(x);
         entry["cy"] = engine::Value(y);
-        entry["x"] = engine::Value(x - 60);
+        entry["x"] = engine::Value(left);
         layout[name] = engine::Value(entry);
     };
     for (int size = 1; size <= 7; ++size) {
         const std::string s = std::to_string(size);
-        key("enemy_" + s, 320, 760);
-        key("enemy_shadow_" + s, 320, 690);
-        key("enemy_strength_" + s, 370, 830);
-        key("enemy_next_icon_" + s, 280, 840);
-        key("enemy_next_value_" + s, 322, 840);
-        key("gauge_frame_com_" + s, 320, 665);
-        key("gauge_bar_com_" + s, 320, 665);
-        key("attribute_icon_com_" + s, 255, 665);
-        key("enemy_buf_icon_" + s, 360, 840);
-        key("enemy_buf_value_" + s, 375, 830);
+        const float bar = 110.0f + 10.0f * static_cast<float>(size - 1);
+        key("enemy_" + s, 320, 872);
+        key("enemy_shadow_" + s, 320, 820);
+        key("enemy_strength_" + s, 370, 930);
+        key("enemy_next_icon_" + s, 290, 944);
+        key("enemy_next_value_" + s, 322, 944);
+        key("gauge_frame_com_" + s, 320, 804);
+        key("gauge_bar_com_" + s, 320, 804, 320 - bar / 2);
+        key("attribute_icon_com_" + s, 320 - bar / 2 - 16, 804);
+        key("enemy_buf_icon_" + s, 372, 850);
+        key("enemy_buf_value_" + s, 388, 840);
     }
-    key("all_attack", 320, 740);
-    key("gauge_bar_man", 320, 200);
-    key("damage_animation_node_man", 320, 240);
-    key("recover_animation_node_man", 320, 240);
-    key("drop_treasure_node_com", 320, 700);
-    key("money_icon", 60, 920);
-    key("treasure_icon", 200, 920);
+    key("all_attack", 320, 875);
+    key("gauge_bar_man", 240, 732);
+    key("damage_animation_node_man", 320, 780);
+    key("recover_animation_node_man", 320, 780);
+    key("drop_treasure_node_com", 320, 810);
+    key("money_icon", 30, 766);
+    key("treasure_icon", 184, 766);
     return layout;
 }
 
-class PartsFixture : public ComputeFixture {
+class EffectsFixture : public ComputeFixture {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
@@ -180,7 +182,8 @@ protected:
     }
 
     // An enemy of the enemy group whose record gives gold and a drop.
-    EnemyObject* AddRewardEnemy(const UnitStats& stats, uint32_t gold, uint32_t dropType, uint32_t dropAmount) {
+    EnemyObject* AddRewardEnemy(const UnitStats& stats, uint32_t gold, uint32_t dropType, uint32_t dropAmount,
+                                reversi::battle::player::Group* group = nullptr) {
         lib::orm::VStagePlayerEnemy record;
         record.setGold(gold);
         record.setEffectType(dropType);
@@ -190,9 +193,16 @@ protected:
         added->SetDeckNumber(1);
         added->SetState(kCom);
         AddUnit(*added, 1, stats);
-        enemies.Add(std::move(enemy));
+        (group ? *group : enemies).Add(std::move(enemy));
         added->SetParameter(1);
         return added;
+    }
+    // The parts in the enemies' batch that show.
+    size_t shownInBatch() const {
+        size_t shown = 0;
+        if (batch)
+            for (const auto& child : batch->getChildren()) shown += child->isVisible() ? 1 : 0;
+        return shown;
     }
 
     // The views of a battle: the row popped up for the enemy group, and the attack wired to it.
@@ -225,4 +235,4 @@ protected:
     std::vector<std::string> numbers;
 };
 
-} // namespace reversi::scene::battle::parts::testing
+} // namespace reversi::scene::battle::parts::effects_testing
