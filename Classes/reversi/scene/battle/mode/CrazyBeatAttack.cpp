@@ -3,6 +3,8 @@
 #include "reversi/scene/battle/mode/CrazyBeat.h"
 
 #include "engine/actions/Actions.h"
+
+#include <algorithm>
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/animation/crazybeat/Manage.h"
 #include "reversi/battle/compute/battle/ResultCrazyBeat.h"
@@ -15,6 +17,7 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
 #include "reversi/battle/player/combo/Manage.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/battle/modal/ResultWin.h"
 #include "reversi/scene/battle/parts/Battle.h"
 #include "reversi/scene/battle/parts/Dock.h"
@@ -36,10 +39,8 @@ namespace reversi::scene::battle::mode {
 
 namespace {
 using Task = CrazyBeat::E_CrazyBeat_TaskId;
-using EnemyKind = parts::Enemy::E_NotificationId;
 constexpr int kWinNotificationId = 1;
 constexpr int kStrongDeadLock = 2;
-constexpr const char* kDropKey = "drop_treasure_node_com";
 
 reversi::battle::player::Group* targetGroup(reversi::battle::Manage* manage) {
     return manage && manage->GetPlayerManage() ? manage->GetPlayerManage()->GetComGroup() : nullptr;
@@ -134,102 +135,6 @@ void CrazyBeat::onPlayerAttackNotification(engine::Ref* payload) {
     }
 }
 
-reversi::battle::player::Object* CrazyBeat::getTargetPlayer(int index) const {
-    reversi::battle::player::Group* targets = targetGroup(manage);
-    return targets ? targets->GetPlayer(index) : nullptr;
-}
-
-void CrazyBeat::onEnemyNotification(engine::Ref* payload) {
-    const auto* wrapper = dynamic_cast<util::CCNotificationManager*>(payload);
-    const auto* data = wrapper ? wrapper->getCCNotificationObjectAs<parts::Enemy::CCNotificationData>()
-                               : dynamic_cast<parts::Enemy::CCNotificationData*>(payload);
-    if (!data || !attackPlan) return;
-    switch (data->notificationKind) {
-    case EnemyKind::Damaged: onEnemyDamageShown(data->enemyNumber, data->damageValue); break;
-    case EnemyKind::HitPointShown: onEnemyGaugeSettled(data->enemyNumber, data->hitPointValue); break;
-    case EnemyKind::Dead: onEnemyDeathShown(data->enemyNumber); break;
-    case EnemyKind::Defeated: onEnemyDrop(data->enemyNumber); break;
-    default: break;
-    }
-}
-
-void CrazyBeat::onEnemyDamageShown(int index, int amount) {
-    reversi::battle::player::Object* target = getTargetPlayer(index);
-    if (!target || !attackPlan->HasSavedTargetPlayer(target)) return;
-    const int32_t before = attackPlan->GetSavedTargetPlayerHitpoint(target);
-    attackPlan->AddDamageSavedTargetPlayer(target, amount);
-    ++attackPlan->damageShowCount;
-    parts::Enemy* view = enemies ? enemies->find(index) : nullptr;
-    if (dock) dock->detachJoinAttackPushComboAnimation();
-    const int32_t now = attackPlan->GetSavedTargetPlayerHitpoint(target);
-    if (before > 0 && view && view->getShownHitPoint() != now) {
-        view->obtainHitPoint(now, true);
-        return;
-    }
-    if (before > 0) {
-        // The gauge has nothing to run (a revived enemy held at its last hit point): it is settled now.
-        onEnemyGaugeSettled(index, now);
-        return;
-    }
-    if (attackPlan->IsCompletedAnimationForTargetPlayer(target)) playEnemyDeath(target, index);
-    attackPlan->IncrementExecAnimationCnt(target);
-}
-
-void CrazyBeat::onEnemyGaugeSettled(int index, int value) {
-    reversi::battle::player::Object* target = getTargetPlayer(index);
-    if (!target || !attackPlan->HasSavedTargetPlayer(target)) return;
-    if (attackPlan->IsCompletedAnimationForTargetPlayer(target) && value == 0 &&
-        attackPlan->IsDeadSavedTargetPlayer(target))
-        playEnemyDeath(target, index);
-    attackPlan->IncrementExecAnimationCnt(target);
-}
-
-void CrazyBeat::playEnemyDeath(reversi::battle::player::Object* target, int index) {
-    // Only a player the model killed dies on screen.
-    if (!target->IsDied()) return;
-    parts::Enemy* view = enemies ? enemies->find(index) : nullptr;
-    if (!view || !view->attachDeadAnimation()) {
-        // Nothing to show: the removal (and the drop) still count, or the scene would wait for them.
-        onEnemyDrop(index);
-        onEnemyDeathShown(index);
-    }
-}
-
-void CrazyBeat::onEnemyDeathShown(int index) {
-    auto* enemy = dynamic_cast<reversi::battle::player::EnemyObject*>(getTargetPlayer(index));
-    if (enemy && battle) battle->addMoneyValue(enemy->GetStagePlayerEnemy().getGold());
-    if (enemies)
-        if (parts::Enemy* view = enemies->find(index)) view->detach();
-    ++attackPlan->removedCount;
-}
-
-void CrazyBeat::onEnemyDrop(int index) {
-    auto* enemy = dynamic_cast<reversi::battle::player::EnemyObject*>(getTargetPlayer(index));
-    if (!enemy || !itemDrop) return;
-    const auto& record = enemy->GetStagePlayerEnemy();
-    auto* item = parts::ItemDrop::DropItem::create();
-    item->dropType = static_cast<int32_t>(record.getEffectType());
-    item->dropAmount = record.getObjectNum();
-    parts::Enemy* view = enemies ? enemies->find(index) : nullptr;
-    const float y = attackPlan->GetLayoutPositionByKey(kDropKey).y;
-    item->startPoint = {view ? view->getPositionX() : 0.0f, y};
-    itemDrop->attachDropAnimation(item);
-}
-
-void CrazyBeat::onItemDropNotification(engine::Ref* payload) {
-    const auto* wrapper = dynamic_cast<util::CCNotificationManager*>(payload);
-    const auto* data = wrapper ? wrapper->getCCNotificationObjectAs<parts::ItemDrop::CCNotificationData>()
-                               : dynamic_cast<parts::ItemDrop::CCNotificationData*>(payload);
-    if (!data || !attackPlan) return;
-    if (battle) {
-        if (data->dropKind == parts::ItemDrop::CCNotificationData::Money)
-            battle->addMoneyValue(data->dropAmount);
-        else
-            battle->addTreasureValue(data->dropAmount);
-    }
-    ++attackPlan->droppedCount;
-}
-
 void CrazyBeat::updateTaskFuncAttack() {
     if (!attackPlan || !attackPlan->IsLastAttackAnimation()) return;
     if (!attackPlan->IsAliveSavedTargetPlayer() && ko) {
@@ -268,7 +173,8 @@ void CrazyBeat::openWinDialog() {
     auto* dialog = modal::ResultWin::create();
     if (!dialog) return;
     dialog->setParentNotificationId(kWinNotificationId);
-    dialog->setReversi(reversi);
+    // The battle scene fixes the win through the dialog; the beat scene stands on it.
+    dialog->setReversi(reversi ? reversi : dynamic_cast<Reversi*>(getParent()));
     manage->ModeChange(reversi::battle::Manage::E_Game_Mode::Normal);
     engine::Node* parent = getParent() ? getParent() : this;
     parent->addChild(dialog, Z_WIN_DIALOG);
@@ -292,12 +198,13 @@ void CrazyBeat::smogFadeAwaySchedule() {
     if (smog) smog->setFadeAwayAnimation(Z_SMOG);
 }
 
+// The battle scene reads the payload's own id as the notification id.
 void CrazyBeat::notifyFinishingIdle() {
-    postToParent(static_cast<int32_t>(E_Report::SmogCovered), CCNotificationData::create(E_Report::SmogCovered));
+    postToParent(getParentNotificationId(), CCNotificationData::create(E_Report::SmogCovered));
 }
 
 void CrazyBeat::notifyFinishing() {
-    postToParent(static_cast<int32_t>(E_Report::SmogGone), CCNotificationData::create(E_Report::SmogGone));
+    postToParent(getParentNotificationId(), CCNotificationData::create(E_Report::SmogGone));
 }
 
 } // namespace reversi::scene::battle::mode

@@ -38,6 +38,14 @@ protected:
 
     // Boots the battle and draws its board; `smallMap` plays the 6 x 6 sample board on the first floor.
     void Start(bool smallMap = false, float height = 960) {
+        Boot(smallMap, height);
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        frames(1);
+        Draw(scene.get());
+    }
+    // The battle alone, on a design screen of 640 x `height`.
+    void Boot(bool smallMap, float height) {
         auto& window = native::PreferenceSingleton::GetInstance()->window;
         window.designWidth = 640;
         window.designHeight = height;
@@ -52,10 +60,10 @@ protected:
         ASSERT_TRUE(battle.Init(stage, assistor, reversi::battle::Manage::E_Quest_Play_Mode::Solo,
                                 reversi::battle::Manage::E_Multi_Type::AllUsers, {{1, {"room", 77}}}));
         ASSERT_TRUE(mode()->Boot());
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        frames(1);
-        board = Board::create(scene.get(), &battle);
+    }
+    // The board of the booted battle in `layer`, its units dealt out.
+    void Draw(engine::Node* layer) {
+        board = Board::create(layer, &battle);
         board->setEventListener([this](E_NotificationId id) { events.push_back(id); });
         board->initCellUnit();
         board->clearAllCellSprite();
