@@ -47,7 +47,11 @@ void NewGimmick::onEnter() {
         content
             ? dynamic_cast<engine::ui::Slider*>(engine::ui::Helper::seekWidgetByName(content, GimmickRows::SLIDER_NAME))
             : nullptr;
-    if (list && slider) lib::extension::util::linkedScrollViewAndSlider(list, slider, true);
+    if (list && slider) {
+        lib::extension::util::linkedScrollViewAndSlider(list, slider, false);
+        // The bar lies on its side: its length is its width.
+        slider->setContentSize({SLIDER_HEIGHT, slider->getContentSize().height});
+    }
     if (list) {
         const auto ids =
             reversi::battle::gimmick::data::master::ControllerSingleton::GetInstance()->GetUniqueGimmickMainIdList();

@@ -20,6 +20,7 @@ class NewGimmick : public TouchSwallowingModal, public common::dialog::Interface
 public:
     static constexpr const char* LIST_LAYOUT = "ui/SYS_UI/SYS_UI_dialog_gimmick.json";
     static constexpr const char* ROW_LAYOUT = "ui/SYS_UI/SYS_UI_dialog_gimmick_content.json";
+    static constexpr float SLIDER_HEIGHT = 350;
     static constexpr float BOTTOM_MARGIN = 10;
 
     static NewGimmick* create();

@@ -13,6 +13,7 @@
 #include "reversi/scene/battle/modal/Menu.h"
 #include "reversi/scene/battle/modal/ModalStage.h"
 #include "reversi/scene/battle/modal/menu/GiveUp.h"
+#include "reversi/scene/battle/modal/menu/Help.h"
 #include "reversi/scene/battle/modal/menu/Item.h"
 #include "reversi/scene/battle/modal/menu/SettingSound.h"
 #include "reversi/scene/common/dialog/DialogList.h"
@@ -182,6 +183,23 @@ TEST_F(MenuTest, TheTreasurePageShowsNothingYetAndReportsItsClose) {
     tapButton(list, "button_close");
     seconds(0.3f);
     EXPECT_EQ(parent->ids(), std::vector<int32_t>{id(E_CCNotification_Id::TreasureClosed)});
+}
+
+TEST_F(MenuTest, ClosingTheElementChartClosesTheGimmickListWithItAndReportsOnce) {
+    auto* help = menu::Help::create();
+    help->prepare(new menu::Help::PrepareData());
+    attach(help, id(E_CCNotification_Id::HelpClosed));
+    seconds(OPENED);
+    ASSERT_NE(help->getChartList(), nullptr);
+    ASSERT_NE(help->getGimmickList(), nullptr);
+    EXPECT_GT(help->getChartList()->getWindowPosition().y, help->getGimmickList()->getWindowPosition().y)
+        << "the chart stands above the list";
+    pressBack();
+    seconds(0.3f);
+    EXPECT_EQ(parent->ids(), std::vector<int32_t>{id(E_CCNotification_Id::HelpClosed)});
+    EXPECT_EQ(parent->payload<menu::MenuPage::CCNotificationData>(0)->closeType, 0);
+    EXPECT_FALSE(has<DialogList>());
+    EXPECT_FALSE(has<menu::Help>());
 }
 
 } // namespace
