@@ -111,10 +111,10 @@ public:
             FloorChangeIdle = 5,
         };
         static CCNotificationData* create(E_NotificationId id);
+        explicit CCNotificationData(E_NotificationId id) : id_(id) {}
         E_NotificationId getId() const { return id_; }
 
     protected:
-        explicit CCNotificationData(E_NotificationId id) : id_(id) {}
         ~CCNotificationData() override = default;
 
     private:
