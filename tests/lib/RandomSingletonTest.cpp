@@ -78,22 +78,28 @@ TEST_F(RandomSingletonTest, DestroyReturnsToQueueMode) {
     EXPECT_EQ(random().Pop(), first);
 }
 
-TEST_F(RandomSingletonTest, ASavedStateGivesTheSameDrawsAgainInEitherMode) {
+TEST_F(RandomSingletonTest, APreviewDrawsFromACopyInBothModes) {
+    const auto draws = [this](int count) {
+        std::vector<int> values;
+        for (int i = 0; i < count; ++i) values.push_back(random().Pop());
+        return values;
+    };
     for (const bool xorMode : {false, true}) {
         RandomSingleton::Destroy();
-        random().SetSeed(11);
-        random().Init(3);
+        random().SetSeed(3);
+        random().Init(4); // shorter than the preview: it refills from lrand48 too
         if (xorMode) random().SetXorSeed(SEED[0], SEED[1], SEED[2], SEED[3]);
-        random().Pop();
-        const RandomSingleton::State kept = random().SaveState();
-        std::vector<int> first;
-        // Past the queue's end, so the generator behind it is drawn too.
-        for (int i = 0; i < 6; ++i) first.push_back(random().Pop());
-        random().RestoreState(kept);
-        EXPECT_EQ(random().GetPopCount(), 1);
-        std::vector<int> again;
-        for (int i = 0; i < 6; ++i) again.push_back(random().Pop());
-        EXPECT_EQ(again, first) << (xorMode ? "xorshift" : "queue");
+        draws(2);
+        const int count = random().GetPopCount();
+        const int last = random().GetLastPopValue();
+        std::vector<int> previewed;
+        {
+            const RandomSingleton::ScopedPreview preview;
+            previewed = draws(9);
+        }
+        EXPECT_EQ(random().GetPopCount(), count) << xorMode;
+        EXPECT_EQ(random().GetLastPopValue(), last) << xorMode;
+        EXPECT_EQ(draws(9), previewed) << xorMode << ": the source goes on as if nothing was drawn";
     }
 }
 
