@@ -39,6 +39,9 @@ namespace reversi::battle::board {
 class Board;
 class Cell;
 } // namespace reversi::battle::board
+namespace reversi::battle::gimmick::data {
+class GimmickSource;
+}
 namespace reversi::battle::player {
 class Object;
 class Unit;
@@ -328,6 +331,8 @@ private:
     void dockResetFocusReservation();
     void dockReserveFocus(Unit* unit);
     void showManDamage(int64_t damage);
+    // The gimmick's view fires, or plays its cancel when an immunity blocked it.
+    void showGimmick(const reversi::battle::gimmick::data::GimmickSource* source, bool fires);
     void sceneBoardChangeIntroFinished(bool floor);
     void sceneBoardChangeFinished();
     void sceneFloorChangeFinished();
