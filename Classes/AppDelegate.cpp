@@ -12,6 +12,7 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
+#include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/system/ShellLinks.h"
 #include "reversi/scene/system/Splash.h"
@@ -52,6 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The unit caches read skill and ability effects through the battle's effect cache from the start.
     reversi::battle::effect::data::master::ControllerSingleton::GetInstance();
     appendWritableDirectory();
+    reversi::scene::frame::contents::quest::RegisterPages();
     reversi::scene::frame::contents::unit::RegisterPages();
     startAnalytics();
     director.runWithScene(reversi::scene::system::Splash::scene());

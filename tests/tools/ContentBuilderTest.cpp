@@ -34,6 +34,7 @@ const std::vector<std::string> OUTPUTS = {
     "ui/tiny/file.plist",
     "ui/SYS_UI/tiny.json",
     "ui/tiny/Published-iOS/tiny.ccbi",
+    "ui/tiny/Published-iOS/tiny_copy.ccbi",
     "maps/tiles.png",
     "maps/board.tmx",
     "maps/board.tmx.key",
@@ -123,6 +124,8 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     const std::string timeline = readFile(out() / "ui/tiny/Published-iOS/tiny.ccbi");
     EXPECT_NE(timeline.find("\"node\": 1,\n     \"property\": \"scale\""), std::string::npos) << timeline;
     EXPECT_NE(timeline.find("{\"t\": 0.25, \"v\": [1, 1], \"ease\": \"backOut\"}"), std::string::npos);
+    EXPECT_EQ(readFile(out() / "ui/tiny/Published-iOS/tiny_copy.ccbi"), timeline)
+        << "a listed name gets the same timeline";
 
     EXPECT_NE(readFile(out() / "ui/background/tiny.ssba").find("{\"f\": 60, \"a\": 255}"), std::string::npos);
 

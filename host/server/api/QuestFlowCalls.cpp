@@ -104,15 +104,47 @@ void addLoginBonus(CallContext& call, const store::LoginBonusState& state) {
                             u32(0), u32(0), u32(0), u32(0), japanTime(call.now), japanTime(call.now)});
 }
 
+// The campaign banners of the quest top: a welcome that only shows, and the way to the time-limited areas.
+struct Banner {
+    std::uint32_t id;
+    const char* picture;
+    std::int64_t action;
+    const char* description;
+};
+constexpr Banner BANNERS[] = {
+    {1, "ui/banner/welcome.png", 0, "Welcome to Morvenquil"},
+    {2, "ui/banner/limited_areas.png", 12, "Time-limited areas"},
+};
+// Every banner stands from the first day of the game's world to far beyond any play.
+constexpr std::time_t BANNERS_OPEN = 946684800;   // 2000-01-01
+constexpr std::time_t BANNERS_CLOSE = 4102444800; // 2100-01-01
+
+void addBadgesAndBanners(CallContext& call) {
+    call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
+    call.answer.touch("m_banner_main");
+    for (const Banner& banner : BANNERS)
+        call.answer.addRow("m_banner_main",
+                           {u32(banner.id), std::string(banner.picture), banner.action, u32(banner.id),
+                            std::string(banner.description), u32(0), japanTime(BANNERS_OPEN), japanTime(BANNERS_CLOSE),
+                            japanTime(BANNERS_OPEN), japanTime(BANNERS_OPEN)});
+}
+
 // "service/login": no parameters. The day's first call grants the login bonus; every call refreshes what
-// the quest top shows: the bonus, the badges (no mail, news or missions are kept here), the banners (none).
+// the quest top shows: the bonus, the badges (no mail, news or missions are kept here) and the banners.
 void serviceLogin(CallContext& call) {
     const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
     addLoginBonus(call, state);
-    call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
-    call.answer.touch("m_banner_main");
+    addBadgesAndBanners(call);
     call.answer.touch("v_player_mission");
     addPlayerMain(call.answer, call.caller());
+}
+
+// "announce/commit": m_announce_main_id, a number. Marks the announcement read; the badges come back.
+void announceCommit(CallContext& call) {
+    const std::string id = call.form.value("m_announce_main_id");
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
+        throw CallError(E_ErrorCode::BadParameter);
+    call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
 }
 
 } // namespace
@@ -120,6 +152,7 @@ void serviceLogin(CallContext& call) {
 void registerQuestFlowCalls(Router& router) {
     router.add("quest/area/list", {E_CallKind::Session, true, areaList});
     router.add("service/login", {E_CallKind::Session, true, serviceLogin});
+    router.add("announce/commit", {E_CallKind::Session, true, announceCommit});
 }
 
 } // namespace server::api

@@ -25,7 +25,11 @@ def plan(source: Source, index: Any) -> list[Job]:
 
 
 def plan_one(source: Source, doc: dict[str, Any]) -> Job:
-    out = source.output(doc, "out")
+    # One timeline may be packaged under several names: `out` is then a list of them.
+    if isinstance(doc.get("out"), list):
+        outs = tuple(source.packaged(doc, "out", str(name)) for name in doc["out"])
+    else:
+        outs = (source.output(doc, "out"),)
     root = strip_builder_keys(expand_tree(source.require(doc, "root", dict), source, "root", "children"))
     widgets.check_tree(root, source, "root", widgets.NODE_COMMON, widgets.NODE_KEYS)
     ids = number_nodes(root, source, doc)
@@ -33,7 +37,7 @@ def plan_one(source: Source, doc: dict[str, Any]) -> Job:
     sequences = [plain_sequence(seq, source, ids) for seq in raw]
     check_sequences(sequences, source, doc)
     timeline = {"root": widgets.tidy(root), "sequences": sequences}
-    return Job("timelines", source.relative, (out,), {"out": out, "timeline": timeline})
+    return Job("timelines", source.relative, outs, {"outs": list(outs), "timeline": timeline})
 
 
 def number_nodes(root: dict[str, Any], source: Source, doc: Any) -> dict[str, int]:
@@ -147,4 +151,5 @@ def check_sequences(sequences: list[dict[str, Any]], source: Source, doc: Any) -
 
 
 def build(payload: dict[str, Any], out_dir: Path) -> dict[str, bytes]:
-    return {payload["out"]: dumps(payload["timeline"])}
+    data = dumps(payload["timeline"])
+    return {out: data for out in payload["outs"]}

@@ -90,4 +90,13 @@ void ListViewHelper::ResetPosition(engine::ui::ListView* list) {
     for (const auto& item : list->getItems()) item->setPosition({0, 0});
 }
 
+void ListViewHelper::RunOutVisibleListViewItems(engine::ui::ListView* list, engine::Node* chosen,
+                                                engine::FiniteTimeAction* done) {
+    const std::vector<engine::Node*> items = CreateVisibleListViewItem(list);
+    if (chosen)
+        RunOutListViewItemAction(items, chosen, done);
+    else
+        RunOutListViewItemAction(items, done);
+}
+
 } // namespace lib::extension::ui

@@ -24,6 +24,9 @@ public:
                                          engine::FiniteTimeAction* done);
     // Slides the items off to the right, the last one first; the first item then runs `done`.
     static void RunOutListViewItemAction(const std::vector<engine::Node*>& items, engine::FiniteTimeAction* done);
+    // Slides out the list's items in sight, with `chosen` last when there is one (the two forms above).
+    static void RunOutVisibleListViewItems(engine::ui::ListView* list, engine::Node* chosen,
+                                           engine::FiniteTimeAction* done);
     // The items whose boxes overlap the part of the list in sight, in list order.
     static std::vector<engine::Node*> CreateVisibleListViewItem(engine::ui::ListView* list);
     static void ResetPosition(engine::ui::ListView* list);

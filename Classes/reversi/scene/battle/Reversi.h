@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/RefPtr.h"
 #include "engine/files/Value.h"
 #include "reversi/battle/Manage.h"
@@ -219,6 +220,9 @@ public:
     virtual void onTechnicBeatCCNotificationEvent(engine::Ref* object);
 
     // The task machine.
+    using TaskObserver = engine::Callback<void(E_TaskId)>;
+    // Hears every task the machine enters, with or without its entry action (tests and diagnostics).
+    void setTaskObserver(TaskObserver observer) { taskObserver_ = std::move(observer); }
     void nextTask(E_TaskId id);
     void taskChangeActionTurnActive();
     void updateTaskFuncTurnActive();
@@ -316,6 +320,7 @@ private:
     void destroyViews();
 
     // Tasks and turns.
+    void setTaskWithoutEntry(E_TaskId id);
     void runTaskEntry(E_TaskId id, E_TaskId old);
     void pollTask();
     void pollSkillOrBeatFinishing(bool beat);
@@ -405,6 +410,7 @@ private:
 
     mode::CrazyBeat* beatScene_ = nullptr; // a child of this layer while the beat mode runs
     E_TaskId taskId_ = E_TaskId::StartModal;
+    TaskObserver taskObserver_;
     std::unique_ptr<Views> views_;
     engine::RefPtr<modal::CrazyBeatEntrance> beatEntrance_;
     engine::RefPtr<engine::SpriteBatchNode> enemyBatch_;

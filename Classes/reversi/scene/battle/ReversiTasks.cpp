@@ -36,7 +36,7 @@ private:
 
 void Reversi::nextTask(E_TaskId id) {
     const E_TaskId old = taskId_;
-    taskId_ = id;
+    setTaskWithoutEntry(id);
     Views& v = *views_;
     if (v.board) v.board->setTouchEnabled(false);
     if (v.battle && v.battle->getMenu()) v.battle->getMenu()->setTouchEnabled(false);
@@ -44,6 +44,11 @@ void Reversi::nextTask(E_TaskId id) {
     runTaskEntry(id, old);
     // TODO(seam): in the tutorial the observer's dialog for this change is shown here (and its placement
     // constraint appended to the practice player) once the battle tutorial lands.
+}
+
+void Reversi::setTaskWithoutEntry(E_TaskId id) {
+    taskId_ = id;
+    if (taskObserver_) taskObserver_(id);
 }
 
 void Reversi::runTaskEntry(E_TaskId id, E_TaskId) {

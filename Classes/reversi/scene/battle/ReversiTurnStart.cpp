@@ -145,7 +145,7 @@ void Reversi::refuseIllegalChoice(Object* practice) {
     Object* opponent = practice->IsCom() ? players->GetManPlayer() : players->GetComPlayer();
     search->SetUseBook(false);
     if (search->Init(opponent, practice, getNormalMode()->GetBoard())) search->ExecLookupAsync();
-    taskId_ = E_TaskId::ComLookup;
+    setTaskWithoutEntry(E_TaskId::ComLookup);
 }
 
 void Reversi::choiceChosen(Object* practice) {
@@ -237,7 +237,7 @@ void Reversi::onComPutAdvance() {
 void Reversi::updateTaskFuncComLookup() {
     // The update holds the search lock, so the state and the chosen cell are read whole.
     if (manage_->GetComManage()->GetBoardCom()->GetLookupState() == reversi::battle::com::situation::board::Com::Found)
-        taskId_ = E_TaskId::TurnActive;
+        setTaskWithoutEntry(E_TaskId::TurnActive);
 }
 
 } // namespace reversi::scene::battle

@@ -98,6 +98,13 @@ const UserUnit* UnitSingleton::GetUserUnit(unsigned id) const {
     return found == units_.end() ? nullptr : found->second.get();
 }
 
+bool UnitSingleton::SetUserUnitFavorite(unsigned id, bool favorite) {
+    const auto found = units_.find(id);
+    if (found == units_.end()) return false;
+    found->second->setIsFavorite(favorite);
+    return true;
+}
+
 std::vector<const UserUnit*> UnitSingleton::GetUnits() const {
     std::vector<const UserUnit*> units;
     units.reserve(units_.size());

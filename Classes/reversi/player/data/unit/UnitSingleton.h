@@ -62,6 +62,8 @@ public:
 
     bool IsExistUserUnit(unsigned id) const { return units_.contains(id); }
     const UserUnit* GetUserUnit(unsigned id) const;
+    // Sets the cached unit's favourite flag; false when no such unit is cached.
+    bool SetUserUnitFavorite(unsigned id, bool favorite);
     // Every cached unit in ascending id order.
     std::vector<const UserUnit*> GetUnits() const;
     std::vector<const UserUnit*> GetSortedUserUnitList();

@@ -69,6 +69,8 @@ public:
     BaseFrame* getFrame() const;
 
     const std::string& getBackgroundFileDirname() const { return backgroundDirectory_; }
+    // The background the frame puts behind the page once it shows.
+    void setBackgroundFileDirname(const std::string& directory) { backgroundDirectory_ = directory; }
     void addBackground(const std::string& directory, engine::Node* node);
 
     // Fades on a black sprite over the page.

@@ -187,9 +187,8 @@ void Area::placeSwitchIcon() {
 
 void Area::onAreaListReply(engine::network::HttpClient*, engine::network::HttpResponse* response) {
     detachWaitAnimation(this);
-    if (responseHandling(response, Selector::weak(this, &Area::questAreaListErrorCallBack), true, false, true) != 0)
-        return;
-    responseCallback(nullptr);
+    // A usable answer reaches responseCallback through the handling itself.
+    responseHandling(response, Selector::weak(this, &Area::questAreaListErrorCallBack), true, false, true);
 }
 
 void Area::questAreaListErrorCallBack(engine::Node*, void*) {
@@ -365,11 +364,7 @@ void Area::slideOut(engine::Node* chosen, engine::FiniteTimeAction* done) {
     if (slider_) slider_->runAction(engine::EaseOut::create(engine::MoveBy::create(SLIDE_SECONDS, aside), SLIDE_RATE));
     if (switchIcon_)
         switchIcon_->runAction(engine::EaseOut::create(engine::MoveBy::create(SLIDE_SECONDS, aside), SLIDE_RATE));
-    std::vector<engine::Node*> items = lib::extension::ui::ListViewHelper::CreateVisibleListViewItem(list_.get());
-    if (chosen)
-        lib::extension::ui::ListViewHelper::RunOutListViewItemAction(items, chosen, done);
-    else
-        lib::extension::ui::ListViewHelper::RunOutListViewItemAction(items, done);
+    lib::extension::ui::ListViewHelper::RunOutVisibleListViewItems(list_.get(), chosen, done);
 }
 
 void Area::onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type) {

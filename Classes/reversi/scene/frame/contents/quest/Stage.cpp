@@ -95,6 +95,10 @@ bool Stage::IsShown(uint32_t stageNoOfArea, int32_t stageDispMask) {
 void Stage::onEnter() {
     BaseContent::onEnter();
     if (root_) return;
+    addCCNotification(this, ID_ASSISTOR_CHOSEN, &Stage::onAssistorChosen);
+    addCCNotification(this, ID_DECK_DECIDED, &Stage::onDeckDecided);
+    addCCNotification(this, ID_DECK_BACK, &Stage::onDeckBack);
+    addCCNotification(this, ID_ASSISTOR_BACK, &Stage::onAssistorBack);
     StageStore::Destroy();
     std::vector<unsigned> ids;
     for (unsigned id = area_.getFirstMStageMainId(); id != 0 && id <= area_.getOpenedMStageMainId(); ++id)
@@ -106,6 +110,8 @@ void Stage::onEnter() {
 }
 
 void Stage::onExit() {
+    for (const int32_t id : {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK})
+        removeCCNotification(this, id);
     BaseContent::onExit();
     AreaStore::Destroy();
 }
@@ -248,18 +254,13 @@ void Stage::slideOut(engine::Node* chosen, engine::FiniteTimeAction* done) {
     if (slider_)
         slider_->runAction(engine::EaseIn::create(engine::MoveBy::create(Area::SLIDE_SECONDS, {Area::SLIDER_SLIDE, 0}),
                                                   Area::SLIDE_RATE));
-    std::vector<engine::Node*> items = lib::extension::ui::ListViewHelper::CreateVisibleListViewItem(list_.get());
-    if (chosen)
-        lib::extension::ui::ListViewHelper::RunOutListViewItemAction(items, chosen, done);
-    else
-        lib::extension::ui::ListViewHelper::RunOutListViewItemAction(items, done);
+    lib::extension::ui::ListViewHelper::RunOutVisibleListViewItems(list_.get(), chosen, done);
 }
 
 void Stage::callbackListSelectAnimationDone() {
     detachWaitAnimation(this);
     if (playMode_ == Area::E_PlayMode::Solo) {
-        // TODO(seam): the assistor choice opens here, then the deck choice, whose answer sends the stage
-        // start; both come with the assistor and deck screens.
+        openAssistorChoice();
         return;
     }
     engine::RefPtr<Stage> alive(this);

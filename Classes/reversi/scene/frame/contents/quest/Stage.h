@@ -15,6 +15,8 @@
 #include "lib/orm/TPlayerArea.h"
 #include "lib/orm/VAreaBonus.h"
 #include "lib/orm/VAreaMain.h"
+#include "reversi/battle/Manage.h"
+#include "reversi/quest/data/assistor/local/Assistor.h"
 #include "reversi/quest/data/stage/local/Stage.h"
 #include "reversi/scene/PrepareData.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
@@ -39,7 +41,16 @@ public:
     static constexpr double BONUS_SCALE = 1000;
     // The kind of report and the notification ids of the quest content.
     static constexpr int32_t REPORT_ID = 2;
-    enum class E_Report : int32_t { Back = 1, MultiHost = 2 };
+    enum class E_Report : int32_t { Start = 0, Back = 1, MultiHost = 2 };
+    // What the stage list hears from its choices and dialogs.
+    static constexpr int32_t ID_ASSISTOR_CHOSEN = 1;
+    static constexpr int32_t ID_DECK_DECIDED = 2;
+    static constexpr int32_t ID_DECK_BACK = 3;
+    static constexpr int32_t ID_ASSISTOR_BACK = 4;
+    // The one player of a solo battle.
+    static constexpr int32_t SOLO_PLAYER_KEY = 1;
+    // The multiplayer type a solo start sends when the quest page changed none.
+    static constexpr int32_t DEFAULT_MULTI_PLAY_TYPE = 2;
 
     // The area and the area list's display type and play mode, as the area list reports them.
     using PrepareData = Area::PrepareData;
@@ -49,10 +60,23 @@ public:
     public:
         static CCNotificationData* create();
         bool init() { return true; }
-        E_Report kind = E_Report::Back;
-        Area::E_DisplayType displayType = Area::E_DisplayType::Normal;
         lib::orm::TPlayerArea area;
         reversi::quest::data::stage::local::Stage stage;
+        E_Report kind = E_Report::Back;
+        reversi::battle::Manage::PlayerDataMap players;
+        std::string roomId;
+        Area::E_DisplayType displayType = Area::E_DisplayType::Normal;
+    };
+
+    // The battle start (kind 0): the stage with its stage-start data, the assistor and the deck.
+    class CCNotificationStage : public CCNotificationData {
+    public:
+        static CCNotificationStage* create();
+        bool init() { return true; }
+        CCNotificationStage() { kind = E_Report::Start; }
+        reversi::quest::data::stage::local::Stage playStage;
+        reversi::quest::data::assistor::local::Assistor assistor;
+        unsigned deckId = 0;
     };
 
     static Stage* create();
@@ -65,6 +89,9 @@ public:
     void onExit() override;
     void update(float dt) override;
     void keyBackClicked() override;
+    // Footer taps go to the open deck choice when there is one.
+    bool onTouchLowerMenuItem(engine::Ref* target, util::CCNotificationManager* notification, int32_t item,
+                              engine::Ref* sender) override;
 
     // The stage's stamina cost with the area's bonus of type 1: ceil(cost × value / 1000), the product as an
     // unsigned 32-bit number.
@@ -93,6 +120,16 @@ private:
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void callbackListSelectAnimationDone();
     void reportBack();
+    void openAssistorChoice();
+    void slideIn();
+    void onAssistorChosen(engine::Ref* payload);
+    void onAssistorBack(engine::Ref* payload);
+    void onDeckDecided(engine::Ref* payload);
+    void onDeckBack(engine::Ref* payload);
+    void sendStageStart();
+    void onStageStartReply(engine::network::HttpClient* client, engine::network::HttpResponse* response);
+    void stageStartErrorCallback(engine::Node*, void*);
+    void notificationFinish();
 
     lib::orm::TPlayerArea area_;
     Area::E_DisplayType displayType_ = Area::E_DisplayType::Normal;
@@ -101,6 +138,9 @@ private:
     std::optional<lib::orm::VAreaMain> areaView_;
     std::optional<lib::orm::VAreaBonus> areaBonus_;
     reversi::quest::data::stage::local::Stage chosen_;
+    reversi::quest::data::assistor::local::Assistor assistor_;
+    unsigned deckId_ = 0;
+    engine::WeakPtr<BaseContent> deckChoice_;
     engine::RefPtr<engine::ui::Widget> root_;
     engine::RefPtr<engine::ui::ListView> list_;
     engine::RefPtr<engine::ui::Slider> slider_;

@@ -145,7 +145,7 @@ void List::onEnter() {
 }
 
 void List::onExit() {
-    restoreDeck();
+    restoreUserDeck();
     removeCCNotification(this, ID_SALE_DIALOG);
     BaseUnit::onExit();
 }
@@ -689,7 +689,7 @@ void List::onDeckCancel() {
     writeDeckCost();
 }
 
-void List::restoreDeck() {
+void List::restoreUserDeck() {
     if (!deckChanged_ || !hasSnapshot_) return;
     const auto deckId = static_cast<unsigned>(data_.deckId);
     DeckSingleton* decks = DeckSingleton::GetInstance();
@@ -701,7 +701,7 @@ void List::restoreDeck() {
 
 void List::callbackFadeOutToDeckEdit() {
     postUnitNotification(Action::UNIT_DECK_SLOT_SELECT, Action::UNIT_DECK_EDIT, {}, false);
-    restoreDeck();
+    restoreUserDeck();
 }
 
 // --- sorting, back --------------------------------------------------------------------------------------
@@ -797,7 +797,7 @@ void List::confirmFooterTap(int32_t item, engine::Ref* sender) {
 void List::onCloseAnimationFinish(common::ModalBase*) {
     if (!footerConfirmed_) return;
     footerConfirmed_ = false;
-    restoreDeck();
+    restoreUserDeck();
     replayFooterTap();
 }
 

@@ -103,6 +103,8 @@ public:
     void onCloseAnimationFinish(common::ModalBase* dialog) override;
     // What a deck selection does when it ends: back to the deck pages, the unsaved edit undone.
     virtual void callbackFadeOutToDeckEdit();
+    // Puts back the edited deck's units as they were when the list opened, unless the edit was kept.
+    void restoreUserDeck();
 
     void setSortType(E_Sort_Type type);
     void onSortButton();
@@ -175,7 +177,6 @@ private:
     void confirmDeckCancel();
     void confirmFooterTap(int32_t item, engine::Ref* sender);
     void replayFooterTap();
-    void restoreDeck();
 
     // Leaving: a fade, then the notification to the frame. Nothing is taken once leaving has begun.
     void leaveTo(int32_t fromAction, int32_t toAction, std::vector<uint32_t> ids);
