@@ -243,7 +243,7 @@ public:
     const Point& getPressedPoint() const { return pressedPoint_; }
     bool isGuideShown() const { return guideShown_; }
 
-    // Board productions (BoardProductions.cpp, BoardChange.cpp).
+    // Board productions (BoardProductions.cpp, BoardChange.cpp, BoardShows.cpp).
     void runBlackout(float time, engine::Action* callback);
     void runBlackoutBack(float time, engine::Action* callback);
     void runBlackout(float time);
