@@ -17,6 +17,7 @@
 #include "reversi/scene/battle/parts/Cell.h"
 #include "reversi/scene/battle/parts/Damage.h"
 #include "reversi/scene/battle/parts/Dock.h"
+#include "reversi/scene/battle/parts/Gimmick.h"
 #include "reversi/scene/battle/parts/ScenePost.h"
 #include "reversi/scene/battle/parts/common/TimingBeat.h"
 #include "reversi/util/CCNotificationManager.h"
@@ -100,6 +101,15 @@ void Board::dockReserveFocus(Unit* unit) {
 void Board::showManDamage(int64_t damage) {
     if (Damage* view = getReversi() ? getReversi()->getPartsDamage() : nullptr)
         view->attachDamageToMan(static_cast<int>(damage));
+}
+
+void Board::showGimmick(const reversi::battle::gimmick::data::GimmickSource* source, bool fires) {
+    Gimmick* view = getReversi() ? getReversi()->getPartsGimmick() : nullptr;
+    if (!view || !source) return;
+    if (fires)
+        view->invoke(source, nullptr);
+    else
+        view->invokeAnti(source, nullptr);
 }
 
 void Board::sceneBoardChangeIntroFinished(bool floor) {

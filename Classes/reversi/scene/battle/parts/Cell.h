@@ -95,7 +95,7 @@ public:
     void setUnitEmphasis();
     void setPutSkillEffect();
 
-    // Animations (CellAnimations.cpp).
+    // Placement (CellPlacement.cpp), motions (CellAnimations.cpp), marks (CellEffects.cpp).
     void putUnit(const Object* player, const Unit* unit);
     void putUnitStrong(const Object* player, const Unit* unit, engine::Action* callback);
     void attachAuraAnimation();
@@ -134,9 +134,10 @@ public:
     const Unit* getShownUnit() const { return shownUnit_; }
     bool isShownAsEnemy() const { return shownEnemy_; }
 
-protected:
     Cell(Reversi* reversi, engine::Node* layer, const engine::Vec2& boardPoint, const engine::Vec2& position,
          float scale, uint32_t index);
+
+protected:
     ~Cell() override;
 
 private:
@@ -149,6 +150,8 @@ private:
     engine::Node* playOnce(const std::string& directory, const std::string& file, engine::Node* parent, int zOrder,
                            lib::extension::util::CCBICallback callback = nullptr);
     engine::Vec2 pieceCentre() const;
+    // Takes a finished layout's root off its parent, kept alive to the end of the frame.
+    static void dropRoot(engine::Node* node);
 
     engine::Node* layer_; // the scene layer the nodes live in; it outlives the view
     engine::RefPtr<engine::Node> container_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
@@ -11,6 +13,7 @@
 #include "lib/RandomSingleton.h"
 #include "reversi/scene/battle/parts/BoardStage.h"
 #include "reversi/scene/battle/parts/Cell.h"
+#include "reversi/scene/battle/parts/common/TimingBeat.h"
 
 namespace reversi::scene::battle::parts::testing {
 namespace {
@@ -105,12 +108,21 @@ TEST_F(BoardLifecycle, TheTimingBeatRingRunsOutAsAMissAndReportsOnce) {
     const unsigned index = model()->GetIndexFromPoint(Point(3, 3));
     board->runTimingBeatAnimation(index);
     EXPECT_TRUE(board->isTimingBeatActive());
-    frames(150);
+    // The test deck's unit shrinks the ring at once after its half-second swell: a tap then reads 1.
+    frames(33);
+    EXPECT_NEAR(board->getTimingBeatScaleValue(), 1.0f, 1e-4f);
+    frames(120);
     EXPECT_FALSE(board->isTimingBeatActive());
     EXPECT_EQ(std::count(events.begin(), events.end(), E_NotificationId::ReverseEnd), 1);
     board->decisionTimingBeatFromPoint({0, 0});
     frames(30);
     EXPECT_EQ(std::count(events.begin(), events.end(), E_NotificationId::ReverseEnd), 1) << "decided once only";
+}
+
+TEST(TimingBeatGrade, EachGradeShowsItsProductionAndAnUnknownOneTheMiss) {
+    const std::vector<std::pair<unsigned, std::string>> grades = {{8, "miss"},       {9, "good"},  {10, "great"},
+                                                                  {11, "excellent"}, {12, "miss"}, {0, "miss"}};
+    for (const auto& [grade, name] : grades) EXPECT_EQ(common::TimingBeat::getGradeName(grade), name) << grade;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Draws the board of a booted battle on an off-screen surface at both design heights, to be looked at: the
-// opening with the human's legal squares lit, a long press's flip guide, and the 6 x 6 board. Pictures go to
-// MQ_SCREENSHOT_DIR when set, else to a folder that goes with the test.
+// opening with the human's legal squares lit, a long press's flip guide, a flip halfway and the 6 x 6 board. Pictures
+// go to MQ_SCREENSHOT_DIR when set, else to a folder that goes with the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,6 +86,17 @@ TEST_P(BoardLook, ALongPressShowsTheSquaresItWouldFlip) {
     for (int i = 0; i < 22; ++i) application->step();
     ASSERT_TRUE(board->isGuideShown());
     look::shoot(*application, writable(), "board", "long-press", GetParam());
+}
+
+TEST_P(BoardLook, FlipsHalfwayWithTheirFlashes) {
+    Launch(false);
+    const Point legal = model()->GetMovableList().front();
+    man()->SetSelectPoint(legal);
+    PutChosen(man());
+    board->setReverseCellAnimationInfo();
+    board->runReverseCellAnimation();
+    for (int i = 0; i < 6; ++i) application->step();
+    look::shoot(*application, writable(), "board", "flipping", GetParam());
 }
 
 TEST_P(BoardLook, TheSmallBoard) {

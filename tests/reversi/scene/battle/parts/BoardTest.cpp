@@ -186,6 +186,16 @@ TEST_F(BoardView, TheOuterRingOfASmallMapCannotBeTouched) {
     EXPECT_TRUE(board->getPressedPoint().HasEmpty());
 }
 
+TEST_F(BoardView, ATouchWithinHalfAScaledSquareOfALegalSquareHitsTheGuide) {
+    Start();
+    const std::vector<engine::Vec2> legal = board->getMovablePointsWorldPosition(&battle);
+    ASSERT_EQ(legal.size(), model()->GetMovableList().size());
+    const engine::Vec2 half(53 * 0.75f, 48 * 0.75f);
+    EXPECT_TRUE(board->isInnerMovablePoint(legal.front() + half, &battle)) << "the corner counts";
+    EXPECT_FALSE(board->isInnerMovablePoint(legal.front() + engine::Vec2(half.x + 1, 0), &battle));
+    EXPECT_FALSE(board->isInnerMovablePoint(centre(Point(1, 1)), &battle));
+}
+
 TEST_F(BoardView, HandsUnitsOutCyclicallyOverTheSquaresOfASide) {
     Start();
     const auto units = man()->GetGroup()->GetUnitList();
