@@ -21,6 +21,8 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
@@ -202,11 +204,43 @@ TEST_F(ListTest, ATapOpensTheDetailOfThatUnitOnce) {
     EXPECT_TRUE(list->isLeaving());
     // A second tap during the fade changes nothing.
     tapUnit(4);
+    // The page waits for its pictures, loaded in the background.
+    for (int wait = 0; wait < 600 && !dynamic_cast<Detail*>(shownPage()); ++wait) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     seconds(0.5f);
-    auto* detail = dynamic_cast<FramePage*>(shownPage());
+    auto* detail = dynamic_cast<Detail*>(shownPage());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->getRequest().page, E_Page::UNIT_DETAIL);
-    EXPECT_EQ(detail->getRequest().unitIds, std::vector<uint32_t>{3});
+    ASSERT_NE(detail->getUnit(), nullptr);
+    EXPECT_EQ(detail->getUnit()->getTPlayerUnitId(), 3u);
+
+    // Its way back leads to the list in browse mode, with the footer and header back.
+    tap(findWidget(detail->getLayout(), "button_back")->getWorldPosition());
+    waitForList();
+    EXPECT_EQ(list->getListData().action, Action::UNIT_LIST);
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+}
+
+TEST_F(ListTest, TheCollectionBookShowsItsTitleAndLeadsBackToTheUnitMenu) {
+    openFrame();
+    openListFromMenu();
+    CCNotificationUnit* unit = CCNotificationUnit::create();
+    unit->toAction = Action::UNIT_COLLECTION_BOOK;
+    util::CCNotificationManager* notification = util::CCNotificationManager::create();
+    notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    list->postContentCCNotification(frame.get(), notification, true);
+    for (int wait = 0; wait < 100 && !dynamic_cast<CollectionBook*>(shownPage()); ++wait) frames(1);
+    seconds(0.5f);
+    auto* book = dynamic_cast<CollectionBook*>(shownPage());
+    ASSERT_NE(book, nullptr) << testing_support::describeTree(frame.get());
+    EXPECT_NE(testing_support::findByText(book, CollectionBook::TITLE), nullptr);
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+
+    pressBack();
+    seconds(0.5f);
+    EXPECT_TRUE(frame->getUnitMenu()->isShown());
+    EXPECT_EQ(shownPage(), book) << "the book stays under the menu";
 }
 
 TEST_F(ListTest, ADeckFilledThreeAtATimeIsUndoneWhenLeftWithoutSaving) {
