@@ -18,7 +18,7 @@ bool CollectionBook::init() {
     if (!button) return false;
     button->setName("button_back");
     button->setPosition({BACK_X, ROW_Y});
-    button->addTouchEventListener({this, &CollectionBook::onBackTouched});
+    button->addTouchEventListener(engine::ui::Widget::TouchEventListener::weak(this, &CollectionBook::onBackTouched));
     engine::ui::Text* title = engine::ui::Text::create(TITLE, TITLE_FONT, TITLE_SIZE);
     if (!title) return false;
     title->setName("label_title");

@@ -3,6 +3,7 @@
 #include "reversi/scene/frame/contents/PageMaker.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Deck.h"
 #include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/unit/ViewUnitConverterSingleton.h"
@@ -28,6 +29,16 @@ BaseContent* makeDetail(const PageRequest& request) {
 } // namespace
 
 void RegisterPages() {
+    PageMaker::Set(E_Page::UNIT_DECK, [](const PageRequest& request) -> BaseContent* {
+        Deck* deck = Deck::create();
+        if (!deck) return nullptr;
+        auto data = std::make_unique<Deck::DeckPrepareData>();
+        data->deckId = request.deckId;
+        data->action = request.toAction;
+        data->fromAction = request.fromAction;
+        deck->prepare(std::move(data));
+        return deck;
+    });
     PageMaker::Set(E_Page::UNIT_DETAIL, makeDetail);
     PageMaker::Set(E_Page::UNIT_COLLECTION_BOOK,
                    [](const PageRequest&) -> BaseContent* { return CollectionBook::create(); });

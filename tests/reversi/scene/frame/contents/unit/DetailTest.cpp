@@ -13,7 +13,7 @@
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/PageMaker.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
-#include "reversi/unit/MasterRecords.h"
+#include "UnitPageFixtures.h"
 #include "reversi/unit/MasterUnitMain.h"
 #include "reversi/unit/NewUnitSingleton.h"
 #include "reversi/util/CCNotificationManager.h"
@@ -26,37 +26,9 @@ using player::data::unit::UnitSingleton;
 constexpr unsigned GROWING = 1;
 constexpr unsigned MATERIAL = 2;
 
-struct MasterUnits : reversi_test::UnitFixture {
-    void TestBody() override {}
-    void open() { UnitFixture::SetUp(); }
-    void close() { UnitFixture::TearDown(); }
-    using UnitFixture::storeUnit;
-};
-
-// What the page posts to the frame, in order.
-class Recorder : public AbstractBaseScene {
-public:
-    static Recorder* create() { return engine::makeAutoreleased<Recorder>(); }
-    void listen() {
-        for (int32_t id : {int32_t{BaseFrame::ID_UNIT_MENU}, int32_t{PARENT_ID}})
-            addCCNotification(this, id, NotificationSelector([this, id](engine::Ref* payload) {
-                                  const auto* notification = dynamic_cast<util::CCNotificationManager*>(payload);
-                                  const auto* unit = notification
-                                                         ? notification->getCCNotificationObjectAs<CCNotificationUnit>()
-                                                         : nullptr;
-                                  if (unit) posts.push_back({id, unit->fromAction, unit->toAction, unit->unitIds});
-                              }));
-    }
-    struct Post {
-        int32_t id;
-        int32_t fromAction;
-        int32_t toAction;
-        std::vector<uint32_t> unitIds;
-        bool operator==(const Post&) const = default;
-    };
-    static constexpr int32_t PARENT_ID = 77;
-    std::vector<Post> posts;
-};
+using fixtures::MasterUnits;
+using Recorder = fixtures::PostRecorder;
+constexpr int32_t PARENT_ID = 77;
 
 // Unit 1 can still grow; unit 2 is a fusion material.
 class UnitDetailTest : public testing::SceneStage {
@@ -83,7 +55,7 @@ protected:
         ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
         RegisterPages();
         recorder = Recorder::create();
-        recorder->listen();
+        recorder->listen({BaseFrame::ID_UNIT_MENU, PARENT_ID});
         scene->addChild(recorder);
     }
     void TearDown() override {
@@ -104,7 +76,7 @@ protected:
         request.unitIds = {id};
         page = dynamic_cast<Detail*>(PageMaker::Make(request));
         ASSERT_NE(page, nullptr);
-        page->setParentNotificationId(Recorder::PARENT_ID);
+        page->setParentNotificationId(PARENT_ID);
         page->setPostTarget(recorder.get());
         scene->addChild(page);
         seconds(0.5f);
@@ -131,7 +103,7 @@ TEST_F(UnitDetailTest, BackLeadsToTheListOnceAndClearsTheNewSign) {
     pressBack();
     tapButton("button_composition");
     seconds(0.5f);
-    const std::vector<Recorder::Post> expected{{Recorder::PARENT_ID, Action::UNIT_MENU, Action::UNIT_LIST, {}}};
+    const std::vector<Recorder::Post> expected{{PARENT_ID, Action::UNIT_MENU, Action::UNIT_LIST, {}, 0, 0}};
     EXPECT_EQ(recorder->posts, expected);
     EXPECT_FALSE(reversi::unit::NewUnitSingleton::GetInstance()->HasNewUnit(GROWING));
 }
@@ -147,7 +119,7 @@ TEST_F(UnitDetailTest, AGrowingUnitGoesOnToItsFusionAndAMaterialDoesNot) {
     open(GROWING);
     tapButton("button_composition");
     const std::vector<Recorder::Post> expected{
-        {BaseFrame::ID_UNIT_MENU, Action::UNIT_DETAIL, Action::UNIT_COMPOSITE, {GROWING}}};
+        {BaseFrame::ID_UNIT_MENU, Action::UNIT_DETAIL, Action::UNIT_COMPOSITE, {GROWING}, 0, 0}};
     EXPECT_EQ(recorder->posts, expected);
 }
 

@@ -36,10 +36,12 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Deck.h"
 #include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/scene/frame/contents/unit/modal/Expansion.h"
 #include "support/NodeTree.h"
+#include "UnitPageFixtures.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/unit/MasterRecords.h"
 #include "reversi/scene/OffscreenLook.h"
@@ -58,13 +60,7 @@ constexpr unsigned UNIT_COUNT = 23;
 
 using frame::fixtures::FrameOnly;
 
-struct MasterUnits : reversi_test::UnitFixture {
-    void TestBody() override {}
-    void open() { UnitFixture::SetUp(); }
-    void close() { UnitFixture::TearDown(); }
-    using UnitFixture::storeMaster;
-    using UnitFixture::storeUnit;
-};
+using fixtures::MasterUnits;
 
 class ListLookTest : public ::testing::TestWithParam<float> {
 protected:
@@ -241,6 +237,20 @@ TEST_P(ListLookTest, TheDetailTheCollectionBookAndTheBoxExpansion) {
     tapAt(expand->getParent()->convertToWorldSpace(expand->getPosition()));
     steps(40);
     shoot("expansion-confirm");
+}
+
+TEST_P(ListLookTest, TheDeckPagesAndTheReorderOverlay) {
+    BaseFrame* frame = delegate->frame.get();
+    frame->getUnitMenu()->switchAppearation();
+    steps(40);
+    tapAt(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_edit_deck")->getWorldPosition());
+    Deck* deck = waitForPage<Deck>(frame);
+    ASSERT_NE(deck, nullptr);
+    steps(60);
+    shoot("deck");
+    tapAt(findWidget(deck->getLayout(), "button_change_disposal")->getWorldPosition());
+    steps(30);
+    shoot("deck-reorder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ListLookTest, ::testing::Values(960.0f, 1138.0f));

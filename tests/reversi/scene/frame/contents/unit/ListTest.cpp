@@ -28,6 +28,7 @@
 #include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
 #include "reversi/unit/MasterRecords.h"
 #include "support/NodeTree.h"
+#include "UnitPageFixtures.h"
 
 namespace reversi::scene::frame::contents::unit {
 namespace {
@@ -39,12 +40,7 @@ using E_Sort_Type = List::E_Sort_Type;
 
 constexpr unsigned UNIT_COUNT = 12;
 
-struct MasterUnits : reversi_test::UnitFixture {
-    void TestBody() override {}
-    void open() { UnitFixture::SetUp(); }
-    void close() { UnitFixture::TearDown(); }
-    using UnitFixture::storeUnit;
-};
+using fixtures::MasterUnits;
 
 // Twelve units: unit n has attack 100 n, so the attack order is the reverse of the acquisition order.
 class ListTest : public testing::SceneStage {
