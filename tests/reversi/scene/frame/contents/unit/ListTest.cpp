@@ -22,6 +22,7 @@
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Deck.h"
 #include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
@@ -114,13 +115,18 @@ protected:
         shownPage()->postContentCCNotification(frame.get(), notification, true);
         waitForList();
     }
-    void waitForList() {
-        for (int wait = 0; wait < 600 && !dynamic_cast<List*>(shownPage()); ++wait) {
+    // The shown page once it is a `Page` (pages wait for their pictures, loaded in the background), or null.
+    template <class Page>
+    Page* waitForPage() {
+        for (int wait = 0; wait < 600 && !dynamic_cast<Page*>(shownPage()); ++wait) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         seconds(0.5f);
-        list = dynamic_cast<List*>(shownPage());
+        return dynamic_cast<Page*>(shownPage());
+    }
+    void waitForList() {
+        list = waitForPage<List>();
         ASSERT_NE(list, nullptr) << testing_support::describeTree(frame.get());
     }
     void tapFooter(const char* name) {
@@ -200,13 +206,7 @@ TEST_F(ListTest, ATapOpensTheDetailOfThatUnitOnce) {
     EXPECT_TRUE(list->isLeaving());
     // A second tap during the fade changes nothing.
     tapUnit(4);
-    // The page waits for its pictures, loaded in the background.
-    for (int wait = 0; wait < 600 && !dynamic_cast<Detail*>(shownPage()); ++wait) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    seconds(0.5f);
-    auto* detail = dynamic_cast<Detail*>(shownPage());
+    auto* detail = waitForPage<Detail>();
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(detail->getUnit(), nullptr);
     EXPECT_EQ(detail->getUnit()->getTPlayerUnitId(), 3u);
@@ -218,6 +218,27 @@ TEST_F(ListTest, ATapOpensTheDetailOfThatUnitOnce) {
     EXPECT_TRUE(frame->getLowerMenu()->isVisible());
 }
 
+TEST_F(ListTest, ADeckUnitTapOpensTheListForThatSlotAndItsBackReturnsToTheSameDeck) {
+    openFrame();
+    frame->getUnitMenu()->switchAppearation();
+    seconds(0.5f);
+    tap(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_edit_deck")->getWorldPosition());
+    auto* deck = waitForPage<Deck>();
+    ASSERT_NE(deck, nullptr) << testing_support::describeTree(frame.get());
+    EXPECT_EQ(deck->getShownDeckId(), 1u);
+    engine::ui::Widget* slot = findWidget(findWidget(deck->getDeckPage(1), "deck_unit_1"), "image_deckslot_1");
+    tap(slot->getWorldPosition());
+    waitForList();
+    EXPECT_EQ(list->getListData().action, Action::UNIT_DECK_BULK_SELECT);
+    EXPECT_EQ(list->getListData().deckId, 1);
+
+    pressBack();
+    deck = waitForPage<Deck>();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->getShownDeckId(), 1u);
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+}
+
 TEST_F(ListTest, TheCollectionBookShowsItsTitleAndLeadsBackToTheUnitMenu) {
     openFrame();
     openListFromMenu();
@@ -226,9 +247,7 @@ TEST_F(ListTest, TheCollectionBookShowsItsTitleAndLeadsBackToTheUnitMenu) {
     util::CCNotificationManager* notification = util::CCNotificationManager::create();
     notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
     list->postContentCCNotification(frame.get(), notification, true);
-    for (int wait = 0; wait < 100 && !dynamic_cast<CollectionBook*>(shownPage()); ++wait) frames(1);
-    seconds(0.5f);
-    auto* book = dynamic_cast<CollectionBook*>(shownPage());
+    auto* book = waitForPage<CollectionBook>();
     ASSERT_NE(book, nullptr) << testing_support::describeTree(frame.get());
     EXPECT_NE(testing_support::findByText(book, CollectionBook::TITLE), nullptr);
     EXPECT_FALSE(frame->getUnitMenu()->isShown());
