@@ -13,6 +13,7 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 #include "reversi/scene/frame/contents/unit/modal/DeckUnitDisposition.h"
 #include "UnitPageFixtures.h"
 #include "engine/widgets/Text.h"
@@ -175,6 +176,22 @@ TEST_F(DeckTest, ATapOnAUnitOpensTheListForItsSlotOnce) {
     const std::vector<Recorder::Post> expected{
         {PARENT_ID, Action::UNIT_DECK_EDIT, Action::UNIT_DECK_BULK_SELECT, {}, 1, 2}};
     EXPECT_EQ(recorder->posts, expected);
+}
+
+TEST_F(DeckTest, ALongPressShowsTheUnitInsteadOfOpeningTheList) {
+    open(1);
+    touches().touchBegan(0, slotPoint(2));
+    seconds(0.8f);
+    touches().touchEnded(0, slotPoint(2));
+    seconds(0.5f);
+    const lottery::modal::NewArrivalUnit* shown = nullptr;
+    for (const auto& child : page->getChildren())
+        if (auto* modal = dynamic_cast<lottery::modal::NewArrivalUnit*>(child.get())) shown = modal;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->getUnit(), nullptr);
+    EXPECT_EQ(shown->getUnit()->getTPlayerUnitId(), 2u);
+    EXPECT_TRUE(recorder->posts.empty());
+    EXPECT_FALSE(page->isLeaving());
 }
 
 TEST_F(DeckTest, BulkSelectStartsAtTheFirstSlot) {
