@@ -1,6 +1,7 @@
 #include "lib/RandomSingleton.h"
 
 #include <algorithm>
+
 #include <cstdlib>
 
 namespace lib {
@@ -43,6 +44,28 @@ void RandomSingleton::SetXorSeed(int x, int y, int z, int w) {
     xorMode = true;
 }
 
+RandomSingleton::State RandomSingleton::SaveState() {
+    std::lock_guard lock(mutex);
+    State state{queue, popCount, lastPopValue, xorshift, xorMode, {}};
+    // seed48 hands back the state it replaces; the same state is put back at once.
+    unsigned short probe[3] = {0, 0, 0};
+    const unsigned short* previous = seed48(probe);
+    std::copy(previous, previous + 3, state.lrand);
+    seed48(state.lrand);
+    return state;
+}
+
+void RandomSingleton::RestoreState(const State& state) {
+    std::lock_guard lock(mutex);
+    queue = state.queue;
+    popCount = state.popCount;
+    lastPopValue = state.lastPopValue;
+    xorshift = state.xorshift;
+    xorMode = state.xorMode;
+    unsigned short lrand[3] = {state.lrand[0], state.lrand[1], state.lrand[2]};
+    seed48(lrand);
+}
+
 int RandomSingleton::Pop() {
     std::lock_guard lock(mutex);
     ++popCount;
@@ -83,28 +106,6 @@ int RandomSingleton::Peek() {
         return copy.random(XOR_POP_MAX);
     }
     return queue.empty() ? 0 : queue.front();
-}
-
-RandomSingleton::State RandomSingleton::SaveState() {
-    std::lock_guard lock(mutex);
-    State state{queue, popCount, lastPopValue, xorshift, xorMode, {0, 0, 0}};
-    // seed48 hands back the generator's state while taking a new one; the state is given straight back.
-    unsigned short probe[3] = {0, 0, 0};
-    const unsigned short* current = seed48(probe);
-    std::copy(current, current + 3, state.rand48);
-    seed48(state.rand48);
-    return state;
-}
-
-void RandomSingleton::RestoreState(const State& state) {
-    std::lock_guard lock(mutex);
-    queue = state.queue;
-    popCount = state.popCount;
-    lastPopValue = state.lastPopValue;
-    xorshift = state.xorshift;
-    xorMode = state.xorMode;
-    unsigned short rand48[3] = {state.rand48[0], state.rand48[1], state.rand48[2]};
-    seed48(rand48);
 }
 
 int RandomSingleton::GetPopCount() {

@@ -34,18 +34,29 @@ public:
     int GetPopCount();
     int GetLastPopValue();
 
-    // The whole source at one moment (queue, counts, both generators), so that a preview that must leave no
-    // trace can put it back.
+    // Everything a draw changes: the queue, the counters and both generators.
     struct State {
         std::deque<int> queue;
         int popCount = 0;
         int lastPopValue = 0;
         XOR128 xorshift{0, 0, 0, 0};
         bool xorMode = false;
-        unsigned short rand48[3] = {0, 0, 0};
+        unsigned short lrand[3] = {0, 0, 0};
     };
     State SaveState();
     void RestoreState(const State& state);
+    // While one lives, draws come from a copy of the source: when it goes, the source is as it was, so that a
+    // preview that only one peer runs leaves the shared sequence alone.
+    class ScopedPreview {
+    public:
+        ScopedPreview() : saved(GetInstance()->SaveState()) {}
+        ~ScopedPreview() { GetInstance()->RestoreState(saved); }
+        ScopedPreview(const ScopedPreview&) = delete;
+        ScopedPreview& operator=(const ScopedPreview&) = delete;
+
+    private:
+        State saved;
+    };
 
     // For std::shuffle-style callers: Pop() modulo n.
     static int RandomShuffleGenerator(int n);

@@ -78,4 +78,29 @@ TEST_F(RandomSingletonTest, DestroyReturnsToQueueMode) {
     EXPECT_EQ(random().Pop(), first);
 }
 
+TEST_F(RandomSingletonTest, APreviewDrawsFromACopyInBothModes) {
+    const auto draws = [this](int count) {
+        std::vector<int> values;
+        for (int i = 0; i < count; ++i) values.push_back(random().Pop());
+        return values;
+    };
+    for (const bool xorMode : {false, true}) {
+        RandomSingleton::Destroy();
+        random().SetSeed(3);
+        random().Init(4); // shorter than the preview: it refills from lrand48 too
+        if (xorMode) random().SetXorSeed(SEED[0], SEED[1], SEED[2], SEED[3]);
+        draws(2);
+        const int count = random().GetPopCount();
+        const int last = random().GetLastPopValue();
+        std::vector<int> previewed;
+        {
+            const RandomSingleton::ScopedPreview preview;
+            previewed = draws(9);
+        }
+        EXPECT_EQ(random().GetPopCount(), count) << xorMode;
+        EXPECT_EQ(random().GetLastPopValue(), last) << xorMode;
+        EXPECT_EQ(draws(9), previewed) << xorMode << ": the source goes on as if nothing was drawn";
+    }
+}
+
 } // namespace

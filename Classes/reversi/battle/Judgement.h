@@ -1,5 +1,6 @@
 #pragma once
-// The small static rules of a battle's outcome on the current floor.
+// The battle's outcome rules after a move: whether the floor is decided, the sheet is spent, or play goes on;
+// and who won a spent sheet on discs.
 #include <array>
 #include <cstdint>
 
@@ -15,14 +16,14 @@ namespace reversi::battle {
 class Judgement {
 public:
     enum E_Judgement : int32_t { Continue = 0, SheetSpent = 1, FloorDecided = 2 };
-    // Who won a sheet by disc count.
+    // Who won a sheet on discs.
     enum E_Sheet_Winner : int32_t { FirstPlayer = 0, SecondPlayer = 1, Even = 2 };
 
-    // FloorDecided when a quest rule of the outcome (hit points of either side, turns, sheet changes) is broken,
-    // else SheetSpent when neither side can move, else Continue.
+    // FloorDecided when a hit-point, turn or sheet-change rule is violated, else SheetSpent when neither side
+    // can move, else Continue.
     static int32_t GetJudgement(board::Board* board, player::Object* man, player::Object* com);
-    // The winner of a spent sheet earns its all-colour flag (the loser has no disc left) or its board-advantage
-    // flag; both players' flags are cleared first.
+    // The sheet's winner by discs: both players' all-colour and board-advantage flags are cleared, then the
+    // winner gets the all-colour flag when the other has no disc left, the board-advantage flag otherwise.
     static int32_t SheetChangeIncentive(const board::Board& board, const std::array<player::Object*, 2>& players);
 };
 

@@ -8,6 +8,7 @@
 // the config, the counters and the displaced units stay.
 #include "reversi/battle/board/BoardConfig.h"
 #include "reversi/battle/board/Cell.h"
+#include "reversi/battle/board/TacticalSituation.h"
 #include "reversi/console/board/Board.h"
 
 #include "reversi/quest/data/SaveForm.h"
@@ -25,9 +26,12 @@ namespace lib::TiledMapEditor {
 class TiledMapEditorInfo;
 }
 
-namespace reversi::battle::gimmick::data::master {
+namespace reversi::battle::gimmick::data {
+class GimmickSource;
+namespace master {
 class Gimmick;
 }
+} // namespace reversi::battle::gimmick::data
 
 namespace reversi::battle::board {
 
@@ -67,6 +71,26 @@ public:
     // Puts obstacles on the layout's fixed obstacles and on "num" of its variable ones, drawn by the shared
     // random source, then works out the legal moves again.
     virtual void SetGimmickObstacle();
+
+    // Tile-map gimmicks beyond the obstacles are laid by the floor's gimmick lots, not here.
+    void SetGimmickByTiledMap(const std::vector<int>& /*ids*/) {}
+    // Loads the master and attaches a recovery gimmick of it, on its own layer, to every legal square; the
+    // gimmicks made (none when the master cannot be loaded). Its master's type decides what it does.
+    std::vector<gimmick::data::GimmickSource*> SetGimmickManually(unsigned gimmickMainId);
+    // Releases a registered gimmick that goes when a disc is put on it; false for any other (null too).
+    bool ReleaseGimmickByPutDestroyCheck(gimmick::data::GimmickSource* gimmick);
+    // The squares whose effects run out now for that side.
+    std::vector<BattleCell*> GetDestroyTurnProgressEffectCellList(const E_State& side) const;
+    // The sides' standings are not recorded: always a new empty record.
+    std::unique_ptr<TacticalSituation> GetCurrentTacticalSituation() const {
+        return std::make_unique<TacticalSituation>();
+    }
+    // The squares beyond the far end of each line the last move flipped whose unit shares the element of the
+    // unit on the point. The hold list needs an option the game never sets, so it is always empty; the
+    // same-element list adds the point itself.
+    std::vector<Point> GetHoldPointList(const Point& /*point*/) const { return {}; }
+    std::vector<Point> GetSameElementPointList(const Point& point) const;
+    void DumpCellEffect() const {}
 
     // Keeps a new layout without placing discs.
     void SetTilemapInfo();

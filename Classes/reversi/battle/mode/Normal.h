@@ -122,6 +122,8 @@ public:
     // The strongest entrance animation among the floor's enemies; std::out_of_range for a floor without any.
     uint32_t GetFloorType(unsigned floorId) const;
     std::vector<Point> GetSkillInvocationImpossiblePointList(const player::Unit* unit) const;
+    // Flips: the move's flip plans at the point. Skill: the squares the acting top unit's reserved skill would
+    // reach from the point, previewed on a copy of the random source. Obstacles: every obstacle square.
     std::vector<Point> GetGuidePointList(const Point& point, E_Guide_Type type) const;
 
     // The mode's own part of an interrupted battle, and its restoration (the saved bag belongs to the saved
@@ -148,6 +150,7 @@ private:
     // Compute 7 runs for a human side to move, after its last result is dropped.
     void RunTurnPopup();
     void SetRuleCommonData() const;
+    std::vector<Point> GetSkillRangePointList(const Point& point) const;
     void ResetChangeConfig() { changeConfig = ChangeConfig(); }
     // Steps shared by a turn change and a pass, up to the board's own change.
     void LeaveTurn(Object* acting);

@@ -1,5 +1,7 @@
 // The normal mode's queues (leader skills, strike first) and its queries about the board.
+#include "lib/RandomSingleton.h"
 #include "reversi/battle/compute/gimmick/CommencementPopup.h"
+#include "reversi/battle/compute/skill/Unit.h"
 #include "reversi/battle/effect/Manage.h"
 #include "reversi/battle/effect/data/EffectSource.h"
 #include "reversi/battle/effect/data/master/EffectData.h"
@@ -162,8 +164,35 @@ std::vector<AbstractMode::Point> Normal::GetGuidePointList(const Point& point, E
                 if (cell && cell->HasGimmickObstacle()) points.emplace_back(x, y);
             }
         }
+    } else if (type == GuideSkill) {
+        points = GetSkillRangePointList(point);
     }
-    // TODO(seam): the skill-range guide (a preview on a copy of the random source) is not built yet.
+    return points;
+}
+
+std::vector<AbstractMode::Point> Normal::GetSkillRangePointList(const Point& point) const {
+    std::vector<Point> points;
+    auto* skill = dynamic_cast<compute::skill::Unit*>(GetCompute(SkillUnit));
+    Object* acting = GetPracticePlayer();
+    player::Unit* unit = acting && acting->GetDeck() ? acting->GetDeck()->TopStackUnitList() : nullptr;
+    if (!skill || !unit || !unit->HasSkillTriggerReservation()) return points;
+    auto input = std::make_unique<compute::skill::Unit::PracticeData>();
+    input->unit = unit;
+    input->point = point;
+    input->candidatePoints = board->GetNextMovablePositionList(point);
+    {
+        // Only the peer that long-presses sees the guide: its draws must not move the shared sequence, nor
+        // may its random choices be kept for the run that every peer makes.
+        const lib::RandomSingleton::ScopedPreview preview;
+        skill->Destroy();
+        if (skill->Init(board.get(), acting, GetTargetPlayer(), std::move(input)) && skill->Check()) {
+            for (effect::AbstractOwner* owner : skill->GetImpaingOwnerList()) {
+                if (const auto* cell = dynamic_cast<const board::Cell*>(owner)) points.emplace_back(cell->x, cell->y);
+            }
+        }
+        skill->ReleaseSimulation();
+        skill->Destroy();
+    }
     return points;
 }
 

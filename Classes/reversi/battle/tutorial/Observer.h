@@ -14,6 +14,8 @@ class Observer {
 public:
     // The turn of the closing dialog, which the quest finish screen asks for.
     static constexpr uint32_t kClosingTurn = 1000;
+    // The effect the closing dialog opens with.
+    static constexpr const char* kClosingSound = "sound/se/combo_16";
 
     Observer();
 

@@ -252,5 +252,19 @@ TEST_F(Constraints, ATurnTermEndsAfterItsLastTurnAndOtherTermsStay) {
     EXPECT_FALSE(tutorial.IsExistConstraintBehavior(putUnitPiece));
 }
 
+TEST_F(Constraints, TheEndOfTheBeatModeDropsEveryPutConstraintWhateverItsTerm) {
+    Object player(Object::E_Player_Id::Man);
+    const auto dissolution = E_Constraint_Behavior_Dissolution_Type::None;
+    player.AppendConstraintBehavior(std::make_unique<ConstraintBehaviorPutUnitPiece>(
+        static_cast<E_Constraint_Behavior_Term_Type>(0), 0, dissolution, 7));
+    player.AppendConstraintBehavior(
+        std::make_unique<ConstraintBehaviorPutUnitPiece>(E_Constraint_Behavior_Term_Type::Turn, 1, dissolution, 7));
+    const auto putUnitPiece = static_cast<uint32_t>(E_Constraint_Behavior_Type::PutUnitPiece);
+    player.RemoveConstraintBehavior(2);
+    EXPECT_TRUE(player.IsExistConstraintBehavior(putUnitPiece)) << "another type leaves them";
+    player.RemoveConstraintBehavior(putUnitPiece);
+    EXPECT_FALSE(player.IsExistConstraintBehavior(putUnitPiece));
+}
+
 } // namespace
 } // namespace reversi::battle::player::testing

@@ -9,32 +9,13 @@
 #include <csignal>
 #include <optional>
 
+#include "reversi/battle/save/FileSizeLimit.h"
 #include "reversi/battle/save/SaveSetFixture.h"
 
 namespace {
 
 using namespace save_test;
 using reversi::battle::save::Battle;
-
-// The process may write files of at most `bytes` bytes until it ends; writes beyond fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 constexpr rlim_t FULL_DISK_BYTES = 8;
 

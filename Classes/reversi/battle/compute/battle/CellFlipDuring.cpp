@@ -1,6 +1,8 @@
 #include "reversi/battle/compute/battle/CellFlipDuring.h"
 
 #include "reversi/battle/board/Board.h"
+#include "reversi/battle/compute/gimmick/Invocation.h"
+#include "reversi/battle/gimmick/data/GimmickSource.h"
 #include "reversi/battle/effect/Manage.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
@@ -11,6 +13,7 @@ namespace reversi::battle::compute::battle {
 
 namespace {
 using EffectData = effect::data::master::EffectData;
+using GimmickSource = reversi::battle::gimmick::data::GimmickSource;
 } // namespace
 
 void CellFlipDuring::Exec() {
@@ -26,9 +29,30 @@ void CellFlipDuring::Exec() {
     if (moves.empty()) return;
     // The placed square first, then every flipped square in flip order.
     for (const console::board::cell::Cell& square : moves.back()) {
-        // TODO(seam): a human mover sets off the damage floors (gimmick type 14, layers 0 then 1) of every
-        // flipped square other than the placed one here, through the gimmick invocation compute, once it lands.
+        if (!practicePlayer->IsCom()) RunDamageFloors(square, placedPoint, placed, *record);
         LogBarriers(square, placed, *record);
+    }
+}
+
+void CellFlipDuring::RunDamageFloors(const Point& square, const Point& placedPoint, Unit* placed,
+                                     ResultBattleDuring& record) {
+    if (square == placedPoint) return;
+    const board::Cell* cell = board->GetBattleCell(square);
+    if (!cell) return;
+    using Layer = reversi::battle::gimmick::E_Gimmick_Layer;
+    for (const Layer layer : {Layer::Lower, Layer::Upper}) {
+        GimmickSource* floor = cell->GetGimmickByLayer(layer);
+        if (!floor || floor->GetGimmickType() != reversi::battle::gimmick::GimmickDamageFloor) continue;
+        auto input = std::make_unique<compute::gimmick::Invocation::Option>();
+        input->gimmick = floor;
+        input->unit = placed;
+        compute::gimmick::Invocation invocation;
+        invocation.SetTutorial(IsTutorial());
+        if (!invocation.Init(board, practicePlayer, targetPlayer, std::move(input))) continue;
+        invocation.Exec();
+        const auto* done =
+            dynamic_cast<const compute::gimmick::action::DamageFloor::ResultAction*>(invocation.GetResult());
+        if (done) record.log.push_back(std::make_unique<ResultDuringGimmick>(square, *done));
     }
 }
 

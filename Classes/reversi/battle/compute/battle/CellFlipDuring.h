@@ -14,6 +14,8 @@ public:
     ResultBattleDuring* GetResult() const { return ResultAs<ResultBattleDuring>(); }
 
 private:
+    // A human mover sets off the damage floors of a flipped square, lower layer first.
+    void RunDamageFloors(const Point& square, const Point& placedPoint, Unit* placed, ResultBattleDuring& record);
     void LogBarriers(const Point& square, const Unit* placed, ResultBattleDuring& record) const;
 };
 

@@ -12,6 +12,10 @@ std::vector<Entry*> ResultBattleDuring::EntriesAt(const Point& square) const {
     return entries;
 }
 
+std::vector<ResultDuringGimmick*> ResultBattleDuring::GetGimmickLogListByPoint(const Point& square) const {
+    return EntriesAt<ResultDuringGimmick>(square);
+}
+
 std::vector<ResultDuringSkill*> ResultBattleDuring::GetSkillLogListByPoint(const Point& square) const {
     return EntriesAt<ResultDuringSkill>(square);
 }

@@ -3,6 +3,7 @@
 // and the placed square with its unit and the units that will join it in unison.
 #include "reversi/battle/compute/ResultData.h"
 #include "reversi/battle/compute/battle/ResultDuring.h"
+#include "reversi/battle/compute/battle/ResultDuringGimmick.h"
 #include "reversi/battle/compute/battle/ResultDuringSkill.h"
 #include "reversi/battle/compute/battle/UnisonUnit.h"
 
@@ -15,6 +16,8 @@ class ResultBattleDuring : public ResultData {
 public:
     using Point = console::board::cell::Point;
 
+    // The damage-floor entries at that square, in order; they stay owned by the result.
+    std::vector<ResultDuringGimmick*> GetGimmickLogListByPoint(const Point& square) const;
     // The barrier entries at that square, in order; they stay owned by the result.
     std::vector<ResultDuringSkill*> GetSkillLogListByPoint(const Point& square) const;
 

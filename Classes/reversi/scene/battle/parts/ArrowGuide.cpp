@@ -5,33 +5,20 @@
 #include "reversi/scene/AbstractBaseScene.h"
 #include "reversi/scene/battle/parts/Board.h"
 
-#if __has_include("reversi/scene/battle/Reversi.h")
 #include "reversi/scene/battle/Reversi.h"
-#define MQ_ARROW_IN_SCENE 1
-#endif
-#if __has_include("reversi/scene/battle/parts/Dock.h")
-#include "reversi/scene/battle/parts/Dock.h"
-#define MQ_ARROW_DOCK 1
-#endif
-#if __has_include("reversi/scene/battle/modal/CrazyBeatEntrance.h")
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
-#define MQ_ARROW_ENTRANCE 1
-#endif
+#include "reversi/scene/battle/parts/Dock.h"
 
 namespace reversi::scene::battle::parts {
 
 ArrowGuide::ArrowGuide(AbstractBaseScene* scene) : scene_(scene) {}
 
 Reversi* ArrowGuide::getReversi() const {
-#ifdef MQ_ARROW_IN_SCENE
-    return dynamic_cast<Reversi*>(scene_);
-#else
-    return nullptr;
-#endif
+    // The battle scene is the one scene that shows the arrows.
+    return static_cast<Reversi*>(scene_);
 }
 
 std::vector<engine::Vec2> ArrowGuide::targetsOf(uint32_t kind) const {
-#ifdef MQ_ARROW_IN_SCENE
     Reversi* reversi = getReversi();
     if (!reversi) return {};
     switch (kind) {
@@ -39,7 +26,6 @@ std::vector<engine::Vec2> ArrowGuide::targetsOf(uint32_t kind) const {
     case MovablePointsAgain:
         if (Board* board = reversi->getPartsBoard()) return board->getMovablePointsWorldPosition(reversi->getManage());
         return {};
-#ifdef MQ_ARROW_ENTRANCE
     case BeatEntranceOK:
         if (auto* entrance = dynamic_cast<modal::CrazyBeatEntrance*>(reversi->getBeatEntrance())) {
             engine::Vec2 point = entrance->getOKButtonWorldPosition();
@@ -47,18 +33,11 @@ std::vector<engine::Vec2> ArrowGuide::targetsOf(uint32_t kind) const {
             return {point};
         }
         return {};
-#endif
-#ifdef MQ_ARROW_DOCK
     case DockPickedItem:
         if (Dock* dock = reversi->getPartsDock()) return {dock->getPickedItemWorldPosition(1)};
         return {};
-#endif
     default: return {};
     }
-#else
-    (void)kind;
-    return {};
-#endif
 }
 
 void ArrowGuide::attachArrowGuide(uint32_t kind) {
@@ -102,15 +81,10 @@ void ArrowGuide::setVisible(bool visible) {
 }
 
 bool ArrowGuide::isTouchedGuideTarget(const engine::Vec2& point) const {
-#ifdef MQ_ARROW_IN_SCENE
     if (kind_ != MovablePoints && kind_ != MovablePointsAgain) return false;
     Reversi* reversi = getReversi();
     Board* board = reversi ? reversi->getPartsBoard() : nullptr;
     return board && board->isInnerMovablePoint(point, reversi->getManage());
-#else
-    (void)point;
-    return false;
-#endif
 }
 
 } // namespace reversi::scene::battle::parts

@@ -29,22 +29,12 @@ Board::CellNodeData::~CellNodeData() {
 }
 
 Board::CCNotificationData* Board::CCNotificationData::create(E_NotificationId id) {
-    auto* data = new CCNotificationData(id);
-    data->autorelease();
-    return data;
+    return engine::makeAutoreleasedFrom<CCNotificationData>(id);
 }
 
-Board* Board::create(Reversi* reversi) {
-    auto* board = new Board(reversi);
-    board->autorelease();
-    return board;
-}
+Board* Board::create(Reversi* reversi) { return engine::makeAutoreleasedFrom<Board>(reversi); }
 
-Board* Board::create(engine::Node* layer, Manage* manage) {
-    auto* board = new Board(layer, manage);
-    board->autorelease();
-    return board;
-}
+Board* Board::create(engine::Node* layer, Manage* manage) { return engine::makeAutoreleasedFrom<Board>(layer, manage); }
 
 Board::Board(engine::Node* layer, Manage* manage) : PartsBase(nullptr), layer_(layer), manage_(manage) {
     timerNode_ = engine::Node::create();

@@ -39,6 +39,9 @@ namespace reversi::battle::board {
 class Board;
 class Cell;
 } // namespace reversi::battle::board
+namespace reversi::battle::gimmick::data {
+class GimmickSource;
+}
 namespace reversi::battle::player {
 class Object;
 class Unit;
@@ -111,10 +114,10 @@ public:
             FloorChangeIdle = 5,
         };
         static CCNotificationData* create(E_NotificationId id);
+        explicit CCNotificationData(E_NotificationId id) : id_(id) {}
         E_NotificationId getId() const { return id_; }
 
     protected:
-        explicit CCNotificationData(E_NotificationId id) : id_(id) {}
         ~CCNotificationData() override = default;
 
     private:
@@ -328,6 +331,8 @@ private:
     void dockResetFocusReservation();
     void dockReserveFocus(Unit* unit);
     void showManDamage(int64_t damage);
+    // The gimmick's view fires, or plays its cancel when an immunity blocked it.
+    void showGimmick(const reversi::battle::gimmick::data::GimmickSource* source, bool fires);
     void sceneBoardChangeIntroFinished(bool floor);
     void sceneBoardChangeFinished();
     void sceneFloorChangeFinished();

@@ -10,6 +10,8 @@
 #include "reversi/battle/board/Board.h"
 #include "reversi/battle/compute/battle/AbstractCellFlip.h"
 #include "reversi/battle/compute/battle/ResultBattleDuring.h"
+#include "reversi/battle/gimmick/Gimmick.h"
+#include "reversi/battle/gimmick/data/GimmickSource.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
@@ -164,8 +166,16 @@ void Board::runFlipReactions(const Point& point) {
         compute ? dynamic_cast<const reversi::battle::compute::battle::ResultBattleDuring*>(compute->GetResultData())
                 : nullptr;
     if (!result) return;
-    // TODO(seam): gimmick logs of the flip (damage floors and the gimmick views) wait for the flip compute to
-    // record them; the barrier entries are all it logs so far.
+    for (const auto* gimmick : result->GetGimmickLogListByPoint(point)) {
+        const auto& action = gimmick->actionResult;
+        const bool fires = !action.HasAntiInvokation(point);
+        if (fires && action.gimmick &&
+            action.gimmick->GetGimmickType() == reversi::battle::gimmick::GimmickDamageFloor) {
+            showManDamage(action.damage);
+            lib::extension::sound::SoundSingleton::PlaySE("sound/se/damage_01");
+        }
+        showGimmick(action.gimmick, fires);
+    }
     Cell* cell = getCellNode(getBattleBoard()->GetIndexFromPoint(point));
     if (!cell) return;
     for (const auto* skill : result->GetSkillLogListByPoint(point)) {

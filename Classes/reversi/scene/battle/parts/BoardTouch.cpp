@@ -121,11 +121,9 @@ std::vector<Board::Point> Board::guidePoints(const Point& point, E_Guide_Type ki
     const Manage* manage = getManage();
     if (kind != E_Guide_Type::GuideSkill || !manage->IsMulti()) return mode->GetGuidePointList(point, kind);
     // The skill preview may draw from the shared source; in multiplayer the peers must not fall out of step,
-    // so the source is put back as it was.
-    lib::RandomSingleton* random = lib::RandomSingleton::GetInstance();
-    const lib::RandomSingleton::State kept = random->SaveState();
+    // so it draws from a copy that goes with it.
+    const lib::RandomSingleton::ScopedPreview preview;
     std::vector<Point> points = mode->GetGuidePointList(point, kind);
-    random->RestoreState(kept);
     return points;
 }
 

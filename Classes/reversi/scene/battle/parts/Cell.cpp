@@ -47,9 +47,7 @@ Cell::CellAppearAnimationData* Cell::CellAppearAnimationData::create(Callback ca
 
 Cell* Cell::create(Reversi* reversi, engine::Node* layer, const engine::Vec2& boardPoint, const engine::Vec2& position,
                    float scale, uint32_t index) {
-    auto* cell = new Cell(reversi, layer, boardPoint, position, scale, index);
-    cell->autorelease();
-    return cell;
+    return engine::makeAutoreleasedFrom<Cell>(reversi, layer, boardPoint, position, scale, index);
 }
 
 Cell::Cell(Reversi* reversi, engine::Node* layer, const engine::Vec2& boardPoint, const engine::Vec2& position,

@@ -134,9 +134,10 @@ public:
     const Unit* getShownUnit() const { return shownUnit_; }
     bool isShownAsEnemy() const { return shownEnemy_; }
 
-protected:
     Cell(Reversi* reversi, engine::Node* layer, const engine::Vec2& boardPoint, const engine::Vec2& position,
          float scale, uint32_t index);
+
+protected:
     ~Cell() override;
 
 private:
