@@ -83,6 +83,9 @@ public:
     void runFloorChange(reversi::battle::mode::Normal* normal);
     void runBossAppearAction(BattleManage* manage);
     void runFloorChangeFinishAnimation(BattleManage* manage);
+    // The end of a change to `floor` of that floor type: the boss modal for a boss floor, else the report
+    // that the change is shown.
+    void runFloorChangeFinishAnimation(unsigned floor, uint32_t floorType, BattleManage* manage);
 
     // Moving the display to another scene and back (game modes 0 and 1 only).
     void swapParentScene(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, E_Game_Mode mode, int z);

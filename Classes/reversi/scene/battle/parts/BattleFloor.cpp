@@ -78,22 +78,25 @@ void Battle::runBossAppearAction(BattleManage* manage) {
 
 void Battle::runFloorChangeFinishAnimation(BattleManage* manage) {
     reversi::battle::mode::Normal* normal = manage ? manage->GetRunningNormalMode() : nullptr;
-    if (!normal || !scene_) return;
+    if (!normal) return;
     const unsigned floor = normal->GetFloor();
-    const uint32_t type = normal->GetFloorType(floor);
-    if (type == BOSS_FLOOR) {
-        runBossAppearAction(manage);
-    } else {
-        // Any type but the boss's is an ordinary floor, so the floor change always ends.
-        if (type != NORMAL_FLOOR)
-            engine::log::debug("[Battle] StagePlayerEnemy has invalid animation type. (current_floor: {}, "
-                               "animation_type: {}",
-                               floor, type);
-        postToScene(scene_, E_CCNotification_Id::FloorChangeShown, nullptr);
-    }
+    runFloorChangeFinishAnimation(floor, normal->GetFloorType(floor), manage);
     if (manage->GetStage().mStageMain.getMStageMainId() != TUTORIAL_STAGE) return;
     if (floor >= 2 && floor <= 4)
         platform::MetapsManager::GetInstance()->trackTutorial(static_cast<int32_t>(floor + 1));
+}
+
+void Battle::runFloorChangeFinishAnimation(unsigned floor, uint32_t floorType, BattleManage* manage) {
+    if (floorType == BOSS_FLOOR) {
+        runBossAppearAction(manage);
+        return;
+    }
+    // Any type but the boss's is an ordinary floor, so the floor change always ends.
+    if (floorType != NORMAL_FLOOR)
+        engine::log::debug(
+            "[Battle] StagePlayerEnemy has invalid animation type. (current_floor: {}, animation_type: {}", floor,
+            floorType);
+    postToScene(scene_, E_CCNotification_Id::FloorChangeShown, nullptr);
 }
 
 // ---- moving the display ----

@@ -196,6 +196,7 @@ private:
     std::map<unsigned, Object*> positionOwner_;
     std::array<Unit*, ITEM_COUNT> shownUnits_{};
     std::map<unsigned, bool> fullShown_;
+    std::array<E_SP_State, ITEM_COUNT> badgeStates_{};
     engine::Vec2 centre_;
     float spacing_ = 10.0f;
     float itemScale_ = 6.0f / 7.0f;

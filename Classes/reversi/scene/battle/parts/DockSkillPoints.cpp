@@ -166,6 +166,7 @@ void Dock::changeBadgeState(unsigned position, const E_SP_State& state) {
     const Unit* unit = shownUnits_[position];
     engine::Sprite* piece = items_[position].get();
     removeStateIcons(piece);
+    badgeStates_[position] = state;
     if (!unit || !unit->HasSkill()) return;
     const engine::Vec2 at = centreOf(piece) + POSITION_DIFF_BETWEEN_UNIT_AND_SP;
     switch (state) {
@@ -187,10 +188,9 @@ void Dock::changeBadgeState(unsigned position, const E_SP_State& state) {
 }
 
 Dock::E_SP_State Dock::getBadgeState(unsigned position) const {
-    if (position >= ITEM_COUNT || position >= items_.size()) return NotReady;
-    if (items_[position]->getChildByTag(ReservedIconTag)) return Reserved;
-    if (items_[position]->getChildByTag(ReadyIconTag)) return Ready;
-    return NotReady;
+    if (position >= ITEM_COUNT) return NotReady;
+    const Unit* unit = shownUnits_[position];
+    return unit && unit->HasSkill() ? badgeStates_[position] : NotReady;
 }
 
 int Dock::getShownSPValue(unsigned position) const {
