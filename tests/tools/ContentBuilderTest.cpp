@@ -254,6 +254,10 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "nosuch.typefaces.yaml:2: family: no installed font of the family \"Nosuch\""},
         {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",
          "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
+        {"standin.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\ndrawAs: \"1\"\n",
+         "standin.font.yaml:1: drawAs: must give one character for each of `chars`"},
+        {"alternate.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\naltChars: \"3\"\naltFill: white\n",
+         "alternate.font.yaml:1: altChars: must be characters of `chars`"},
     };
     for (const BadSource& bad : cases) {
         writeSource(bad.file, bad.text);

@@ -28,10 +28,9 @@ Attack::Attack(AbstractBaseScene* scene, int32_t notificationId) : BaseAttack(sc
 
 Attack::~Attack() = default;
 
-Reversi* Attack::getReversi() const { return static_cast<Reversi*>(getScene()); }
-
 void Attack::setStage(Stage stage) {
     stage_ = std::move(stage);
+    if (!stage_.reversi) stage_.reversi = dynamic_cast<Reversi*>(getScene());
     enemiesHold_ = stage_.enemies;
     damageHold_ = stage_.damage;
     comboHold_ = stage_.combo;

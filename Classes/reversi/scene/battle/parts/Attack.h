@@ -54,6 +54,8 @@ public:
 
     // What the attacks play on, set by the scene when its parts are booted.
     struct Stage {
+        // The battle scene, when the attacks play on it (found from the scene when not given).
+        Reversi* reversi = nullptr;
         reversi::battle::Manage* manage = nullptr;
         Enemies* enemies = nullptr;
         Damage* damage = nullptr;
@@ -70,7 +72,8 @@ public:
     Attack(AbstractBaseScene* scene, int32_t notificationId);
     bool init() { return true; }
 
-    Reversi* getReversi() const;
+    // The battle scene the attacks play for, as the stage names it.
+    Reversi* getReversi() const { return stage_.reversi; }
     void setStage(Stage stage);
     const Stage& getStage() const { return stage_; }
 

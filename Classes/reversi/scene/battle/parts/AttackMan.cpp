@@ -162,10 +162,12 @@ void Attack::onWholeLanded(engine::Node* sphere, void* data) {
     const AttackDatumMan& datum = whole[counters.wholeEnded];
     for (size_t i = 0; i < datum.targets.size(); ++i) {
         Enemy* enemy = findEnemy(datum.targets[i]);
+        // The offset is drawn for every hit, shown or not: the peers draw as many.
+        const engine::Vec2 point =
+            getRandomDamagePoint(enemy ? enemy->getHomePosition() : engine::Vec2(), HIT_NUMBER_RANGE);
         if (!enemy) continue;
         enemy->runDamagedAction();
         enemy->obtainDamage(datum.damages[i]);
-        const engine::Vec2 point = getRandomDamagePoint(enemy->getHomePosition(), HIT_NUMBER_RANGE);
         if (stage_.damage)
             stage_.damage->attachDamageToCom(datum.damages[i], point, unit->GetElement(), datum.elementRelations[i]);
     }

@@ -38,7 +38,11 @@ engine::Label* BaseDamage::createDamage(int value, E_DamageType type, int elemen
     const std::string font = fontFor(type, element);
     engine::Label* label =
         font.empty() ? engine::Label::create() : engine::Label::createWithBMFont(font, std::to_string(value));
-    if (!label) label = engine::Label::create();
+    // Without its font the number still carries its value.
+    if (!label) {
+        label = engine::Label::create();
+        label->setString(std::to_string(value));
+    }
     switch (relation) {
     case Weak:
         label->setScale(0.5f);

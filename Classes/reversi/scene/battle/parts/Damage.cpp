@@ -7,6 +7,9 @@
 #include "lib/extension/util/NodeUtil.h"
 #include "reversi/scene/AbstractBaseScene.h"
 #include "reversi/scene/battle/Reversi.h"
+#include "reversi/scene/battle/parts/Background.h"
+#include "reversi/scene/battle/parts/Battle.h"
+#include "reversi/battle/player/Manage.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::battle::parts {
@@ -31,11 +34,33 @@ Damage* Damage::create(AbstractBaseScene* scene, const engine::ValueMap& layout)
     return damage;
 }
 
-Damage::Damage(AbstractBaseScene* scene, const engine::ValueMap& layout) : BaseDamage(scene), layout_(layout) {}
+Damage::Damage(AbstractBaseScene* scene, const engine::ValueMap& layout)
+    : BaseDamage(scene), layout_(layout), reversi_(dynamic_cast<Reversi*>(scene)) {}
+
+void Damage::flashBackground() {
+    if (hooks_.flashBackground) return hooks_.flashBackground();
+    if (Background* background = reversi_ ? reversi_->getPartsBackground() : nullptr) background->runFlashAnimation();
+}
+
+void Damage::shakeManHitPoint() {
+    if (hooks_.shakeManHitPoint) return hooks_.shakeManHitPoint();
+    if (Battle* status = reversi_ ? reversi_->getPartsBattle() : nullptr) status->runShakeManHPAnimation(0);
+}
+
+void Damage::healManHitPoint() {
+    if (hooks_.healManHitPoint) return hooks_.healManHitPoint();
+    if (Battle* status = reversi_ ? reversi_->getPartsBattle() : nullptr) status->runHealManHpAnimation(0);
+}
+
+void Damage::refreshManHitPoint() {
+    if (hooks_.refreshManHitPoint) return hooks_.refreshManHitPoint();
+    Battle* status = reversi_ ? reversi_->getPartsBattle() : nullptr;
+    reversi::battle::Manage* manage = reversi_ ? reversi_->getManage() : nullptr;
+    if (status && manage && manage->GetPlayerManage())
+        status->obtainHitPoint(manage->GetPlayerManage()->GetManPlayer());
+}
 
 Damage::~Damage() = default;
-
-Reversi* Damage::getReversi() const { return static_cast<Reversi*>(getScene()); }
 
 bool Damage::init() {
     using lib::extension::util::getCenterPositionForKeyByLayout;
@@ -61,7 +86,7 @@ void Damage::attachToCom(int value, const engine::Vec2& position, E_DamageType t
 
 void Damage::attachDamageToCom(int value, const engine::Vec2& position, int element, int32_t relation) {
     attachToCom(value, position, E_DamageType::Damage, element, relation);
-    if (relation == Strong) hooks_.flashBackground();
+    if (relation == Strong) flashBackground();
 }
 
 void Damage::attachRecoveryToCom(int value, const engine::Vec2& position, int element) {
@@ -83,23 +108,26 @@ void Damage::attachToMan(int value, E_DamageType type) {
     const bool damage = type == E_DamageType::Damage;
     const char* font = damage ? "number/red_gradation_small.fnt" : "number/green_gradation_small.fnt";
     engine::Label* label = engine::Label::createWithBMFont(font, manText(value, type));
-    if (!label) label = engine::Label::create();
+    if (!label) {
+        label = engine::Label::create();
+        label->setString(manText(value, type));
+    }
     engine::Node* anchor = damage ? damageAnchor_.get() : recoveryAnchor_.get();
     label->setAnchorPoint(TOTAL_ANCHOR);
     label->setPosition(anchor ? anchor->getPosition() : engine::Vec2());
     getScene()->addChild(label, Z_MAN_TOTAL);
     label->runAction(createTotalDamageAnimationMan(type));
-    hooks_.refreshManHitPoint();
+    refreshManHitPoint();
 }
 
 void Damage::attachDamageToMan(int value) {
     attachToMan(value, E_DamageType::Damage);
-    hooks_.shakeManHitPoint();
+    shakeManHitPoint();
 }
 
 void Damage::attachRecoveryToMan(int value) {
     attachToMan(value, E_DamageType::Recovery);
-    hooks_.healManHitPoint();
+    healManHitPoint();
 }
 
 engine::Action* Damage::createTotalDamageAnimationMan(E_DamageType type) {

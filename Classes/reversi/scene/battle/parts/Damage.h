@@ -29,7 +29,8 @@ public:
         ~CCNotificationData() override = default;
     };
 
-    // What the numbers set off on the status display, given by the scene; empty ones do nothing.
+    // What the numbers set off on the status display. An empty hook reaches the battle scene's own background
+    // and status display, when the numbers play on the battle scene.
     struct StatusHooks {
         engine::Callback<void()> flashBackground;
         engine::Callback<void()> shakeManHitPoint;
@@ -48,7 +49,8 @@ public:
     // Places the two anchors of the player side's totals.
     bool init();
 
-    Reversi* getReversi() const;
+    // The battle scene the numbers play on; null on any other scene.
+    Reversi* getReversi() const { return reversi_; }
     void setStatusHooks(StatusHooks hooks) { hooks_ = std::move(hooks); }
 
     void attachToCom(int value, const engine::Vec2& position, E_DamageType type, int element, int32_t relation);
@@ -68,11 +70,16 @@ protected:
 
 private:
     void onTotalFinished(E_DamageType type);
+    void flashBackground();
+    void shakeManHitPoint();
+    void healManHitPoint();
+    void refreshManHitPoint();
 
     engine::ValueMap layout_;
     engine::RefPtr<engine::Node> damageAnchor_;
     engine::RefPtr<engine::Node> recoveryAnchor_;
     StatusHooks hooks_;
+    Reversi* reversi_ = nullptr;
 };
 
 } // namespace reversi::scene::battle::parts

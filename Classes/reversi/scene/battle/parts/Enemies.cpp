@@ -30,7 +30,7 @@ Enemies* Enemies::create(AbstractBaseScene* scene, const engine::ValueMap& layou
     return row;
 }
 
-Enemies::Enemies(AbstractBaseScene* scene, const engine::ValueMap& layout) : parentScene_(scene), layout_(layout) {}
+Enemies::Enemies(AbstractBaseScene* scene, const engine::ValueMap& layout) : parentScene(scene), layout_(layout) {}
 
 Enemies::~Enemies() { clear(); }
 
@@ -41,16 +41,16 @@ void Enemies::clear() {
             node->removeFromParent();
         }
     timers_.clear();
-    const EnemyMap views = enemyViews_;
+    const EnemyMap views = enemyViews;
     for (const auto& [number, view] : views) view->detach();
-    enemyViews_.clear();
-    defeatQueue_.clear();
+    enemyViews.clear();
+    defeatQueue.clear();
 }
 
 void Enemies::schedule(float delay, engine::Callback<void()> call) {
-    if (!parentScene_) return;
+    if (!parentScene) return;
     auto* timer = engine::Node::create();
-    parentScene_->addChild(timer);
+    parentScene->addChild(timer);
     timers_.emplace_back(timer);
     timer->runAction(engine::Sequence::create(delay > 0 ? engine::DelayTime::create(delay) : nullptr,
                                               engine::CallFunc::create(std::move(call)), engine::RemoveSelf::create()));
@@ -61,7 +61,8 @@ int32_t Enemies::enemyWidth(const std::string& masterId) {
     cache.addSpriteFramesWithFile(fmt::format("unit/{}/waiting.plist", masterId));
     float widest = 0;
     for (int i = 1;; ++i) {
-        engine::SpriteFrame* frame = cache.getSpriteFrameByName(fmt::format("unit/{}_{:02}.png", masterId, i));
+        // Probing for the end of the frames is no miss.
+        engine::SpriteFrame* frame = cache.findSpriteFrame(fmt::format("unit/{}_{:02}.png", masterId, i));
         if (!frame) break;
         widest = std::max(widest, frame->getOriginalSize().width + FRAME_MARGIN);
     }
@@ -90,7 +91,7 @@ void Enemies::popup(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, re
 void Enemies::popup(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, reversi::battle::player::Group* group,
                     const Object* man, int32_t appearNotificationId, int32_t enemyNotificationId, float firstDelay) {
     clear();
-    parentScene_ = scene;
+    parentScene = scene;
     std::vector<Enemy*> order;
     std::vector<int32_t> widths;
     const uint32_t count = group ? group->GetCount() : 0;
@@ -99,7 +100,7 @@ void Enemies::popup(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, re
         if (!object) continue;
         Enemy* view = Enemy::create(scene, batch, layout_, object->GetStagePlayerEnemy());
         view->setNotificationId(enemyNotificationId);
-        enemyViews_[static_cast<int32_t>(object->GetNumberOfGroup())] = view;
+        enemyViews[static_cast<int32_t>(object->GetNumberOfGroup())] = view;
         view->attachEnemyObject(object);
         order.push_back(view);
         widths.push_back(enemyWidth(view->getFrontMasterId()));
@@ -126,10 +127,10 @@ void Enemies::popup(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, re
 }
 
 void Enemies::onAppearObservationFinish() {
-    if (parentScene_) {
+    if (parentScene) {
         auto* payload = util::CCNotificationManager::create();
         payload->setCCNotificationData(appearNotificationId_, nullptr);
-        parentScene_->postCCNotification(parentScene_, appearNotificationId_, payload);
+        parentScene->postCCNotification(parentScene, appearNotificationId_, payload);
     }
     assignSequenceNumberOfGroup();
 }
@@ -141,26 +142,26 @@ Enemy* Enemies::get(int32_t number) const {
 }
 
 Enemy* Enemies::find(int32_t number) const {
-    const auto found = enemyViews_.find(number);
-    return found == enemyViews_.end() ? nullptr : found->second.get();
+    const auto found = enemyViews.find(number);
+    return found == enemyViews.end() ? nullptr : found->second.get();
 }
 
 std::vector<Enemy*> Enemies::getAliveEnemies() const {
     std::vector<Enemy*> alive;
-    for (const auto& [number, view] : enemyViews_)
+    for (const auto& [number, view] : enemyViews)
         if (!view->isDead()) alive.push_back(view.get());
     return alive;
 }
 
 std::vector<float> Enemies::getPlacements() const {
     std::vector<float> placements;
-    for (const auto& [number, view] : enemyViews_) placements.push_back(view->getPositionX());
+    for (const auto& [number, view] : enemyViews) placements.push_back(view->getPositionX());
     return placements;
 }
 
 std::map<int32_t, engine::Vec2> Enemies::getEnemiesPositionList() const {
     std::map<int32_t, engine::Vec2> positions;
-    for (const auto& [number, view] : enemyViews_)
+    for (const auto& [number, view] : enemyViews)
         if (!view->isDead()) positions[number] = view->getHomePosition();
     return positions;
 }
@@ -175,7 +176,7 @@ bool Enemies::hasLockOn(int32_t number) const {
 }
 
 void Enemies::removeLockOn() {
-    for (const auto& [number, view] : enemyViews_) view->removeLockOn();
+    for (const auto& [number, view] : enemyViews) view->removeLockOn();
 }
 
 void Enemies::emphasizeEnemiesAnimation() {
@@ -187,16 +188,16 @@ void Enemies::detachEmphasizeAnimation() {
 }
 
 void Enemies::detachAttributeAdvantageAndDisadvantage() {
-    for (const auto& [number, view] : enemyViews_) view->detachAttributeAdvantageAndDisadvantage();
+    for (const auto& [number, view] : enemyViews) view->detachAttributeAdvantageAndDisadvantage();
 }
 
 void Enemies::assignSequenceNumberOfGroup() {
-    for (const auto& [number, view] : enemyViews_)
+    for (const auto& [number, view] : enemyViews)
         if (view->getEnemyObject() && !view->getEnemyObject()->IsDied()) view->updateNextValue();
 }
 
 void Enemies::obtainHitPoint() {
-    for (const auto& [number, view] : enemyViews_) view->obtainHitPoint();
+    for (const auto& [number, view] : enemyViews) view->obtainHitPoint();
 }
 
 void Enemies::refreshCondition() {

@@ -55,7 +55,7 @@ public:
     Enemy* get(int32_t number) const;
     // The view of that number, or null.
     Enemy* find(int32_t number) const;
-    EnemyMap get() const { return enemyViews_; }
+    EnemyMap get() const { return enemyViews; }
     std::vector<Enemy*> getAliveEnemies() const;
     std::map<int32_t, engine::Vec2> getEnemiesPositionList() const;
     void lockOn(int32_t number);
@@ -77,7 +77,7 @@ public:
     // Removes every view and cancels the pending entrances and posts.
     void clear();
 
-    const std::deque<engine::RefPtr<Enemy>>& getDefeatQueue() const { return defeatQueue_; }
+    const std::deque<engine::RefPtr<Enemy>>& getDefeatQueue() const { return defeatQueue; }
     // The x of every view after centring, in number order (known after `popup`).
     std::vector<float> getPlacements() const;
     // Centres of enemies of the given widths laid side by side and centred on a screen of width `screen`.
@@ -92,13 +92,14 @@ private:
     void schedule(float delay, engine::Callback<void()> call);
     void onAppearObservationFinish();
     void onEnemyDeadFinished(engine::Node* node, void* data);
+    void notifyEnemyDead(Enemy* view);
     void enemyDeadFinishedNotifySchedule();
 
-    AbstractBaseScene* parentScene_;
+    AbstractBaseScene* parentScene;
     engine::ValueMap layout_;
-    EnemyMap enemyViews_;
+    EnemyMap enemyViews;
     int32_t appearNotificationId_ = -1;
-    std::deque<engine::RefPtr<Enemy>> defeatQueue_;
+    std::deque<engine::RefPtr<Enemy>> defeatQueue;
     std::vector<engine::WeakPtr<engine::Node>> timers_;
 };
 

@@ -32,7 +32,7 @@ int32_t Enemies::containsEnemyPoint(const engine::Vec2& point, reversi::battle::
     if (!player) return -1;
     int32_t touched = -1;
     Enemy* view = nullptr;
-    for (const auto& [number, candidate] : enemyViews_) {
+    for (const auto& [number, candidate] : enemyViews) {
         if (candidate->containsEnemyPoint(point)) {
             touched = number;
             view = candidate.get();
@@ -59,7 +59,7 @@ int32_t Enemies::containsEnemyPoint(const engine::Vec2& point, reversi::battle::
 }
 
 bool Enemies::checkAttachDeadAnimation(const std::vector<Object*>& list) {
-    defeatQueue_.clear();
+    defeatQueue.clear();
     for (Object* object : list) {
         if (!object || !object->IsDied()) continue;
         Enemy* view = find(static_cast<int32_t>(object->GetNumberOfGroup()));
@@ -68,45 +68,47 @@ bool Enemies::checkAttachDeadAnimation(const std::vector<Object*>& list) {
         if (!view || static_cast<Object*>(view->getEnemyObject()) != object) continue;
         engine::RefPtr<Enemy> keep(view);
         if (view->attachEnemyDead(Enemy::Completion(this, &Enemies::onEnemyDeadFinished), view))
-            defeatQueue_.push_back(keep);
+            defeatQueue.push_back(keep);
     }
-    return !defeatQueue_.empty();
+    return !defeatQueue.empty();
 }
 
 void Enemies::onEnemyDeadFinished(engine::Node* node, void* data) {
     (void)node;
     (void)data;
-    if (defeatQueue_.empty()) return;
-    const engine::RefPtr<Enemy> view = defeatQueue_.front();
-    defeatQueue_.pop_front();
+    if (defeatQueue.empty()) return;
+    const engine::RefPtr<Enemy> view = defeatQueue.front();
+    defeatQueue.pop_front();
     view->detach();
-    if (parentScene_) {
-        auto* payload = util::CCNotificationManager::create();
-        auto* notice = Enemy::CCNotificationData::create();
-        notice->notificationKind = Enemy::E_NotificationId::Dead;
-        notice->enemyView = view;
-        notice->enemyNumber =
-            view->getEnemyObject() ? static_cast<int32_t>(view->getEnemyObject()->GetNumberOfGroup()) : 0;
-        payload->setCCNotificationData(view->getNotificationId(), notice);
-        parentScene_->postCCNotification(parentScene_, view->getNotificationId(), payload);
-    }
-    if (defeatQueue_.empty())
+    notifyEnemyDead(view.get());
+    if (defeatQueue.empty())
         schedule(ALL_DEAD_DELAY_SECONDS, engine::Callback<void()>(this, &Enemies::enemyDeadFinishedNotifySchedule));
 }
 
+void Enemies::notifyEnemyDead(Enemy* view) {
+    if (!parentScene) return;
+    auto* notice = Enemy::CCNotificationData::create();
+    notice->notificationKind = Enemy::E_NotificationId::Dead;
+    notice->enemyView = view;
+    notice->enemyNumber = view->getEnemyObject() ? static_cast<int32_t>(view->getEnemyObject()->GetNumberOfGroup()) : 0;
+    auto* payload = util::CCNotificationManager::create();
+    payload->setCCNotificationData(view->getNotificationId(), notice);
+    parentScene->postCCNotification(parentScene, view->getNotificationId(), payload);
+}
+
 void Enemies::enemyDeadFinishedNotifySchedule() {
-    if (!parentScene_) return;
+    if (!parentScene) return;
     auto* notice = Enemy::CCNotificationData::create();
     notice->notificationKind = Enemy::E_NotificationId::AllDead;
     auto* payload = util::CCNotificationManager::create();
     payload->setCCNotificationData(ENEMY_NOTIFICATION_ID, notice);
-    parentScene_->postCCNotification(parentScene_, ENEMY_NOTIFICATION_ID, payload);
+    parentScene->postCCNotification(parentScene, ENEMY_NOTIFICATION_ID, payload);
 }
 
 void Enemies::swapAllEnemyParentScene(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, int depth,
                                       int32_t notificationId) {
     // The row itself keeps reporting to the battle scene.
-    for (const auto& [number, view] : enemyViews_) {
+    for (const auto& [number, view] : enemyViews) {
         view->detachAttributeAdvantageAndDisadvantage();
         view->setNotificationId(notificationId);
         // A defeated view's parts are gone for good.

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Action;
+class FiniteTimeAction;
 class Label;
 class Node;
 class Sprite;
@@ -74,12 +75,12 @@ public:
     bool init();
 
     void attachEnemyObject(reversi::battle::player::EnemyObject* object);
-    reversi::battle::player::EnemyObject* getEnemyObject() const { return enemyObject_; }
-    const lib::orm::VStagePlayerEnemy& getEnemyRecord() const { return enemyRecord_; }
-    AbstractBaseScene* getParentScene() const { return parentScene_; }
-    const engine::ValueMap& getLayoutDictionary() const { return layout_; }
-    void setNotificationId(int32_t id) { notificationId_ = id; }
-    int32_t getNotificationId() const { return notificationId_; }
+    reversi::battle::player::EnemyObject* getEnemyObject() const { return enemyObject; }
+    const lib::orm::VStagePlayerEnemy& getEnemyRecord() const { return enemyRecord; }
+    AbstractBaseScene* getParentScene() const { return parentScene; }
+    const engine::ValueMap& getLayoutDictionary() const { return layoutDictionary; }
+    void setNotificationId(int32_t id) { notificationId = id; }
+    int32_t getNotificationId() const { return notificationId; }
     // The front unit's master id as text, size code and element.
     std::string getFrontMasterId() const;
     uint32_t getEnemySize() const;
@@ -90,8 +91,8 @@ public:
     void appearScheduleEnemy(float dt);
     bool hasAppeared() const { return hasAppeared_; }
     void updatePosition(float x, uint32_t size);
-    void setPositionX(float x) { positionX_ = x; }
-    float getPositionX() const { return positionX_; }
+    void setPositionX(float x) { positionX = x; }
+    float getPositionX() const { return positionX; }
     // The frames "unit/<id>_01.png", "_02.png", ... that exist, counted from the first.
     static int countWaitingFrames(const std::string& masterId);
 
@@ -100,12 +101,12 @@ public:
     void obtainHitPoint(int32_t hp, bool notify);
     // Down by the amount, never below 0 nor below what the battle object finally holds (a guts revival).
     void obtainDamage(int32_t amount);
-    int64_t getShownHitPoint() const { return shownHitPoint_; }
+    int64_t getShownHitPoint() const { return shownHitPoint; }
 
     // One attack's hits.
-    void setToDamageNum(int n) { toDamageNum_ = n; }
-    void incrementToDamageNum() { ++toDamageNum_; }
-    int getToDamageNum() const { return toDamageNum_; }
+    void setToDamageNum(int n) { toDamageNum = n; }
+    void incrementToDamageNum() { ++toDamageNum; }
+    int getToDamageNum() const { return toDamageNum; }
     void setLastAttackedOfGroup(bool last) { isLastAttackedOfGroup_ = last; }
     bool isLastAttackedOfGroup() const { return isLastAttackedOfGroup_; }
     void runDamagedAction();
@@ -137,15 +138,16 @@ public:
     void setVisible(bool visible);
     void refreshCondition();
     void swapParentScene(AbstractBaseScene* scene, engine::SpriteBatchNode* batch, int depth);
-    int32_t getDropEffectType() const { return static_cast<int32_t>(enemyRecord_.getEffectType()); }
+    int32_t getDropEffectType() const { return static_cast<int32_t>(enemyRecord.getEffectType()); }
 
-    engine::Sprite* getEnemySprite() const { return enemySprite_.get(); }
-    engine::Sprite* getGaugeBar() const { return gaugeBar_.get(); }
-    engine::Sprite* getGaugeFadeBar() const { return gaugeFadeBar_.get(); }
-    engine::Label* getNextValueLabel() const { return nextValueLabel_.get(); }
+    engine::Sprite* getEnemySprite() const { return enemySprite.get(); }
+    engine::Sprite* getStrengthSign() const { return strengthSign.get(); }
+    engine::Sprite* getGaugeBar() const { return gaugeBar.get(); }
+    engine::Sprite* getGaugeFadeBar() const { return gaugeFadeBar.get(); }
+    engine::Label* getNextValueLabel() const { return nextValueLabel.get(); }
     engine::Node* getLockOnRing() const;
-    enemy::ConditionIconCom* getConditionIcons() const { return conditionIcons_.get(); }
-    const engine::Vec2& getHomePosition() const { return homePosition_; }
+    enemy::ConditionIconCom* getConditionIcons() const { return conditionIcons.get(); }
+    const engine::Vec2& getHomePosition() const { return homePosition; }
 
 protected:
     ~Enemy() override;
@@ -160,43 +162,44 @@ private:
     void updateHPGaugeAndElement();
     void updateHPGauge(int32_t hp, bool notify);
     engine::Action* createEnemyDamageAction(engine::Callback<void()> atStart);
+    engine::Action* createEnemyAttackAdvanceAction(engine::FiniteTimeAction* call);
     void addTargetAnimation();
     void attachAttributeAdvantageHelper(const char* file);
     void onDefeatPlayed(engine::Node* node, void* data);
     std::vector<engine::Node*> sceneParts() const;
     std::vector<engine::Node*> batchParts() const;
 
-    AbstractBaseScene* parentScene_;
-    engine::RefPtr<engine::SpriteBatchNode> batchNode_;
-    engine::ValueMap layout_;
-    lib::orm::VStagePlayerEnemy enemyRecord_;
-    int32_t notificationId_ = 0;
-    int baseDepth_ = BASE_DEPTH;
+    AbstractBaseScene* parentScene;
+    engine::RefPtr<engine::SpriteBatchNode> batchNode;
+    engine::ValueMap layoutDictionary;
+    lib::orm::VStagePlayerEnemy enemyRecord;
+    int32_t notificationId = 0;
+    int baseDepth = BASE_DEPTH;
     bool isDead_ = false;
-    int64_t shownHitPoint_ = -1;
-    int32_t hitPoint_ = 0;
-    int frameCount_ = 0;
+    int64_t shownHitPoint = -1;
+    int32_t hitPoint = 0;
+    int frameCount = 0;
     uint32_t size_ = 1;
-    engine::RefPtr<engine::Sprite> enemySprite_;
-    engine::RefPtr<engine::Sprite> shadowSprite_;
-    engine::RefPtr<engine::Node> emphasisNode_;
-    engine::RefPtr<engine::Sprite> lockOnRing_;
-    engine::RefPtr<engine::Sprite> strengthSign_;
-    engine::RefPtr<engine::Sprite> nextIcon_;
-    engine::RefPtr<engine::Label> nextValueLabel_;
-    engine::RefPtr<engine::Sprite> gaugeFrame_;
-    engine::RefPtr<engine::Sprite> gaugeBar_;
-    engine::RefPtr<engine::Sprite> gaugeFadeBar_;
-    engine::RefPtr<engine::Sprite> gaugeBackground_;
-    engine::RefPtr<engine::Sprite> attributeIcon_;
-    engine::RefPtr<engine::Node> attributeAdvantageNode_;
-    reversi::battle::player::EnemyObject* enemyObject_ = nullptr;
+    engine::RefPtr<engine::Sprite> enemySprite;
+    engine::RefPtr<engine::Sprite> shadowSprite;
+    engine::RefPtr<engine::Node> emphasisNode;
+    engine::RefPtr<engine::Sprite> lockOnRing;
+    engine::RefPtr<engine::Sprite> strengthSign;
+    engine::RefPtr<engine::Sprite> nextIcon;
+    engine::RefPtr<engine::Label> nextValueLabel;
+    engine::RefPtr<engine::Sprite> gaugeFrame;
+    engine::RefPtr<engine::Sprite> gaugeBar;
+    engine::RefPtr<engine::Sprite> gaugeFadeBar;
+    engine::RefPtr<engine::Sprite> gaugeBackground;
+    engine::RefPtr<engine::Sprite> attributeIcon;
+    engine::RefPtr<engine::Node> attributeAdvantageNode;
+    reversi::battle::player::EnemyObject* enemyObject = nullptr;
     bool hasAppeared_ = false;
-    int toDamageNum_ = 0;
+    int toDamageNum = 0;
     bool isLastAttackedOfGroup_ = false;
-    engine::Vec2 homePosition_;
-    float positionX_ = 0;
-    std::unique_ptr<enemy::ConditionIconCom> conditionIcons_;
+    engine::Vec2 homePosition;
+    float positionX = 0;
+    std::unique_ptr<enemy::ConditionIconCom> conditionIcons;
     // Posts and entrances still pending, cancelled when the view goes.
     std::vector<engine::WeakPtr<engine::Node>> timers_;
 };

@@ -44,7 +44,7 @@ engine::ActionInterval* fadeIn() {
 int Enemy::countWaitingFrames(const std::string& masterId) {
     auto& cache = engine::SpriteFrameCache::getInstance();
     int count = 0;
-    while (cache.getSpriteFrameByName(waitingFrame(masterId, count + 1))) ++count;
+    while (cache.findSpriteFrame(waitingFrame(masterId, count + 1))) ++count;
     return count;
 }
 
@@ -58,28 +58,28 @@ void Enemy::appearEnemy(const std::string& masterId, uint32_t size) {
     auto& cache = engine::SpriteFrameCache::getInstance();
     for (int i = 1; i <= MAX_CACHED_FRAMES; ++i) cache.removeSpriteFrameByName(waitingFrame(masterId, i));
     cache.addSpriteFramesWithFile(fmt::format("unit/{}/waiting.plist", masterId));
-    frameCount_ = countWaitingFrames(masterId);
-    enemySprite_ = frameSprite(waitingFrame(masterId, 1));
-    shadowSprite_ = frameSprite(fmt::format("shadow/{}.png", size));
-    enemySprite_->setUserObject(nullptr);
-    enemySprite_->setName(masterId);
-    if (parentScene_) {
-        parentScene_->addChild(enemySprite_.get(), baseDepth_ + 1);
-        parentScene_->addChild(shadowSprite_.get(), baseDepth_);
+    frameCount = countWaitingFrames(masterId);
+    enemySprite = frameSprite(waitingFrame(masterId, 1));
+    shadowSprite = frameSprite(fmt::format("shadow/{}.png", size));
+    enemySprite->setUserObject(nullptr);
+    enemySprite->setName(masterId);
+    if (parentScene) {
+        parentScene->addChild(enemySprite.get(), baseDepth + 1);
+        parentScene->addChild(shadowSprite.get(), baseDepth);
     }
-    updatePosition(positionX_, size);
+    updatePosition(positionX, size);
     runEnemyActionAppear();
     lib::extension::sound::SoundSingleton::PlaySE("sound/se/enemy_appear");
 }
 
 void Enemy::runEnemyActionAppear() {
     using namespace engine;
-    Sprite* ghost = Sprite::createWithSpriteFrame(enemySprite_->getSpriteFrame());
+    Sprite* ghost = Sprite::createWithSpriteFrame(enemySprite->getSpriteFrame());
     if (!ghost) ghost = Sprite::create();
-    ghost->setPosition(enemySprite_->getPosition());
-    if (parentScene_) parentScene_->addChild(ghost, enemySprite_->getLocalZOrder());
-    for (Node* node : std::initializer_list<Node*>{ghost, enemySprite_.get(), shadowSprite_.get()}) node->setOpacity(0);
-    for (Node* node : std::initializer_list<Node*>{ghost, enemySprite_.get()}) {
+    ghost->setPosition(enemySprite->getPosition());
+    if (parentScene) parentScene->addChild(ghost, enemySprite->getLocalZOrder());
+    for (Node* node : std::initializer_list<Node*>{ghost, enemySprite.get(), shadowSprite.get()}) node->setOpacity(0);
+    for (Node* node : std::initializer_list<Node*>{ghost, enemySprite.get()}) {
         node->setScaleX(GHOST_SCALE_X);
         node->setScaleY(GHOST_SCALE_Y);
     }
@@ -88,24 +88,24 @@ void Enemy::runEnemyActionAppear() {
                          RemoveSelf::create()));
     updateHPGaugeAndElement();
     WeakPtr<Enemy> self(this);
-    enemySprite_->runAction(
+    enemySprite->runAction(
         Sequence::create(EaseOut::create(Spawn::create(ScaleTo::create(APPEAR_SECONDS, 1), fadeIn()), APPEAR_RATE),
                          CallFunc::create([self] {
                              if (Enemy* alive = self.get()) alive->onAppearEnemyFinish();
                          })));
-    shadowSprite_->runAction(EaseOut::create(fadeIn(), APPEAR_RATE));
+    shadowSprite->runAction(EaseOut::create(fadeIn(), APPEAR_RATE));
 }
 
 void Enemy::attachEnemySpriteFrameAnimation() {
-    if (!enemySprite_ || frameCount_ == 0) return;
-    const std::string masterId = enemySprite_->getName();
+    if (!enemySprite || frameCount == 0) return;
+    const std::string masterId = enemySprite->getName();
     auto& cache = engine::SpriteFrameCache::getInstance();
     std::vector<engine::SpriteFrame*> frames;
-    for (int i = 1; i <= frameCount_; ++i)
+    for (int i = 1; i <= frameCount; ++i)
         if (engine::SpriteFrame* frame = cache.getSpriteFrameByName(waitingFrame(masterId, i))) frames.push_back(frame);
     if (frames.empty()) return;
     auto* animation = engine::Animation::createWithSpriteFrames(frames, FRAME_SECONDS);
-    enemySprite_->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+    enemySprite->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
 }
 
 void Enemy::onAppearEnemyFinish() {
@@ -118,11 +118,11 @@ void Enemy::updateHPGaugeAndElement() {
     const uint32_t size = getEnemySize();
     const int element = getElement();
     const std::pair<engine::Sprite*, std::string> frames[] = {
-        {gaugeBar_.get(), fmt::format("hp/{}/gauge{}.png", size, element)},
-        {gaugeBackground_.get(), fmt::format("hp/{}/bg.png", size)},
-        {gaugeFadeBar_.get(), fmt::format("hp/{}/gauge_fade{}.png", size, element)},
-        {gaugeFrame_.get(), fmt::format("hp/{}/frame.png", size)},
-        {attributeIcon_.get(), fmt::format("hp/attribute/icon{}.png", element)},
+        {gaugeBar.get(), fmt::format("hp/{}/gauge{}.png", size, element)},
+        {gaugeBackground.get(), fmt::format("hp/{}/bg.png", size)},
+        {gaugeFadeBar.get(), fmt::format("hp/{}/gauge_fade{}.png", size, element)},
+        {gaugeFrame.get(), fmt::format("hp/{}/frame.png", size)},
+        {attributeIcon.get(), fmt::format("hp/attribute/icon{}.png", element)},
     };
     auto& cache = engine::SpriteFrameCache::getInstance();
     for (const auto& [sprite, name] : frames)
@@ -132,18 +132,18 @@ void Enemy::updateHPGaugeAndElement() {
 
 void Enemy::addTargetAnimation() {
     using namespace engine;
-    if (!lockOnRing_) return;
-    lockOnRing_->runAction(RepeatForever::create(Sequence::create(
+    if (!lockOnRing) return;
+    lockOnRing->runAction(RepeatForever::create(Sequence::create(
         RotateTo::create(0, RING_START), EaseOut::create(RotateTo::create(RING_TURN_SECONDS, RING_END), 2),
         DelayTime::create(RING_REST_SECONDS))));
-    const Vec2 centre(lockOnRing_->getContentSize().width / 2, lockOnRing_->getContentSize().height / 2);
+    const Vec2 centre(lockOnRing->getContentSize().width / 2, lockOnRing->getContentSize().height / 2);
     for (int depth : {2, 1}) {
-        Sprite* glow = Sprite::createWithSpriteFrame(lockOnRing_->getSpriteFrame());
+        Sprite* glow = Sprite::createWithSpriteFrame(lockOnRing->getSpriteFrame());
         if (!glow) continue;
         glow->setPosition(centre);
         glow->setRotation(RING_END);
         glow->setBlendFunc(BlendFunc::ADDITIVE);
-        lockOnRing_->addChild(glow, depth);
+        lockOnRing->addChild(glow, depth);
         FiniteTimeAction* grow = depth == 2 ? ScaleTo::create(RING_REST_SECONDS, 2) : nullptr;
         FiniteTimeAction* out =
             EaseOut::create(grow ? static_cast<ActionInterval*>(Spawn::create(grow, FadeOut::create(RING_REST_SECONDS)))

@@ -24,47 +24,47 @@ const engine::Vec2 SHAKE[] = {{-10, 20}, {20, -30}, {-10, 10}, {10, 10}, {-10, -
 } // namespace
 
 void Enemy::obtainHitPoint() {
-    if (enemyObject_) obtainHitPoint(enemyObject_->GetHp(false), false);
+    if (enemyObject) obtainHitPoint(enemyObject->GetHp(false), false);
 }
 
 void Enemy::obtainHitPoint(int32_t hp, bool notify) {
-    hitPoint_ = hp;
+    hitPoint = hp;
     updateHPGauge(hp, notify);
 }
 
 void Enemy::obtainDamage(int32_t amount) {
-    const int64_t shown = shownHitPoint_ < 0 ? (enemyObject_ ? enemyObject_->GetHp(false) : 0) : shownHitPoint_;
+    const int64_t shown = shownHitPoint < 0 ? (enemyObject ? enemyObject->GetHp(false) : 0) : shownHitPoint;
     // Hits shown one by one never take the gauge below what the battle left: an enemy revived by its guts
     // keeps the hit point it came back with.
-    const int64_t floor = enemyObject_ ? std::max(0, enemyObject_->GetHp(false)) : 0;
+    const int64_t floor = enemyObject ? std::max(0, enemyObject->GetHp(false)) : 0;
     obtainHitPoint(static_cast<int32_t>(std::max(shown - amount, floor)), false);
 }
 
 void Enemy::updateHPGauge(int32_t hp, bool notify) {
     using namespace engine;
-    if (isDead_ || hp == shownHitPoint_) return;
-    shownHitPoint_ = hp;
-    const int32_t max = enemyObject_ ? enemyObject_->GetMaxHp(false) : 0;
+    if (isDead_ || hp == shownHitPoint) return;
+    shownHitPoint = hp;
+    const int32_t max = enemyObject ? enemyObject->GetMaxHp(false) : 0;
     const float ratio = max > 0 ? static_cast<float>(hp) / static_cast<float>(max) : 0.0f;
-    if (!gaugeBar_ || !gaugeFadeBar_) return;
-    const float fadeY = gaugeFadeBar_->getScaleY();
-    if (gaugeBar_->getScaleX() < ratio) {
-        gaugeBar_->stopAllActions();
-        gaugeBar_->runAction(Sequence::create(
+    if (!gaugeBar || !gaugeFadeBar) return;
+    const float fadeY = gaugeFadeBar->getScaleY();
+    if (gaugeBar->getScaleX() < ratio) {
+        gaugeBar->stopAllActions();
+        gaugeBar->runAction(Sequence::create(
             DelayTime::create(GAUGE_DELAY), EaseOut::create(ScaleTo::create(GAUGE_SECONDS, ratio, fadeY), GAUGE_RATE)));
     } else {
-        gaugeBar_->stopAllActions();
-        gaugeBar_->setScaleX(ratio);
+        gaugeBar->stopAllActions();
+        gaugeBar->setScaleX(ratio);
     }
-    gaugeFadeBar_->stopAllActions();
+    gaugeFadeBar->stopAllActions();
     engine::WeakPtr<Enemy> self(this);
-    gaugeFadeBar_->runAction(Sequence::create(DelayTime::create(GAUGE_DELAY),
-                                              EaseOut::create(ScaleTo::create(GAUGE_SECONDS, ratio, fadeY), GAUGE_RATE),
-                                              notify ? CallFunc::create([self, hp] {
-                                                  if (Enemy* alive = self.get())
-                                                      alive->post(E_NotificationId::HitPointShown, 0, hp);
-                                              })
-                                                     : nullptr));
+    gaugeFadeBar->runAction(Sequence::create(DelayTime::create(GAUGE_DELAY),
+                                             EaseOut::create(ScaleTo::create(GAUGE_SECONDS, ratio, fadeY), GAUGE_RATE),
+                                             notify ? CallFunc::create([self, hp] {
+                                                 if (Enemy* alive = self.get())
+                                                     alive->post(E_NotificationId::HitPointShown, 0, hp);
+                                             })
+                                                    : nullptr));
 }
 
 engine::Action* Enemy::createEnemyDamageAction(engine::Callback<void()> atStart) {
@@ -80,12 +80,12 @@ engine::Action* Enemy::createEnemyDamageAction(engine::Callback<void()> atStart)
 }
 
 void Enemy::runDamagedAction() {
-    const int pending = toDamageNum_;
-    toDamageNum_ = pending - 1;
+    const int pending = toDamageNum;
+    toDamageNum = pending - 1;
     if (pending == 0) return;
     const bool last = pending == 1;
     if (last && !isLastAttackedOfGroup_) {
-        if (enemySprite_) enemySprite_->runAction(createEnemyDamageAction(nullptr));
+        if (enemySprite) enemySprite->runAction(createEnemyDamageAction(nullptr));
         return;
     }
     const E_NotificationId kind = last ? E_NotificationId::LastDamaged : E_NotificationId::Damaged;
@@ -93,8 +93,8 @@ void Enemy::runDamagedAction() {
     auto atStart = [self, kind] {
         if (Enemy* alive = self.get()) alive->postLater(HIT_POST_SECONDS, kind);
     };
-    if (enemySprite_)
-        enemySprite_->runAction(createEnemyDamageAction(atStart));
+    if (enemySprite)
+        enemySprite->runAction(createEnemyDamageAction(atStart));
     else
         atStart();
 }
@@ -104,26 +104,25 @@ void Enemy::damaged(int32_t value) {
     auto atStart = [self, value] {
         if (Enemy* alive = self.get()) alive->post(E_NotificationId::Damaged, value);
     };
-    if (enemySprite_)
-        enemySprite_->runAction(createEnemyDamageAction(atStart));
+    if (enemySprite)
+        enemySprite->runAction(createEnemyDamageAction(atStart));
     else
         atStart();
 }
 
 void Enemy::runDamagedActionBySkill(engine::Callback<void()> callback) {
-    if (enemySprite_) enemySprite_->runAction(createEnemyDamageAction(nullptr));
-    if (!parentScene_) return;
+    if (enemySprite) enemySprite->runAction(createEnemyDamageAction(nullptr));
+    if (!parentScene) return;
     auto* timer = engine::Node::create();
-    parentScene_->addChild(timer);
+    parentScene->addChild(timer);
     timers_.emplace_back(timer);
     timer->runAction(engine::Sequence::create(engine::DelayTime::create(HIT_POST_SECONDS),
                                               engine::CallFunc::create(std::move(callback)),
                                               engine::RemoveSelf::create()));
 }
 
-void Enemy::runEnemyAttackAdvanceAnimation(engine::Action* call) {
+engine::Action* Enemy::createEnemyAttackAdvanceAction(engine::FiniteTimeAction* call) {
     using namespace engine;
-    auto* finite = dynamic_cast<FiniteTimeAction*>(call);
     std::vector<FiniteTimeAction*> flashes;
     for (int i = 0; i < 4; ++i) {
         if (i > 0) flashes.push_back(DelayTime::create(1.0f / 30));
@@ -131,11 +130,16 @@ void Enemy::runEnemyAttackAdvanceAnimation(engine::Action* call) {
         flashes.push_back(DelayTime::create(1.0f / 30));
         flashes.push_back(TintTo::create(1.0f / 60, 255, 255, 255));
     }
-    if (finite) flashes.push_back(finite);
-    if (enemySprite_)
-        enemySprite_->runAction(Sequence::createWithActions(flashes));
-    else if (finite && parentScene_)
-        parentScene_->runAction(finite);
+    if (call) flashes.push_back(call);
+    return Sequence::createWithActions(flashes);
+}
+
+void Enemy::runEnemyAttackAdvanceAnimation(engine::Action* call) {
+    auto* finite = dynamic_cast<engine::FiniteTimeAction*>(call);
+    if (enemySprite)
+        enemySprite->runAction(createEnemyAttackAdvanceAction(finite));
+    else if (finite && parentScene)
+        parentScene->runAction(finite);
 }
 
 bool Enemy::attachDeadAnimation() { return attachEnemyDead(Completion(this, &Enemy::onDefeatPlayed), nullptr); }
@@ -147,22 +151,28 @@ void Enemy::onDefeatPlayed(engine::Node* node, void* data) {
 }
 
 bool Enemy::attachEnemyDead(Completion completion, void* data) {
-    if (isDead_ && !enemySprite_) return false;
+    if (isDead_ && !enemySprite) return false;
     isDead_ = true;
-    if (!enemySprite_) return false;
+    if (!enemySprite) return false;
     engine::Node* defeat = lib::extension::util::readCCBIOnceND("battle/production/enemy_defeated/Published-iOS/",
                                                                 "1.ccbi", completion, data);
-    if (defeat && parentScene_) {
-        defeat->setPosition(enemySprite_->getPosition());
+    if (defeat && parentScene) {
+        defeat->setPosition(enemySprite->getPosition());
         if (auto* picture = dynamic_cast<engine::Sprite*>(defeat->getChildByTag(DEFEAT_TAG_PICTURE)))
-            picture->setSpriteFrame(enemySprite_->getSpriteFrame());
-        parentScene_->addChild(defeat, baseDepth_ + 5);
+            picture->setSpriteFrame(enemySprite->getSpriteFrame());
+        parentScene->addChild(defeat, baseDepth + 5);
     }
     post(E_NotificationId::Defeated);
     removeEnemy();
     lib::extension::sound::SoundSingleton::PlaySE("sound/se/enemy_defeated");
-    // Nothing to play: the defeat is over at once, after its start has been told.
-    if (!defeat || !parentScene_) completion(defeat, data);
+    // Nothing to play: the defeat ends on the next frame, so that every caller has seen it start first.
+    if (!defeat && parentScene) {
+        auto* timer = engine::Node::create();
+        parentScene->addChild(timer);
+        timer->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0), engine::CallFunc::create([completion, data] { completion(nullptr, data); }),
+            engine::RemoveSelf::create()));
+    }
     return true;
 }
 

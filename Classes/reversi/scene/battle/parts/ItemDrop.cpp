@@ -36,23 +36,23 @@ ItemDrop::CCNotificationData* ItemDrop::CCNotificationData::create() {
 ItemDrop* ItemDrop::create() { return engine::makeAutoreleased<ItemDrop>(); }
 
 void ItemDrop::setParentNode(AbstractBaseScene* scene, int depth) {
-    parentScene_ = scene;
-    parentDepth_ = depth;
+    parentScene = scene;
+    parentDepth = depth;
 }
 
 bool ItemDrop::isDropType(int32_t type) { return dropFile(type) != nullptr; }
 
 bool ItemDrop::attachDropAnimation(DropItem* item) {
     // Only money and the three treasure grades have a drop; any other type has no picture and no icon to fly to.
-    if (!item || !isDropType(item->dropType) || !parentScene_) return false;
+    if (!item || !isDropType(item->dropType) || !parentScene) return false;
     const engine::RefPtr<DropItem> keep(item);
     if (item->dropType != Money) lib::extension::sound::SoundSingleton::PlaySE("sound/se/get_tresure");
     if (engine::Node* drop = lib::extension::util::readCCBIOnce(DIRECTORY, dropFile(item->dropType))) {
         drop->setPosition(item->startPoint);
-        parentScene_->addChild(drop, parentDepth_);
+        parentScene->addChild(drop, parentDepth);
     }
     auto* timer = engine::Node::create();
-    parentScene_->addChild(timer, parentDepth_);
+    parentScene->addChild(timer, parentDepth);
     const engine::RefPtr<ItemDrop> self(this);
     timer->runAction(engine::Sequence::create(
         engine::DelayTime::create(DROP_SECONDS),
@@ -74,7 +74,7 @@ void ItemDrop::attachDropParticleAnimation(DropItem* item) {
         Node* sparkle = lib::extension::CustomParticleSystem::create(file);
         if (!sparkle) sparkle = Node::create();
         sparkle->setPosition(item->startPoint);
-        parentScene_->addChild(sparkle, parentDepth_);
+        parentScene->addChild(sparkle, parentDepth);
         FiniteTimeAction* arrival =
             first ? CallFunc::create([self, keep] { self->onDropParticleAnimationFinished(keep.get()); }) : nullptr;
         sparkle->runAction(
@@ -88,19 +88,22 @@ void ItemDrop::attachDropParticleAnimation(DropItem* item) {
 
 void ItemDrop::onDropParticleAnimationFinished(DropItem* item) {
     if (item->dropType == Money)
-        notifyDrop(CCNotificationData::Money, item->dropAmount);
+        notifyDropMoney(item->dropAmount);
     else
-        notifyDrop(CCNotificationData::Treasure, item->dropAmount);
+        notifyDropTreasure(item->dropAmount);
 }
 
+void ItemDrop::notifyDropMoney(uint32_t amount) { notifyDrop(CCNotificationData::Money, amount); }
+void ItemDrop::notifyDropTreasure(uint32_t amount) { notifyDrop(CCNotificationData::Treasure, amount); }
+
 void ItemDrop::notifyDrop(int32_t kind, uint32_t amount) {
-    if (!parentScene_) return;
+    if (!parentScene) return;
     auto* data = CCNotificationData::create();
     data->dropKind = kind;
     data->dropAmount = amount;
     auto* payload = util::CCNotificationManager::create();
     payload->setCCNotificationData(notificationId_, data);
-    parentScene_->postCCNotification(parentScene_, notificationId_, payload);
+    parentScene->postCCNotification(parentScene, notificationId_, payload);
 }
 
 } // namespace reversi::scene::battle::parts

@@ -68,11 +68,13 @@ protected:
 private:
     void attachDropParticleAnimation(DropItem* item);
     void onDropParticleAnimationFinished(DropItem* item);
+    void notifyDropMoney(uint32_t amount);
+    void notifyDropTreasure(uint32_t amount);
     void notifyDrop(int32_t kind, uint32_t amount);
 
     engine::ValueMap layout_;
-    AbstractBaseScene* parentScene_ = nullptr;
-    int parentDepth_ = 0;
+    AbstractBaseScene* parentScene = nullptr;
+    int parentDepth = 0;
     int32_t notificationId_ = 0;
 };
 

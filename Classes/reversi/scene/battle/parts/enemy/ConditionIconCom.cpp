@@ -34,9 +34,9 @@ bool sameConditions(const std::vector<ConditionData>& a, const std::vector<Condi
 } // namespace
 
 ConditionIconCom::ConditionIconCom(Enemy* enemyView) : enemyView_(enemyView) {
-    rootNode_ = engine::Node::create();
-    rootNode_->setCascadeOpacityEnabled(true);
-    if (AbstractBaseScene* scene = GetParentScene()) scene->addChild(rootNode_.get(), ROOT_DEPTH);
+    rootNode = engine::Node::create();
+    rootNode->setCascadeOpacityEnabled(true);
+    if (AbstractBaseScene* scene = GetParentScene()) scene->addChild(rootNode.get(), ROOT_DEPTH);
 }
 
 ConditionIconCom::~ConditionIconCom() { detach(); }
@@ -61,7 +61,7 @@ std::string ConditionIconCom::getIconSpriteFrameNameByConditionType(uint32_t typ
 
 void ConditionIconCom::addConditionData(const ConditionData& data) {
     if (isConditionTurnNumExpired(data)) return;
-    currentConditions_.push_back(data);
+    currentConditions.push_back(data);
 }
 
 void ConditionIconCom::addConditionData(uint32_t conditionType, uint32_t turnCount, uint32_t effectType) {
@@ -86,8 +86,8 @@ void ConditionIconCom::refresh() {
                 if (auto* unit = deck->GetDeckSlot(deckId, slot)) managers.push_back(unit->GetEffectManage());
         }
     }
-    previousConditions_ = currentConditions_;
-    currentConditions_.clear();
+    previousConditions = currentConditions;
+    currentConditions.clear();
     for (uint32_t type : SHOWN_EFFECT_TYPES) {
         for (const auto* manage : managers) {
             if (!manage) continue;
@@ -98,33 +98,33 @@ void ConditionIconCom::refresh() {
             break;
         }
     }
-    if (!sameConditions(currentConditions_, previousConditions_)) changeIcon();
+    if (!sameConditions(currentConditions, previousConditions)) changeIcon();
 }
 
 void ConditionIconCom::changeIcon() {
     using namespace engine;
-    if (!rootNode_) return;
-    for (const auto& container : iconContainers_) container->removeFromParent();
-    iconContainers_.clear();
-    const auto count = static_cast<int>(currentConditions_.size());
+    if (!rootNode) return;
+    for (const auto& container : iconContainers) container->removeFromParent();
+    iconContainers.clear();
+    const auto count = static_cast<int>(currentConditions.size());
     for (int m = 0; m < count; ++m) {
-        const ConditionData& data = currentConditions_[static_cast<size_t>(m)];
+        const ConditionData& data = currentConditions[static_cast<size_t>(m)];
         Node* container = Node::create();
         container->setCascadeOpacityEnabled(true);
         container->setOpacity(0);
         if (Sprite* icon =
                 Sprite::createWithSpriteFrameName(getIconSpriteFrameNameByConditionType(data.conditionType))) {
-            icon->setPosition(iconPosition_);
+            icon->setPosition(iconPosition);
             icon->setTag(1);
             container->addChild(icon);
         }
         if (Label* turns = Label::createWithBMFont("number/white_small1.fnt", std::to_string(data.turns))) {
-            turns->setPosition(valuePosition_);
+            turns->setPosition(valuePosition);
             turns->setTag(2);
             container->addChild(turns);
         }
-        rootNode_->addChild(container);
-        iconContainers_.emplace_back(container);
+        rootNode->addChild(container);
+        iconContainers.emplace_back(container);
         auto* cycle =
             Sequence::create(m > 0 ? DelayTime::create(static_cast<float>(m)) : nullptr, FadeIn::create(FADE_SECONDS),
                              DelayTime::create(SHOW_SECONDS), FadeOut::create(FADE_SECONDS),
@@ -138,25 +138,25 @@ void ConditionIconCom::updatePosition(float x, const engine::Vec2& basePoint, co
     using lib::extension::util::getCenterPositionForKeyByLayout;
     const engine::Vec2 icon = getCenterPositionForKeyByLayout(fmt::format("enemy_buf_icon_{}", size), layout);
     const engine::Vec2 value = getCenterPositionForKeyByLayout(fmt::format("enemy_buf_value_{}", size), layout);
-    iconPosition_ = {x + icon.x - basePoint.x, icon.y};
-    valuePosition_ = {x + value.x - basePoint.x, value.y};
-    for (const auto& container : iconContainers_) {
-        if (engine::Node* sprite = container->getChildByTag(1)) sprite->setPosition(iconPosition_);
-        if (engine::Node* label = container->getChildByTag(2)) label->setPosition(valuePosition_);
+    iconPosition = {x + icon.x - basePoint.x, icon.y};
+    valuePosition = {x + value.x - basePoint.x, value.y};
+    for (const auto& container : iconContainers) {
+        if (engine::Node* sprite = container->getChildByTag(1)) sprite->setPosition(iconPosition);
+        if (engine::Node* label = container->getChildByTag(2)) label->setPosition(valuePosition);
     }
 }
 
 void ConditionIconCom::setVisible(bool visible) {
-    if (rootNode_) rootNode_->setVisible(visible);
+    if (rootNode) rootNode->setVisible(visible);
 }
 
 void ConditionIconCom::detach() {
-    iconContainers_.clear();
-    if (rootNode_) {
-        rootNode_->stopAllActions();
-        rootNode_->removeFromParent();
+    iconContainers.clear();
+    if (rootNode) {
+        rootNode->stopAllActions();
+        rootNode->removeFromParent();
     }
-    rootNode_ = nullptr;
+    rootNode = nullptr;
 }
 
 } // namespace reversi::scene::battle::parts::enemy

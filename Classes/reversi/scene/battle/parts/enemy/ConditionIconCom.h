@@ -58,18 +58,18 @@ public:
     static std::string getIconSpriteFrameNameByConditionType(uint32_t type);
     AbstractBaseScene* GetParentScene() const;
 
-    const std::vector<ConditionData>& getCurrentConditions() const { return currentConditions_; }
-    engine::Node* getRootNode() const { return rootNode_.get(); }
+    const std::vector<ConditionData>& getCurrentConditions() const { return currentConditions; }
+    engine::Node* getRootNode() const { return rootNode.get(); }
 
 private:
     Enemy* enemyView_;
     reversi::battle::player::Object* targetPlayer_ = nullptr;
-    std::vector<ConditionData> currentConditions_;
-    std::vector<ConditionData> previousConditions_;
-    std::vector<engine::RefPtr<engine::Node>> iconContainers_;
-    engine::RefPtr<engine::Node> rootNode_;
-    engine::Vec2 iconPosition_;
-    engine::Vec2 valuePosition_;
+    std::vector<ConditionData> currentConditions;
+    std::vector<ConditionData> previousConditions;
+    std::vector<engine::RefPtr<engine::Node>> iconContainers;
+    engine::RefPtr<engine::Node> rootNode;
+    engine::Vec2 iconPosition;
+    engine::Vec2 valuePosition;
 };
 
 } // namespace reversi::scene::battle::parts::enemy
