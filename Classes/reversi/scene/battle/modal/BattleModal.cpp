@@ -1,5 +1,6 @@
 #include "reversi/scene/battle/modal/BattleModal.h"
 
+#include "platform/native/PreferenceSingleton.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::battle::modal {
@@ -15,6 +16,17 @@ void BattleModal::notifyTo(engine::Node* target, int32_t id, engine::Ref* payloa
 
 std::string BattleModal::productionDirectory(const std::string& name) {
     return "battle/production/" + name + "/Published-iOS/";
+}
+
+engine::Vec2 BattleModal::screenCentre() {
+    const auto& window = native::PreferenceSingleton::GetInstance()->window;
+    return {window.designWidth / 2, window.designHeight / 2};
+}
+
+void BattleModal::addCentred(engine::Node* production, int zOrder) {
+    if (!production) return;
+    production->setPosition(screenCentre());
+    addChild(production, zOrder);
 }
 
 bool TouchSwallowingModal::onTouchBegan(engine::Touch& /*touch*/) { return true; }

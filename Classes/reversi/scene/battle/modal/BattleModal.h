@@ -16,6 +16,10 @@ public:
     void notifyTo(engine::Node* target, int32_t id, engine::Ref* payload);
     // The folder of a battle production's timelines: "battle/production/<name>/Published-iOS/".
     static std::string productionDirectory(const std::string& name);
+    // The centre of the design screen, where the productions play.
+    static engine::Vec2 screenCentre();
+    // Adds a production's tree centred on the screen; a null tree does nothing.
+    void addCentred(engine::Node* production, int zOrder = 0);
 
     const char* typeName() const override { return "BattleModal"; }
 

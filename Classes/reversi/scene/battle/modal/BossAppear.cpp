@@ -28,7 +28,7 @@ void BossAppear::onEnter() {
         productionDirectory("boss_appear"), BANNER_FILE,
         lib::extension::util::CCBICallback::weak(this, &BossAppear::onAnimationComplete));
     if (banner)
-        addChild(banner);
+        addCentred(banner);
     else
         scheduleOnce(engine::Scheduler::Tick::weak(this, &BossAppear::onBannerMissing), "boss", 0);
     lib::extension::sound::SoundSingleton::PlayBGM(WARNING_MUSIC, false);

@@ -53,7 +53,7 @@ void FloorMove::onEnter() {
         productionDirectory("floor_movement"), twoDigits ? TWO_DIGIT_FILE : ONE_DIGIT_FILE,
         lib::extension::util::CCBICallback::weak(this, &FloorMove::onAnimationComplete));
     if (banner) {
-        addChild(banner);
+        addCentred(banner);
         replaceDigits(banner);
     }
     scheduleOnce(engine::Scheduler::Tick::weak(this, &FloorMove::callbackNextSceneSchedule), "floor", NOTIFY_DELAY);
@@ -61,9 +61,9 @@ void FloorMove::onEnter() {
     hasBanner_ = banner != nullptr;
 }
 
-void FloorMove::replaceDigits(engine::Node* banner) {
-    const int current = getCurrentFloorNum();
-    const int floors = getMaxFloorNum();
+void FloorMove::replaceDigits(engine::Node* banner) { replaceDigits(banner, getCurrentFloorNum(), getMaxFloorNum()); }
+
+void FloorMove::replaceDigits(engine::Node* banner, int current, int floors) {
     if (floors > TWO_DIGIT_FLOORS) {
         setDigit(banner, CURRENT_TENS, current / 10, true);
         setDigit(banner, MAX_TENS, floors / 10, true);

@@ -32,8 +32,10 @@ public:
     int getMaxFloorNum() const;
 
     void onEnter() override;
-    // Sets the digit sprites of the banner from the floors.
+    // Sets the digit sprites of the banner from the mode's floors.
     void replaceDigits(engine::Node* banner);
+    // The same for floor `current` of `floors`; sprites the banner lacks are passed over.
+    static void replaceDigits(engine::Node* banner, int current, int floors);
     void callbackNextSceneSchedule(float dt);
     void onAnimationComplete(engine::Node* node);
     // The picture of one digit of the banner.

@@ -43,7 +43,7 @@ void Pass::attachPassAnimation() {
     banner->runAction(engine::Sequence::create(
         engine::DelayTime::create(0),
         engine::CallFunc::create(engine::Callback<void()>::weak(this, &Pass::onRiseSoundBegin))));
-    addChild(banner);
+    addCentred(banner);
 }
 
 void Pass::onRiseSoundBegin() { lib::extension::sound::SoundSingleton::PlaySE(RISE_SOUND); }

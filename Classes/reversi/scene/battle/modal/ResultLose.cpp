@@ -75,8 +75,7 @@ void ResultLose::onEnter() {
 }
 
 void ResultLose::doProduction() {
-    if (engine::Node* banner = lib::extension::util::readCCBI(productionDirectory("lose"), BANNER_FILE))
-        addChild(banner, BANNER_Z);
+    addCentred(lib::extension::util::readCCBI(productionDirectory("lose"), BANNER_FILE), BANNER_Z);
     lib::extension::sound::SoundSingleton::PlayBGM(LOSE_MUSIC, false);
     reversi::battle::Manage* manage = reversiScene_ ? reversiScene_->getManage() : nullptr;
     if (manage && manage->IsMultiGuest()) return;

@@ -40,8 +40,7 @@ void ResultWin::doProduction() {
             manage->GetMultiPlayManager()->SendWebsocketClientSimpleMessage(
                 reversi::battle::multi::E_Websocket_Method_Id::HostWin);
     }
-    if (engine::Node* banner = lib::extension::util::readCCBI(productionDirectory("win"), BANNER_FILE))
-        addChild(banner);
+    addCentred(lib::extension::util::readCCBI(productionDirectory("win"), BANNER_FILE));
     scheduleOnce(engine::Scheduler::Tick::weak(this, &ResultWin::showHintDialog), "hint", HINT_DELAY);
     lib::extension::sound::SoundSingleton::PlayBGM(WIN_MUSIC, false);
 }

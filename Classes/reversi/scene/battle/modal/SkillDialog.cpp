@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "lib/extension/sound/SoundSingleton.h"
-#include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Unit.h"
@@ -41,10 +40,10 @@ engine::Scene* SkillDialog::scene() {
 bool SkillDialog::init() {
     if (!BattleModal::init()) return false;
     setTouchEnabled(true);
-    const auto& window = native::PreferenceSingleton::GetInstance()->window;
-    setContentSize({window.designWidth, window.designHeight});
+    // The card's places are given for the shortest screen; centred, it stands mid-screen on every height.
+    setContentSize(CARD_AREA);
     setAnchorPoint({0.5f, 0.5f});
-    setPosition({window.designWidth / 2, window.designHeight / 2});
+    setPosition(screenCentre());
     return true;
 }
 

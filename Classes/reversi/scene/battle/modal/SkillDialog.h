@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/RefPtr.h"
+#include "engine/core/Types.h"
 #include "reversi/scene/battle/modal/BattleModal.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     static constexpr int ABILITY_SLOTS = 4;
     static constexpr int DESCRIPTION_LABELS = 3;
     static constexpr int TAG_ABILITY_ICON = 0;
+    // The screen area the battle layout's card places are given in.
+    static constexpr engine::Size CARD_AREA{640, 960};
 
     class CCNotificationData : public engine::Ref {
     public:

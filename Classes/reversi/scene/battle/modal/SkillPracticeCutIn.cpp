@@ -45,7 +45,7 @@ void SkillPracticeCutIn::onEnter() {
         CUT_IN_DIRECTORY, CUT_IN_FILE,
         lib::extension::util::CCBICallback::weak(this, &SkillPracticeCutIn::onUnitCutInAnimationFinish));
     if (cutIn) {
-        addChild(cutIn);
+        addCentred(cutIn);
         dressCutIn(cutIn);
     } else {
         scheduleOnce(engine::Scheduler::Tick::weak(this, &SkillPracticeCutIn::onCutInMissing), "cut in", 0);

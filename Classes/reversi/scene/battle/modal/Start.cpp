@@ -12,11 +12,6 @@ namespace reversi::scene::battle::modal {
 namespace {
 const char* const TITLE_FILE = "1.ccbi";
 const char* const START_MUSIC = "sound/bgm/stagestart";
-
-engine::Vec2 screenCentre() {
-    const auto& window = native::PreferenceSingleton::GetInstance()->window;
-    return {window.designWidth / 2, window.designHeight / 2};
-}
 } // namespace
 
 Start* Start::create() { return engine::makeAutoreleased<Start>(); }
@@ -33,8 +28,7 @@ void Start::onEnter() {
         productionDirectory("battle_title"), TITLE_FILE,
         lib::extension::util::CCBICallback::weak(this, &Start::onTitleAnimationFinish));
     if (title) {
-        title->setPosition(screenCentre());
-        addChild(title);
+        addCentred(title);
         const auto* input = getPrepareDataAs<PrepareData>();
         if (auto* name = dynamic_cast<engine::Label*>(lib::extension::util::getOffspringByTag(title, TAG_STAGE_NAME))) {
             name->setString(input ? input->stageCopy.mStageMain.getName() : "");

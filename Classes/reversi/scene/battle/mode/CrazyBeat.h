@@ -221,6 +221,7 @@ private:
     void onEnemyGaugeSettled(int index, int value);
     void onEnemyDeathShown(int index);
     void onEnemyDrop(int index);
+    void checkEnemyDeath(reversi::battle::player::Object* target, int index);
     void playEnemyDeath(reversi::battle::player::Object* target, int index);
     reversi::battle::player::Object* getTargetPlayer(int index) const;
     reversi::battle::player::Object* getEntrancePlayer() const;
@@ -253,6 +254,7 @@ private:
     bool timedOut = false;
     bool lastFlipShown = false;
     bool observing = false;
+    std::vector<reversi::battle::player::Object*> deathsStarted; // not owned
     engine::RefPtr<engine::SpriteBatchNode> battleBatch;
     engine::RefPtr<engine::SpriteBatchNode> enemyBatch;
     engine::RefPtr<engine::Node> multiCutIn;

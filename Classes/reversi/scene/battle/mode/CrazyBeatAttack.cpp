@@ -3,6 +3,8 @@
 #include "reversi/scene/battle/mode/CrazyBeat.h"
 
 #include "engine/actions/Actions.h"
+
+#include <algorithm>
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/animation/crazybeat/Manage.h"
 #include "reversi/battle/compute/battle/ResultCrazyBeat.h"
@@ -159,34 +161,39 @@ void CrazyBeat::onEnemyDamageShown(int index, int amount) {
     const int32_t before = attackPlan->GetSavedTargetPlayerHitpoint(target);
     attackPlan->AddDamageSavedTargetPlayer(target, amount);
     ++attackPlan->damageShowCount;
-    parts::Enemy* view = enemies ? enemies->find(index) : nullptr;
+    // Counted here, once per hit: a gauge that is still running drops its report when the next hit restarts it.
+    attackPlan->IncrementExecAnimationCnt(target);
     if (dock) dock->detachJoinAttackPushComboAnimation();
     const int32_t now = attackPlan->GetSavedTargetPlayerHitpoint(target);
-    if (before > 0 && view && view->getShownHitPoint() != now) {
+    parts::Enemy* view = enemies ? enemies->find(index) : nullptr;
+    const bool runs = before > 0 && view && !view->isDead() && view->getGaugeBar() && view->getGaugeFadeBar() &&
+                      view->getShownHitPoint() != now;
+    if (runs) {
         view->obtainHitPoint(now, true);
         return;
     }
-    if (before > 0) {
-        // The gauge has nothing to run (a revived enemy held at its last hit point): it is settled now.
-        onEnemyGaugeSettled(index, now);
-        return;
-    }
-    if (attackPlan->IsCompletedAnimationForTargetPlayer(target)) playEnemyDeath(target, index);
-    attackPlan->IncrementExecAnimationCnt(target);
+    // No gauge to run (already empty, a revived enemy held at its last hit point, or none drawn).
+    if (view && before > 0) view->obtainHitPoint(now, false);
+    checkEnemyDeath(target, index);
 }
 
 void CrazyBeat::onEnemyGaugeSettled(int index, int value) {
     reversi::battle::player::Object* target = getTargetPlayer(index);
-    if (!target || !attackPlan->HasSavedTargetPlayer(target)) return;
-    if (attackPlan->IsCompletedAnimationForTargetPlayer(target) && value == 0 &&
-        attackPlan->IsDeadSavedTargetPlayer(target))
-        playEnemyDeath(target, index);
-    attackPlan->IncrementExecAnimationCnt(target);
+    if (!target || !attackPlan->HasSavedTargetPlayer(target) || value != 0) return;
+    checkEnemyDeath(target, index);
 }
 
-void CrazyBeat::playEnemyDeath(reversi::battle::player::Object* target, int index) {
-    // Only a player the model killed dies on screen.
-    if (!target->IsDied()) return;
+void CrazyBeat::checkEnemyDeath(reversi::battle::player::Object* target, int index) {
+    // After the last hit aimed at it, shown empty, and dead in the model (a revived enemy stays).
+    const bool last = attackPlan->GetExecedAttackAnimationCntForTargetPlayer(target) ==
+                      attackPlan->GetAttackAnimationCntForTargetPlayer(target);
+    if (!last || !attackPlan->IsDeadSavedTargetPlayer(target) || !target->IsDied()) return;
+    if (std::find(deathsStarted.begin(), deathsStarted.end(), target) != deathsStarted.end()) return;
+    deathsStarted.push_back(target);
+    playEnemyDeath(target, index);
+}
+
+void CrazyBeat::playEnemyDeath(reversi::battle::player::Object* /*target*/, int index) {
     parts::Enemy* view = enemies ? enemies->find(index) : nullptr;
     if (!view || !view->attachDeadAnimation()) {
         // Nothing to show: the removal (and the drop) still count, or the scene would wait for them.

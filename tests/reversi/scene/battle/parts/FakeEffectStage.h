@@ -9,6 +9,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "reversi/battle/compute/skill/ResultBattle.h"
@@ -21,13 +22,17 @@ public:
     static constexpr float kFlipTime = 0.2f;
     static constexpr float kDamagedTime = 0.3f;
     static constexpr float kOrbitTime = 0.5f;
-    static constexpr float kCell = 70;
-    static constexpr engine::Vec2 kBoardOrigin{40, 200};
+    // Squares of the 8 x 8 sample board at its scale of 0.75.
+    static constexpr engine::Vec2 kCell{80, 72};
+    static constexpr engine::Vec2 kBoardOrigin{40, 230};
+    static constexpr float kScale = 0.75f;
 
     explicit FakeEffectStage(engine::Node* layer) : layer_(layer) {
+        // The battle sheet, which the battle scene loads before any skill runs.
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("battle/atlas/battle_1.plist");
         for (int i = 0; i < 3; ++i) {
             dock.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 100}));
-            enemies.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 820}));
+            enemies.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 850}));
         }
     }
 
@@ -53,14 +58,13 @@ public:
     }
     int32_t boardSize() const override { return 8; }
     engine::Vec2 cellScreenPoint(const Point& cell, bool) const override {
-        return kBoardOrigin +
-               engine::Vec2(kCell * static_cast<float>(cell.x - 1), kCell * static_cast<float>(cell.y - 1));
+        return kBoardOrigin + kCell * engine::Vec2(static_cast<float>(cell.x - 1), static_cast<float>(cell.y - 1));
     }
     Point screenToCell(engine::Vec2 position) const override {
         const engine::Vec2 offset = (position - kBoardOrigin) / kCell;
         return Point(static_cast<int32_t>(offset.x + 1.5f), static_cast<int32_t>(offset.y + 1.5f));
     }
-    float boardScale() const override { return 1.0f; }
+    float boardScale() const override { return kScale; }
     void assignCellDefaultZOrder() override { ++defaultOrders; }
     engine::Vec2 cellPosition(const Point& cell) const override { return cellScreenPoint(cell, true); }
     engine::Node* cellUnitSprite(const Point& cell) const override {

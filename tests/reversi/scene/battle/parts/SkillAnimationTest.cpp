@@ -65,10 +65,11 @@ protected:
         world.unit.SetSkill(&world.skill);
         player->runSkillAnimation(&world.unit);
     }
-    void runEnemy(uint32_t type) {
+    // An enemy skill of that type; one without a name shows no title banner.
+    void runEnemy(uint32_t type, bool named = true) {
         lib::orm::MUnitSkill record;
         record.setMUnitSkillId(kEnemySkillBase + type);
-        record.setName("Skill " + std::to_string(type));
+        record.setName(named ? "Skill " + std::to_string(type) : "");
         record.setAnimationType(type);
         reversi_test::writeMaster(folder.path(), record, kEnemySkillBase + type);
         enemy->runSkillAnimation(&world.unit, kEnemySkillBase + type);
@@ -120,7 +121,8 @@ TEST_F(SkillAnimationTest, APlayerSkillEndsAtOnceWhenItHasNoAnimationAndAnEnemyS
     runPlayer(18);
     EXPECT_EQ(stage->notifications, std::vector<int32_t>{kAnimationEnd});
     stage->notifications.clear();
-    runEnemy(3);
+    runEnemy(3, false);
+    EXPECT_EQ(stage->advances, std::vector<int32_t>{0});
     seconds(0.9f);
     EXPECT_TRUE(stage->notifications.empty());
     seconds(0.2f);
@@ -199,25 +201,25 @@ TEST_F(SkillAnimationTest, AnAreaAttackHitsOnlyTheEnemiesStillStanding) {
 
 TEST_F(SkillAnimationTest, AnEnemyShotWithoutAResultEntryShowsNoNumber) {
     runEnemy(7);
-    seconds(3);
+    seconds(4);
     EXPECT_TRUE(stage->manDamages.empty());
     EXPECT_EQ(stage->notifications, std::vector<int32_t>{kAnimationEnd});
     withTargets();
     stage->notifications.clear();
     runEnemy(12);
-    seconds(3);
+    seconds(4);
     EXPECT_EQ(stage->manDamages, std::vector<int64_t>{120});
     EXPECT_EQ(stage->notifications, std::vector<int32_t>{kAnimationEnd});
 }
 
 TEST_F(SkillAnimationTest, ThrownGimmicksLandOnTheirCellsOneShotAtATime) {
     withTargets();
-    runEnemy(20);
+    runEnemy(20, false);
     seconds(0.3f);
     EXPECT_EQ(gimmicks->getGimmick(world.bomb.get()), nullptr);
     seconds(0.5f);
     EXPECT_NE(gimmicks->getGimmick(world.bomb.get()), nullptr);
-    runEnemy(18);
+    runEnemy(18, false);
     seconds(1);
     ASSERT_NE(gimmicks->getGimmick(world.floor.get()), nullptr);
     EXPECT_EQ(gimmicks->getGimmick(world.warp.get()), nullptr);

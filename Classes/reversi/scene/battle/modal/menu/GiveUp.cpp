@@ -89,8 +89,7 @@ void GiveUp::onCloseAnimationFinish(common::ModalBase* /*dialog*/) {
     }
     engine::RefPtr<GiveUp> alive(this);
     notifyTo(getPostTarget(), confirmedNotificationId_, nullptr);
-    if (engine::Node* banner = lib::extension::util::readCCBI(productionDirectory("lose"), BANNER_FILE))
-        addChild(banner, BANNER_Z);
+    addCentred(lib::extension::util::readCCBI(productionDirectory("lose"), BANNER_FILE), BANNER_Z);
     lib::extension::sound::SoundSingleton::PlayBGM(LOSE_MUSIC, false);
     scheduleOnce(engine::Scheduler::Tick::weak(this, &GiveUp::giveupActionFinishSchedule), "giveup", FINISH_DELAY);
 }

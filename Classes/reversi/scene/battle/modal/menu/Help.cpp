@@ -32,6 +32,7 @@ void replaceByRichText(engine::ui::Widget* root, const char* name, const std::ve
     if (!label || !label->getParent()) return;
     engine::RichText* text = lib::extension::util::createRichText(parts, Help::CHART_FONT_SIZE);
     if (!text) return;
+    text->setAnchorPoint(label->getAnchorPoint());
     text->setPosition(label->getPosition());
     label->getParent()->addChild(text, label->getLocalZOrder());
     label->removeFromParent();

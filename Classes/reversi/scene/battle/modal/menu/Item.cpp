@@ -20,17 +20,17 @@ engine::Scene* Item::scene() {
     return scene;
 }
 
-void Item::prepare(Item::PrepareData* data) {
-    practicePlayer_ = data ? data->practicePlayer : nullptr;
-    MenuPage::prepare(std::unique_ptr<scene::PrepareData>(data));
-}
+void Item::prepare(Item::PrepareData* data) { MenuPage::prepare(std::unique_ptr<scene::PrepareData>(data)); }
 
 void Item::onEnter() {
     MenuPage::onEnter();
     auto* list = common::dialog::DialogList::create();
     list->show(TITLE, true);
+    fitTitle(list);
     list->setAnimationEventListener(this);
-    const reversi::battle::player::Group* group = practicePlayer_ ? practicePlayer_->GetGroup() : nullptr;
+    const auto* input = getPrepareDataAs<PrepareData>();
+    const reversi::battle::player::Object* player = input ? input->practicePlayer : nullptr;
+    const reversi::battle::player::Group* group = player ? player->GetGroup() : nullptr;
     std::vector<int> items;
     if (group)
         for (uint32_t item : group->GetItemList()) items.push_back(static_cast<int>(item));

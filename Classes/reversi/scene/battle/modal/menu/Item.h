@@ -33,9 +33,6 @@ public:
 
 protected:
     ~Item() override = default;
-
-private:
-    reversi::battle::player::Object* practicePlayer_ = nullptr;
 };
 
 } // namespace reversi::scene::battle::modal::menu

@@ -6,6 +6,10 @@
 #include "reversi/scene/battle/modal/BattleModal.h"
 #include "reversi/scene/common/dialog/InterfaceDialogAnimationEventListener.h"
 
+namespace reversi::scene::common::dialog {
+class DialogList;
+}
+
 namespace reversi::scene::battle::modal::menu {
 
 class MenuPage : public BattleModal, public common::dialog::InterfaceDialogAnimationEventListener {
@@ -19,6 +23,9 @@ public:
     protected:
         ~CCNotificationData() override = default;
     };
+
+    // Shrinks a list's title until it clears the close button.
+    static void fitTitle(common::dialog::DialogList* list);
 
     void onCloseAnimationBegin(common::ModalBase* dialog) override;
     void onCloseAnimationFinish(common::ModalBase* dialog) override;

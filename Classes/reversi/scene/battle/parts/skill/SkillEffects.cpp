@@ -14,10 +14,15 @@ constexpr float kAlphaThreshold = 0.1f;
 constexpr float kBoardClipWidth = 640;
 constexpr float kBoardClipHeight = 576;
 
-// Runs `done` on the next frame: a missing file must not end the caller's step inside its own call.
-void callSoon(engine::Callback<void()> done) {
+// Runs `done` on the next frame, then takes `root` (if any) off the scene: a file that cannot play once must
+// neither end the caller's step inside its own call nor stay on the screen.
+void callSoon(engine::Callback<void()> done, engine::Node* root) {
     engine::Ref* holder = engine::Node::create();
-    engine::Director::instance().getScheduler().performLater(holder, 0, [done](float) { done(); });
+    engine::WeakPtr<engine::Node> weakRoot(root);
+    engine::Director::instance().getScheduler().performLater(holder, 0, [done, weakRoot](float) {
+        done();
+        if (engine::Node* node = weakRoot.get()) node->removeFromParent();
+    });
 }
 } // namespace
 
@@ -51,7 +56,7 @@ engine::Node* playOnce(const std::string& directory, const std::string& file, en
     engine::Node* root = lib::extension::util::readCCBIOnce(directory, file, [done](engine::Node*) { done(); });
     const engine::TimelineManager* manager = root ? engine::TimelineManager::forNode(root) : nullptr;
     // Nothing that ends by itself: the caller goes on without the picture.
-    if (!manager || manager->getAutoPlaySequenceName().empty()) callSoon(done);
+    if (!manager || manager->getAutoPlaySequenceName().empty()) callSoon(done, root);
     return root;
 }
 

@@ -33,8 +33,9 @@ engine::ClippingNode* createSilhouetteClip(engine::Node* target);
 // The board clip: anchor (0, 0), alpha threshold 0.1, a 640 x 576 white stencil.
 engine::ClippingNode* createBoardClip();
 
-// Reads a timeline file that plays once and then leaves; `done` runs at its end. Null when unreadable (then
-// `done` runs at once, so that no skill waits for a file that is not there).
+// Reads a timeline file that plays once and then leaves; `done` runs at its end. Null when unreadable. A file
+// that is missing or has nothing to play calls `done` on the next frame and leaves then, so that no skill
+// waits for what cannot end.
 engine::Node* playOnce(const std::string& directory, const std::string& file, engine::Callback<void()> done);
 
 // A node holding the two sphere particles of an element's attack ("normal_attack/<element>/sphere/").

@@ -1,0 +1,179 @@
+// Draws the gimmick views lying on a board, a way attack's lasers, an around skill's mark and an enemy skill's
+// title on an off-screen surface at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else
+// in a folder that goes with the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/orm/MUnitSkill.h"
+#include "reversi/DataFixture.h"
+#include "reversi/scene/OffscreenLook.h"
+#include "reversi/scene/battle/parts/FakeEffectStage.h"
+#include "reversi/scene/battle/parts/Gimmick.h"
+#include "reversi/scene/battle/parts/Skill.h"
+#include "reversi/scene/battle/parts/SkillEnemy.h"
+#include "reversi/scene/battle/parts/SkillWorld.h"
+#include "reversi/unit/SkillSingleton.h"
+#include "support/TempFolder.h"
+
+namespace reversi::scene::battle::parts::testing {
+namespace {
+
+using look::WIDTH;
+using Point = console::board::cell::Point;
+
+constexpr unsigned kTitledSkill = 2100;
+
+// A deep-blue ground with an 8 x 8 board of squares, on which the stage draws.
+class BoardOnly : public engine::ApplicationDelegate {
+public:
+    explicit BoardOnly(engine::RefPtr<engine::Node>& layer) : layer_(layer) {}
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Sprite* ground = engine::Sprite::createWithTexture(engine::Texture2D::white());
+        ground->setAnchorPoint({0, 0});
+        ground->setScaleX(WIDTH / ground->getContentSize().width);
+        ground->setScaleY(2000 / ground->getContentSize().height);
+        ground->setColor({13, 33, 96});
+        scene->addChild(ground);
+        layer_ = engine::Node::create();
+        scene->addChild(layer_.get());
+        for (int y = 1; y <= 8; ++y)
+            for (int x = 1; x <= 8; ++x) {
+                engine::Sprite* square = engine::Sprite::createWithTexture(engine::Texture2D::white());
+                square->setScaleX((FakeEffectStage::kCell.x - 4) / square->getContentSize().width);
+                square->setScaleY((FakeEffectStage::kCell.y - 4) / square->getContentSize().height);
+                square->setPosition(FakeEffectStage::kBoardOrigin +
+                                    FakeEffectStage::kCell *
+                                        engine::Vec2(static_cast<float>(x - 1), static_cast<float>(y - 1)));
+                square->setColor((x + y) % 2 ? engine::Color3B{40, 90, 60} : engine::Color3B{30, 72, 48});
+                layer_->addChild(square, -1);
+            }
+        engine::Director::instance().runWithScene(scene);
+        return true;
+    }
+
+private:
+    engine::RefPtr<engine::Node>& layer_;
+};
+
+class SkillEffectsLookTest : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/battle/effect/skill/16/Published-iOS/laser.ccbi"))
+            GTEST_SKIP() << "no assets built";
+        const float height = GetParam();
+        look::prepareDesign(height);
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        application = std::make_unique<engine::Application>(std::make_unique<BoardOnly>(layer),
+                                                            engine::E_RunMode::Offscreen, std::move(display));
+        ASSERT_TRUE(application->launch());
+        engine::FileUtils::getInstance().setWritablePath(folder.path());
+        unit::SkillSingleton::Destroy();
+        stage = std::make_shared<FakeEffectStage>(layer.get());
+        gimmicks = Gimmick::create(nullptr, stage);
+        stage->gimmicks = gimmicks.get();
+        stage->result = &world.result;
+        player = Skill::create(nullptr, stage);
+        enemy = SkillEnemy::create(nullptr, stage);
+    }
+    void TearDown() override {
+        if (gimmicks) gimmicks->clear();
+        player = nullptr;
+        enemy = nullptr;
+        gimmicks = nullptr;
+        stage.reset();
+        layer = nullptr;
+        application.reset();
+        unit::SkillSingleton::Destroy();
+        unit::BattleEffectSource::Uninstall();
+        look::resetEngine();
+    }
+    void steps(int count) {
+        for (int i = 0; i < count; ++i) application->step();
+    }
+    void shoot(const std::string& what) { look::shoot(*application, temp.path(), "skill-fx", what, GetParam()); }
+    // The world's skill result on the board, with a unit on the chosen square and the squares it turns.
+    void withTargets() {
+        world.fill();
+        stage->practice = &world.man;
+        stage->topSkill = &world.skill;
+        for (const Point& cell :
+             {Point(4, 4), Point(5, 4), Point(6, 4), Point(7, 4), Point(4, 5), Point(3, 3), Point(2, 2)})
+            stage->standUnit(cell)->setColor({240, 240, 250});
+    }
+    // A gimmick of that type on a square, kept here as the battle's registry keeps it.
+    void lay(uint32_t type, Point cell) {
+        auto master = std::make_unique<reversi::battle::gimmick::data::master::Gimmick>();
+        master->setGimmickType(type);
+        master->setAnimationId(type);
+        auto source = reversi::battle::gimmick::data::GimmickSource::Create(master.get(), nullptr,
+                                                                            console::board::cell::Cell::Second);
+        source->SetAttachPoint(cell);
+        gimmicks->put(source.get());
+        masters.push_back(std::move(master));
+        sources.push_back(std::move(source));
+    }
+
+    testing_support::TempFolder temp;
+    testing_support::TempFolder folder;
+    std::unique_ptr<engine::Application> application;
+    engine::RefPtr<engine::Node> layer;
+    SkillWorld world;
+    std::shared_ptr<FakeEffectStage> stage;
+    engine::RefPtr<Gimmick> gimmicks;
+    engine::RefPtr<Skill> player;
+    engine::RefPtr<SkillEnemy> enemy;
+    std::vector<std::unique_ptr<reversi::battle::gimmick::data::master::Gimmick>> masters;
+    std::vector<std::unique_ptr<reversi::battle::gimmick::data::GimmickSource>> sources;
+};
+
+TEST_P(SkillEffectsLookTest, GimmicksOnTheBoard) {
+    uint32_t column = 1;
+    for (uint32_t type : {3u, 4u, 15u, 6u, 7u, 10u, 14u}) lay(type, Point(static_cast<int32_t>(column++), 5));
+    steps(60);
+    shoot("gimmicks");
+    EXPECT_EQ(gimmicks->getViewCount(), 7u);
+}
+
+TEST_P(SkillEffectsLookTest, AWayAttackFiresItsLasers) {
+    withTargets();
+    world.skill.setAnimationType(16);
+    world.unit.SetSkill(&world.skill);
+    player->runSkillAnimation(&world.unit);
+    steps(42);
+    shoot("way-attack");
+}
+
+TEST_P(SkillEffectsLookTest, AnAroundSkillMarksItsSquares) {
+    withTargets();
+    world.skill.setAnimationType(17);
+    world.unit.SetSkill(&world.skill);
+    player->runSkillAnimation(&world.unit);
+    steps(36);
+    shoot("around");
+}
+
+TEST_P(SkillEffectsLookTest, AnEnemySkillShowsItsName) {
+    lib::orm::MUnitSkill record;
+    record.setMUnitSkillId(kTitledSkill);
+    record.setName("Powder Keg");
+    record.setAnimationType(20);
+    reversi_test::writeMaster(folder.path(), record, kTitledSkill);
+    enemy->runSkillAnimation(&world.unit, kTitledSkill);
+    steps(30);
+    shoot("enemy-title");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SkillEffectsLookTest, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::battle::parts::testing
