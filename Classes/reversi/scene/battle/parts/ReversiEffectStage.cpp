@@ -4,6 +4,7 @@
 #include "reversi/battle/compute/gimmick/Invocation.h"
 #include "reversi/battle/compute/gimmick/action/RecoverySkillPoint.h"
 #include "reversi/battle/compute/skill/ResultBattle.h"
+#include "reversi/battle/compute/skill/Unit.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/EnemyObject.h"
@@ -181,9 +182,10 @@ public:
 
     const reversi::battle::compute::skill::ResultBattle* skillResult() const override {
         Normal* normal = reversi_->getNormalMode();
-        const auto* compute = normal ? normal->GetCompute(Normal::SkillUnit) : nullptr;
-        return compute ? dynamic_cast<const reversi::battle::compute::skill::ResultBattle*>(compute->GetResultData())
-                       : nullptr;
+        const auto* compute =
+            normal ? dynamic_cast<const reversi::battle::compute::skill::Unit*>(normal->GetCompute(Normal::SkillUnit))
+                   : nullptr;
+        return compute ? compute->GetResult() : nullptr;
     }
     Object* practicePlayer() const override {
         Normal* normal = reversi_->getNormalMode();

@@ -32,8 +32,6 @@ public:
 
     // Runs the animation of the unit's skill; a type without one finishes at once.
     void runSkillAnimation(Unit* unit);
-    // The same for an `animation_type` given directly.
-    void runSkillAnimationByType(Unit* unit, uint32_t animationType);
     // Releases the animation and posts SkillAnimationEnd at once. Only the running animation's first call counts.
     void onSkillAnimationFinish();
 
@@ -51,6 +49,7 @@ protected:
     ~Skill() override;
 
 private:
+    void runSkillAnimationByType(Unit* unit, uint32_t animationType);
     void clean();
 
     Unit* unit_ = nullptr; // not owned

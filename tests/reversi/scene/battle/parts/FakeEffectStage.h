@@ -22,16 +22,16 @@ public:
     static constexpr float kFlipTime = 0.2f;
     static constexpr float kDamagedTime = 0.3f;
     static constexpr float kOrbitTime = 0.5f;
-    // Squares of the 8 x 8 sample board at its scale of 0.75.
+    // Squares of the 8 x 8 sample board at its scale of 0.75, filling the lowest 576 points as in the battle.
     static constexpr engine::Vec2 kCell{80, 72};
-    static constexpr engine::Vec2 kBoardOrigin{40, 230};
+    static constexpr engine::Vec2 kBoardOrigin{40, 36};
     static constexpr float kScale = 0.75f;
 
     explicit FakeEffectStage(engine::Node* layer) : layer_(layer) {
         // The battle sheet, which the battle scene loads before any skill runs.
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("battle/atlas/battle_1.plist");
         for (int i = 0; i < 3; ++i) {
-            dock.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 100}));
+            dock.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 640}));
             enemies.push_back(spriteAt({120.0f + 200.0f * static_cast<float>(i), 850}));
         }
     }

@@ -12,15 +12,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "lib/orm/MUnitSkill.h"
-#include "reversi/DataFixture.h"
 #include "reversi/scene/OffscreenLook.h"
-#include "reversi/scene/battle/parts/FakeEffectStage.h"
-#include "reversi/scene/battle/parts/Gimmick.h"
-#include "reversi/scene/battle/parts/Skill.h"
-#include "reversi/scene/battle/parts/SkillEnemy.h"
-#include "reversi/scene/battle/parts/SkillWorld.h"
-#include "reversi/unit/SkillSingleton.h"
+#include "reversi/scene/battle/parts/EffectRig.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::battle::parts::testing {
@@ -30,6 +23,9 @@ using look::WIDTH;
 using Point = console::board::cell::Point;
 
 constexpr unsigned kTitledSkill = 2100;
+// The chosen square and the squares the world's skill turns.
+const std::initializer_list<Point> kTurned = {Point(4, 4), Point(5, 4), Point(6, 4), Point(7, 4),
+                                              Point(4, 5), Point(3, 3), Point(2, 2)};
 
 // A deep-blue ground with an 8 x 8 board of squares, on which the stage draws.
 class BoardOnly : public engine::ApplicationDelegate {
@@ -76,40 +72,18 @@ protected:
         application = std::make_unique<engine::Application>(std::make_unique<BoardOnly>(layer),
                                                             engine::E_RunMode::Offscreen, std::move(display));
         ASSERT_TRUE(application->launch());
-        engine::FileUtils::getInstance().setWritablePath(folder.path());
-        unit::SkillSingleton::Destroy();
-        stage = std::make_shared<FakeEffectStage>(layer.get());
-        gimmicks = Gimmick::create(nullptr, stage);
-        stage->gimmicks = gimmicks.get();
-        stage->result = &world.result;
-        player = Skill::create(nullptr, stage);
-        enemy = SkillEnemy::create(nullptr, stage);
+        rig = std::make_unique<EffectRig>(layer.get());
     }
     void TearDown() override {
-        if (gimmicks) gimmicks->clear();
-        player = nullptr;
-        enemy = nullptr;
-        gimmicks = nullptr;
-        stage.reset();
+        rig.reset();
         layer = nullptr;
         application.reset();
-        unit::SkillSingleton::Destroy();
-        unit::BattleEffectSource::Uninstall();
         look::resetEngine();
     }
     void steps(int count) {
         for (int i = 0; i < count; ++i) application->step();
     }
     void shoot(const std::string& what) { look::shoot(*application, temp.path(), "skill-fx", what, GetParam()); }
-    // The world's skill result on the board, with a unit on the chosen square and the squares it turns.
-    void withTargets() {
-        world.fill();
-        stage->practice = &world.man;
-        stage->topSkill = &world.skill;
-        for (const Point& cell :
-             {Point(4, 4), Point(5, 4), Point(6, 4), Point(7, 4), Point(4, 5), Point(3, 3), Point(2, 2)})
-            stage->standUnit(cell)->setColor({240, 240, 250});
-    }
     // A gimmick of that type on a square, kept here as the battle's registry keeps it.
     void lay(uint32_t type, Point cell) {
         auto master = std::make_unique<reversi::battle::gimmick::data::master::Gimmick>();
@@ -118,20 +92,15 @@ protected:
         auto source = reversi::battle::gimmick::data::GimmickSource::Create(master.get(), nullptr,
                                                                             console::board::cell::Cell::Second);
         source->SetAttachPoint(cell);
-        gimmicks->put(source.get());
+        rig->gimmicks->put(source.get());
         masters.push_back(std::move(master));
         sources.push_back(std::move(source));
     }
 
     testing_support::TempFolder temp;
-    testing_support::TempFolder folder;
     std::unique_ptr<engine::Application> application;
     engine::RefPtr<engine::Node> layer;
-    SkillWorld world;
-    std::shared_ptr<FakeEffectStage> stage;
-    engine::RefPtr<Gimmick> gimmicks;
-    engine::RefPtr<Skill> player;
-    engine::RefPtr<SkillEnemy> enemy;
+    std::unique_ptr<EffectRig> rig;
     std::vector<std::unique_ptr<reversi::battle::gimmick::data::master::Gimmick>> masters;
     std::vector<std::unique_ptr<reversi::battle::gimmick::data::GimmickSource>> sources;
 };
@@ -141,34 +110,25 @@ TEST_P(SkillEffectsLookTest, GimmicksOnTheBoard) {
     for (uint32_t type : {3u, 4u, 15u, 6u, 7u, 10u, 14u}) lay(type, Point(static_cast<int32_t>(column++), 5));
     steps(60);
     shoot("gimmicks");
-    EXPECT_EQ(gimmicks->getViewCount(), 7u);
+    EXPECT_EQ(rig->gimmicks->getViewCount(), 7u);
 }
 
 TEST_P(SkillEffectsLookTest, AWayAttackFiresItsLasers) {
-    withTargets();
-    world.skill.setAnimationType(16);
-    world.unit.SetSkill(&world.skill);
-    player->runSkillAnimation(&world.unit);
+    rig->withTargets(kTurned);
+    rig->runPlayer(16);
     steps(42);
     shoot("way-attack");
 }
 
 TEST_P(SkillEffectsLookTest, AnAroundSkillMarksItsSquares) {
-    withTargets();
-    world.skill.setAnimationType(17);
-    world.unit.SetSkill(&world.skill);
-    player->runSkillAnimation(&world.unit);
+    rig->withTargets(kTurned);
+    rig->runPlayer(17);
     steps(36);
     shoot("around");
 }
 
 TEST_P(SkillEffectsLookTest, AnEnemySkillShowsItsName) {
-    lib::orm::MUnitSkill record;
-    record.setMUnitSkillId(kTitledSkill);
-    record.setName("Powder Keg");
-    record.setAnimationType(20);
-    reversi_test::writeMaster(folder.path(), record, kTitledSkill);
-    enemy->runSkillAnimation(&world.unit, kTitledSkill);
+    rig->runEnemy(20, kTitledSkill, "Powder Keg");
     steps(30);
     shoot("enemy-title");
 }

@@ -17,8 +17,9 @@ using reversi::battle::compute::skill::ResultBattle;
 using reversi::battle::player::Object;
 
 namespace {
-// How far a single attack may land from the enemy's middle, and an area attack's default.
-constexpr int32_t kSingleDestinationRange = 50;
+// How far a single attack may land from the enemy's middle (the range of the player's attacks), and an area
+// attack's default.
+constexpr int32_t ATTACK_EFFECT_MAN_DESTINATION_RANDOM_RANGE = 50;
 constexpr int32_t kDefaultDestinationRange = 40;
 
 int32_t firstDeadLock(const ResultBattle& result) {
@@ -67,7 +68,8 @@ void SkillAnimationDamageBase::run() {
     }
     target_ = targets.front();
     const engine::Vec2 from = flightStart(getParent(), effects);
-    const engine::Vec2 to = effects->randomDamagePoint(centreOn(enemy, effects->layer()), kSingleDestinationRange);
+    const engine::Vec2 to =
+        effects->randomDamagePoint(centreOn(enemy, effects->layer()), ATTACK_EFFECT_MAN_DESTINATION_RANDOM_RANGE);
     const float rateX = effects->lotAttackEffectEaseRate();
     const float rateY = effects->lotAttackEffectEaseRate();
     engine::Node* flight = createSphereNode(getElement(), false);
