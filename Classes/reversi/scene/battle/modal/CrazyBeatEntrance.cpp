@@ -6,6 +6,7 @@
 #include "lib/extension/sound/SoundSingleton.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "lib/extension/util/ReadCCBI.h"
+#include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::battle::modal {
 
@@ -102,8 +103,7 @@ bool CrazyBeatEntrance::onTouchBegan(engine::Touch& touch) {
     touchStart = touch.getLocation();
     if (!guideActive && touchRect.contains(touchStart)) {
         attachCrazyBeatNaviAnimation();
-        postCCNotification(getPostTarget(), ID_SWITCHED,
-                           CCNotificationData::create(E_CrazyBeat_Entrance_Animation::Held));
+        report(ID_SWITCHED, CCNotificationData::create(E_CrazyBeat_Entrance_Animation::Held));
         loopingSounds.push_back(lib::extension::sound::SoundSingleton::PlaySE(HOLD_SOUND, true));
         return true;
     }
@@ -136,8 +136,7 @@ void CrazyBeatEntrance::releaseGuide() {
     if (!guideActive) return;
     destroyGuide();
     stopLoopingSounds();
-    postCCNotification(getPostTarget(), ID_SWITCHED,
-                       CCNotificationData::create(E_CrazyBeat_Entrance_Animation::Released));
+    report(ID_SWITCHED, CCNotificationData::create(E_CrazyBeat_Entrance_Animation::Released));
 }
 
 void CrazyBeatEntrance::moveCrazyBeatNaviAnimation() {
@@ -181,12 +180,19 @@ void CrazyBeatEntrance::onFinishedCrazyBeatSwapAnimation(engine::Node* /*node*/)
 void CrazyBeatEntrance::notifyOpenEntranceCrazyBeat() {
     stopLoopingSounds();
     lib::extension::sound::SoundSingleton::PlaySE(OPEN_SOUND);
-    postCCNotification(getPostTarget(), ID_OPENED, nullptr);
+    report(ID_OPENED, nullptr);
 }
 
-void CrazyBeatEntrance::notifyEntranceCrazyBeat() { postCCNotification(getPostTarget(), ID_ENTERED, nullptr); }
+void CrazyBeatEntrance::notifyEntranceCrazyBeat() { report(ID_ENTERED, nullptr); }
 
-void CrazyBeatEntrance::notifyStartingCrazyBeat() { postCCNotification(getPostTarget(), ID_STARTING, nullptr); }
+void CrazyBeatEntrance::notifyStartingCrazyBeat() { report(ID_STARTING, nullptr); }
+
+void CrazyBeatEntrance::report(int id, engine::Ref* data) {
+    // The battle scene reads the payload's own id as the notification id.
+    util::CCNotificationManager* payload = util::CCNotificationManager::create();
+    payload->setCCNotificationData(id, data);
+    postCCNotification(getPostTarget(), id, payload);
+}
 
 void CrazyBeatEntrance::stopLoopingSounds() {
     for (unsigned id : loopingSounds) engine::AudioEngine::getInstance().stopEffect(id);

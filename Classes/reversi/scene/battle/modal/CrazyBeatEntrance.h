@@ -95,6 +95,7 @@ protected:
     void notifyOpenEntranceCrazyBeat();
     void notifyEntranceCrazyBeat();
     void notifyStartingCrazyBeat();
+    void report(int id, engine::Ref* data);
     void releaseGuide();
     void stopLoopingSounds();
     void destroyGuide();

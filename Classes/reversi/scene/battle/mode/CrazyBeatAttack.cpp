@@ -17,6 +17,7 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
 #include "reversi/battle/player/combo/Manage.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/battle/modal/ResultWin.h"
 #include "reversi/scene/battle/parts/Battle.h"
 #include "reversi/scene/battle/parts/Dock.h"
@@ -275,7 +276,8 @@ void CrazyBeat::openWinDialog() {
     auto* dialog = modal::ResultWin::create();
     if (!dialog) return;
     dialog->setParentNotificationId(kWinNotificationId);
-    dialog->setReversi(reversi);
+    // The battle scene fixes the win through the dialog; the beat scene stands on it.
+    dialog->setReversi(reversi ? reversi : dynamic_cast<Reversi*>(getParent()));
     manage->ModeChange(reversi::battle::Manage::E_Game_Mode::Normal);
     engine::Node* parent = getParent() ? getParent() : this;
     parent->addChild(dialog, Z_WIN_DIALOG);
@@ -299,12 +301,13 @@ void CrazyBeat::smogFadeAwaySchedule() {
     if (smog) smog->setFadeAwayAnimation(Z_SMOG);
 }
 
+// The battle scene reads the payload's own id as the notification id.
 void CrazyBeat::notifyFinishingIdle() {
-    postToParent(static_cast<int32_t>(E_Report::SmogCovered), CCNotificationData::create(E_Report::SmogCovered));
+    postToParent(getParentNotificationId(), CCNotificationData::create(E_Report::SmogCovered));
 }
 
 void CrazyBeat::notifyFinishing() {
-    postToParent(static_cast<int32_t>(E_Report::SmogGone), CCNotificationData::create(E_Report::SmogGone));
+    postToParent(getParentNotificationId(), CCNotificationData::create(E_Report::SmogGone));
 }
 
 } // namespace reversi::scene::battle::mode

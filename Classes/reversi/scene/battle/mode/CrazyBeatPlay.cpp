@@ -37,10 +37,7 @@ void CrazyBeat::update(float dt) {
     case Task::TimeoutIdle: updateTaskFuncTimeoutIdle(); break;
     case Task::MultiWait:
         // A host that lost its peers goes on alone with its own chains.
-        if (manage && manage->ShouldGoNextAction()) {
-            if (board) board->blackOut();
-            nextTask(Task::Finishing);
-        }
+        if (manage && manage->ShouldGoNextAction()) nextTask(Task::Finishing);
         break;
     case Task::Attack: updateTaskFuncAttack(); break;
     case Task::BattleIdle: updateTaskFuncBattleIdle(); break;
@@ -101,9 +98,9 @@ void CrazyBeat::updateTaskFuncTimeoutIdle() {
         board->disappear(false);
         board->removeNextPieceNavi();
     }
+    // Entering the finish darkens the board.
     if (!manage || manage->IsSolo() || manage->ShouldGoNextAction()) {
         nextTask(Task::Finishing);
-        if (board) board->blackOut();
         return;
     }
     nextTask(Task::MultiWait);

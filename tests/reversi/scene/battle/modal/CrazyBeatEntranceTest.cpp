@@ -35,7 +35,10 @@ protected:
         root->addChild(host);
         for (int id : {33, 34, 35, 36})
             host->addCCNotification(host.get(), id, [this, id](engine::Ref* payload) {
-                const auto* data = dynamic_cast<CrazyBeatEntrance::CCNotificationData*>(payload);
+                auto* manager = dynamic_cast<util::CCNotificationManager*>(payload);
+                ASSERT_NE(manager, nullptr);
+                EXPECT_EQ(manager->getCCNotificationId(), id);
+                const auto* data = manager->getCCNotificationObjectAs<CrazyBeatEntrance::CCNotificationData>();
                 host->heard.emplace_back(id, data ? static_cast<int>(data->kind) : 0);
             });
         entrance = CrazyBeatEntrance::create();

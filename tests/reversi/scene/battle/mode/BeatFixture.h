@@ -18,6 +18,9 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
+#include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/effect/data/EffectSource.h"
+#include "reversi/battle/effect/data/master/EffectData.h"
 #include "reversi/battle/mode/CrazyBeat.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/ParticipantsFixture.h"
@@ -60,6 +63,11 @@ inline engine::ValueMap beatLayout() {
         key("gauge_frame_com_" + s, 320, 680);
         key("gauge_bar_com_" + s, 320, 680);
         key("attribute_icon_com_" + s, 255, 680);
+        key("enemy_strength_" + s, 370, 850);
+        key("enemy_next_icon_" + s, 280, 860);
+        key("enemy_next_value_" + s, 300, 860);
+        key("enemy_buf_icon_" + s, 360, 860);
+        key("enemy_buf_value_" + s, 375, 850);
     }
     key("all_attack", 320, 760);
     key("drop_treasure_node_com", 320, 700);
@@ -72,9 +80,11 @@ class BeatFixture : public reversi::battle::player::testing::ParticipantsSetUp {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
+    virtual float designHeight() const { return 960; }
+
     void SetUp() override {
         ParticipantsSetUp::SetUp();
-        look::prepareDesign(960);
+        look::prepareDesign(designHeight());
         const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
         // The beat weights and the layouts come with the downloaded contents.
         namespace fs = std::filesystem;
@@ -89,11 +99,15 @@ protected:
         stage.mStageMain.setStageNoOfArea(1);
         layout = beatLayout();
     }
-    void TearDown() override {
+    // The scene's nodes go before the engine that holds them.
+    void releaseNodes() {
         beat = nullptr;
         row = nullptr;
         host = nullptr;
         root = nullptr;
+    }
+    void TearDown() override {
+        releaseNodes();
         battle.reset();
         look::resetEngine();
         lib::RandomSingleton::Destroy();
@@ -107,8 +121,34 @@ protected:
         unit.setHp(hp);
         storeMaster(unit, 10);
     }
+    // A second enemy of the same deck behind the first.
+    void SecondEnemy() {
+        lib::orm::VStagePlayerEnemy record = stage.stageStart.vStagePlayerEnemyList.front();
+        record.setSequence(2);
+        stage.stageStart.vStagePlayerEnemyList.push_back(record);
+    }
+    // Gives the player an effect that holds whatever happens (a guts revival, a reflection of `value` percent).
+    void Grant(reversi::battle::player::Object& owner, uint32_t type, uint32_t reference = 1, int32_t value = 0) {
+        using Data = reversi::battle::effect::data::master::EffectData;
+        auto data = std::make_unique<Data>();
+        data->setMUnitBattleEffectId(static_cast<uint32_t>(effects.size() + 1));
+        data->setEffectType(type);
+        data->setOverrideType(Data::OverrideStack);
+        data->setValueReferenceType(reference);
+        data->setValue(value);
+        data->setInvocationConditionType(Data::ConditionAlways);
+        effects.push_back(std::move(data));
+        owner.GetEffectManage()->Add(std::make_unique<reversi::battle::effect::data::EffectSource>(
+                                         effects.back().get(), owner.GetState(),
+                                         reversi::battle::effect::data::EffectSource::TakeSkill, nullptr),
+                                     false);
+    }
     // The battle, the scene and its lent enemy row, as the battle scene sets them up; then `start`.
     void Enter() {
+        ASSERT_NO_FATAL_FAILURE(StartBattle());
+        EnterBeat();
+    }
+    void StartBattle() {
         battle = std::make_unique<reversi::battle::Manage>();
         ASSERT_TRUE(battle->Init(stage, assistor, reversi::battle::Manage::E_Quest_Play_Mode::Solo,
                                  reversi::battle::Manage::E_Multi_Type::AllUsers, {{1, {"Hero", 77}}}));
@@ -121,13 +161,18 @@ protected:
         root->addChild(host);
         host->addCCNotification(host.get(), kBeatId, [this](engine::Ref* payload) {
             auto* manager = dynamic_cast<util::CCNotificationManager*>(payload);
-            host->reports.push_back(manager ? manager->getCCNotificationId() : -1);
+            const auto* data = manager ? manager->getCCNotificationObjectAs<CrazyBeat::CCNotificationData>() : nullptr;
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(manager->getCCNotificationId(), kBeatId);
+            host->reports.push_back(static_cast<int>(data->kind));
             // The battle scene answers the smoke's end by finishing the beat and going back to the normal mode.
-            if (manager && manager->getCCNotificationId() == static_cast<int>(CrazyBeat::E_Report::SmogGone)) {
+            if (data->kind == CrazyBeat::E_Report::SmogGone) {
                 beat->finish();
                 battle->ModeChange(reversi::battle::Manage::E_Game_Mode::Normal);
             }
         });
+    }
+    void EnterBeat() {
         row = parts::Enemies::create(host.get(), layout);
         row->popup(host.get(), nullptr, battle.get(), kAppearId, kEnemyId, 0);
         seconds(1.0f);
@@ -151,7 +196,7 @@ protected:
         for (const auto* cell : board.GetCellList()) states.push_back(cell->state);
         return states;
     }
-    void frames(int count) {
+    virtual void frames(int count) {
         for (int i = 0; i < count; ++i) engine::Director::instance().mainLoop(FRAME);
     }
     void seconds(float time) { frames(static_cast<int>(time / FRAME) + 1); }
@@ -175,6 +220,7 @@ protected:
     engine::RefPtr<CrazyBeat> beat;
     const reversi::battle::board::Board* normalBoard = nullptr;
     std::vector<int> normalDiscs;
+    std::vector<std::unique_ptr<reversi::battle::effect::data::master::EffectData>> effects;
 };
 
 } // namespace reversi::scene::battle::mode::testing

@@ -5,6 +5,7 @@
 #include "engine/core/Boxed.h"
 #include "reversi/battle/animation/crazybeat/Manage.h"
 #include "reversi/battle/mode/Normal.h"
+#include "reversi/battle/effect/data/master/EffectData.h"
 #include "reversi/battle/player/Group.h"
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
@@ -13,6 +14,7 @@
 #include "reversi/scene/battle/mode/BeatFixture.h"
 #include "reversi/scene/battle/parts/Enemy.h"
 #include "reversi/scene/battle/parts/crazybeat/Board.h"
+#include "reversi/scene/battle/parts/crazybeat/Cell.h"
 
 namespace reversi::scene::battle::mode::testing {
 namespace {
@@ -87,6 +89,31 @@ TEST_F(BeatScene, SeveralBoardsThenTheAttackThenTheBattleComesBackOnItsOldBoard)
     EXPECT_EQ(discsOf(*normalBoard), normalDiscs);
 }
 
+TEST_F(BeatScene, TheTimeRunningOutMidFlipWaitsForTheMovesLastDisc) {
+    if (!engine::FileUtils::getInstance().isFileExist(std::string(parts::crazybeat::Cell::OVER_TURN_DIRECTORY) +
+                                                      "over_turn_white_to_black.ccbi"))
+        GTEST_SKIP() << "no turn-over timelines built: a move's discs turn at once";
+    EnemyHitPoints(1000000);
+    Enter();
+    CountFlips();
+    SettleFor(2.0f);
+    reversi::battle::mode::CrazyBeat* mode = beat->getMode();
+    // Boards go by; the last one waits for its move until a fifth of a second is left.
+    for (int frame = 0; frame < 60 * 12 && mode->GetElapsedTime() < 9.8; ++frame) {
+        if (beat->getTask() == Task::TurnActive && mode->GetElapsedTime() < 9.3 && TapMovable()) ++taps;
+        frames(1);
+    }
+    ASSERT_EQ(beat->getTask(), Task::TurnActive);
+    ASSERT_TRUE(TapMovable());
+    for (int frame = 0; frame < 15 && !beat->isTimedOut(); ++frame) frames(1);
+    ASSERT_TRUE(beat->isTimedOut());
+    ASSERT_FALSE(beat->isLastFlipShown());
+    EXPECT_EQ(beat->getTask(), Task::TimeoutIdle);
+    SettleFor(1.5f);
+    EXPECT_GE(beat->getTask(), Task::Finishing);
+    EXPECT_EQ(static_cast<int>(Entrance()->GetComboManage()->GetCount(E_Combo_Type::Flip)), flipped);
+}
+
 TEST_F(BeatScene, NoMoveInTenSecondsStillAttacksOnce) {
     EnemyHitPoints(1000000);
     Enter();
@@ -118,6 +145,60 @@ TEST_F(BeatScene, KillingTheLastEnemyOfTheLastFloorOpensTheWinDialogWithoutSmoke
     const auto* plan = beat->getAttackPlan();
     EXPECT_EQ(plan->removedCount, 1);
     EXPECT_TRUE(plan->IsSettled());
+}
+
+TEST_F(BeatScene, AnEnemyRevivedByItsGutsStaysOnScreenWithItsLastHitPoint) {
+    EnemyHitPoints(50);
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    reversi::battle::player::Object* enemy = battle->GetPlayerManage()->GetComPlayer();
+    Grant(*enemy, reversi::battle::effect::data::master::EffectData::Guts);
+    EnterBeat();
+    SettleFor(2.0f);
+    PlayUntilTimeOut();
+    SettleFor(14.0f);
+    EXPECT_EQ(enemy->GetHp(false), 1);
+    parts::Enemy* view = row->find(static_cast<int32_t>(enemy->GetNumberOfGroup()));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getShownHitPoint(), 1);
+    EXPECT_FALSE(view->isDead());
+    // No knock-out, no removal: the battle goes on behind the smoke.
+    EXPECT_EQ(host->reports, (std::vector<int>{1, 2}));
+}
+
+TEST_F(BeatScene, AReflectingEnemyHurtsThePlayerAndThePlayStillEnds) {
+    EnemyHitPoints(1000000);
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    reversi::battle::player::Object* enemy = battle->GetPlayerManage()->GetComPlayer();
+    reversi::battle::player::Object* man = battle->GetPlayerManage()->GetManPlayer();
+    Grant(*enemy, reversi::battle::effect::data::master::EffectData::Reflection,
+          reversi::battle::effect::data::master::EffectData::ValueRelative, 300);
+    const int32_t manBefore = man->GetHp(false);
+    EnterBeat();
+    SettleFor(2.0f);
+    PlayUntilTimeOut();
+    SettleFor(14.0f);
+    EXPECT_LT(man->GetHp(false), manBefore);
+    EXPECT_EQ(beat->getAttackPlan(), nullptr);
+    EXPECT_EQ(host->reports, (std::vector<int>{1, 2}));
+    EXPECT_EQ(row->find(static_cast<int32_t>(enemy->GetNumberOfGroup()))->getShownHitPoint(), enemy->GetHp(false));
+}
+
+TEST_F(BeatScene, AnEnemyDeadBeforeThePlayIsLeftAlone) {
+    EnemyHitPoints(1000000);
+    SecondEnemy();
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    reversi::battle::player::Group* enemies = battle->GetPlayerManage()->GetComGroup();
+    ASSERT_EQ(enemies->GetCount(), 2u);
+    reversi::battle::player::Object* dead = enemies->GetPlayer(0);
+    dead->SetHp(0, false);
+    EnterBeat();
+    SettleFor(2.0f);
+    PlayUntilTimeOut();
+    SettleFor(14.0f);
+    EXPECT_EQ(host->reports, (std::vector<int>{1, 2}));
+    reversi::battle::player::Object* alive = enemies->GetPlayer(1);
+    EXPECT_LT(alive->GetHp(false), 1000000);
+    EXPECT_EQ(row->find(static_cast<int32_t>(alive->GetNumberOfGroup()))->getShownHitPoint(), alive->GetHp(false));
 }
 
 TEST_F(BeatScene, TapsOffTheHighlightsOrAfterTheTimeChangeNothing) {

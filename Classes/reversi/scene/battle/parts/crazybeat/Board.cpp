@@ -50,6 +50,7 @@ void Board::attachBoard() {
 
 void Board::create() {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(PIECE_SHEET);
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(HIGHLIGHT_SHEET);
     playerBatch = engine::SpriteBatchNode::create(PIECE_TEXTURE, BATCH_CAPACITY);
     otherBatch = engine::SpriteBatchNode::create(PIECE_TEXTURE, BATCH_CAPACITY);
     shadowBatch = engine::SpriteBatchNode::create(PIECE_TEXTURE, BATCH_CAPACITY);

@@ -53,6 +53,7 @@ public:
     static constexpr const char* PIECE_TEXTURE = "battle/general_piece/sprite.png";
     static constexpr const char* PIECE_SHEET = "battle/general_piece/sprite.plist";
     static constexpr const char* HIGHLIGHT_TEXTURE = "battle/atlas/battle_1.png";
+    static constexpr const char* HIGHLIGHT_SHEET = "battle/atlas/battle_1.plist";
 
     static Board* create(mode::CrazyBeat* scene);
     explicit Board(mode::CrazyBeat* scene);
