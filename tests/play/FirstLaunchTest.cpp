@@ -113,6 +113,7 @@ TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
     auto* battle = dynamic_cast<reversi::scene::battle::Reversi*>(incoming->getChildren().front().get());
     ASSERT_TRUE(battle);
     EXPECT_TRUE(battle->isTutorial());
+    EXPECT_NE(battle->getTutorialObserver(), nullptr) << "the tutorial battle is observed";
     // TODO(seam): the tutorial battle is played on from here once the battle's views bring their pictures,
     // fonts and timelines; until then the journey ends as the fade into the battle begins.
 }

@@ -35,6 +35,7 @@ TEST_F(ReversiTasks, TheSceneLoadsBuildsItsViewsAndOpensTheStartModal) {
     for (int z : zorder::kBattleBatches) EXPECT_NE(reversi->getBatchNode(z), nullptr) << z;
     EXPECT_EQ(reversi->getBatchNode(1), nullptr);
     EXPECT_GT(reversi->getCenterPositionForKey("dock").y, 0) << "the short screen's layout is read";
+    EXPECT_EQ(reversi->getTutorialObserver(), nullptr) << "only the tutorial stage is observed";
 }
 
 TEST_F(ReversiTasks, APlainHumanTurnPassesTheTasksOfAPutAndHandsTheTurnOver) {
