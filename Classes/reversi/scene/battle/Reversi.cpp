@@ -136,6 +136,8 @@ engine::Vec2 Reversi::getCenterPositionForKey(const char* key) const {
     return lib::extension::util::getCenterPositionForKeyByLayout(key, layout_);
 }
 
+float Reversi::getBoardScaleFactor() const { return views_->board ? views_->board->getContentScaleFactor() : 1.0f; }
+
 engine::SpriteBatchNode* Reversi::getBatchNode(int zOrder) const {
     if (zOrder == zorder::kEnemyBatch) return enemyBatch_.get();
     if (zOrder == zorder::kFirstBattleBatch) return battleBatches_[0].get();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "reversi/battle/player/Object.h"
+#include "reversi/scene/battle/parts/Board.h"
 
 namespace reversi::scene::battle::testing {
 namespace {
@@ -36,6 +37,7 @@ TEST_F(ReversiTasks, TheSceneLoadsBuildsItsViewsAndOpensTheStartModal) {
     EXPECT_EQ(reversi->getBatchNode(1), nullptr);
     EXPECT_GT(reversi->getCenterPositionForKey("dock").y, 0) << "the short screen's layout is read";
     EXPECT_EQ(reversi->getTutorialObserver(), nullptr) << "only the tutorial stage is observed";
+    EXPECT_FLOAT_EQ(reversi->getBoardScaleFactor(), reversi->getPartsBoard()->getContentScaleFactor());
 }
 
 TEST_F(ReversiTasks, APlainHumanTurnPassesTheTasksOfAPutAndHandsTheTurnOver) {
