@@ -12,6 +12,7 @@
 #include "lib/orm/GameDataManager.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/tutorial/Observer.h"
 #include "reversi/scene/battle/ReversiViews.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
 #include "reversi/scene/frame/UpperMenu.h"
@@ -83,7 +84,7 @@ void Reversi::prepare(std::unique_ptr<scene::PrepareData> data) {
             socket->scheduleDelegate();
         }
     }
-    // TODO(seam): the tutorial observer is created here for stage 100000 once the battle tutorial lands.
+    if (isTutorial()) tutorialObserver_ = std::make_unique<reversi::battle::tutorial::Observer>();
 }
 
 void Reversi::onEnter() {
@@ -134,6 +135,8 @@ int Reversi::getPartsTechnicBeatCount() const { return static_cast<int>(views_->
 engine::Vec2 Reversi::getCenterPositionForKey(const char* key) const {
     return lib::extension::util::getCenterPositionForKeyByLayout(key, layout_);
 }
+
+float Reversi::getBoardScaleFactor() const { return views_->board ? views_->board->getContentScaleFactor() : 1.0f; }
 
 engine::SpriteBatchNode* Reversi::getBatchNode(int zOrder) const {
     if (zOrder == zorder::kEnemyBatch) return enemyBatch_.get();

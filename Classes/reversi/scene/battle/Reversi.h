@@ -48,6 +48,9 @@ class ResultBattle;
 namespace reversi::battle::mode {
 class Normal;
 }
+namespace reversi::battle::tutorial {
+class Observer;
+}
 namespace reversi::scene::battle::mode {
 class CrazyBeat;
 }
@@ -190,6 +193,8 @@ public:
     Unit* getSkillUnit() const { return skillUnit_; }
     void setSkillUnit(Unit* unit) { skillUnit_ = unit; }
     Unit* getTouchedUnit() const { return touchedUnit_; }
+    // Only in the tutorial battle; null in every other.
+    reversi::battle::tutorial::Observer* getTutorialObserver() const { return tutorialObserver_.get(); }
     bool isTutorialDialogShown() const { return tutorialDialogShown_; }
     void setTutorialDialogShown(bool shown) { tutorialDialogShown_ = shown; }
     bool isBeatSceneReady() const { return beatSceneReady_; }
@@ -426,6 +431,7 @@ private:
     bool readyMultiPlayTimingBeat_ = false;
     int playerNum_ = 0;
     bool beatSceneReady_ = false;
+    std::unique_ptr<reversi::battle::tutorial::Observer> tutorialObserver_;
     bool tutorialDialogShown_ = false;
     bool booted_ = false;
     bool committed_ = false;

@@ -141,7 +141,9 @@ void Reversi::loadAsyncSystemTexture00() {
     for (const auto& [type, files] : gimmickSheets())
         for (const char* file : files) loader->addImageFromPlist(gimmickDirectory(type), file);
     // A loader with nothing to load never calls back: go straight on.
-    if (!loader->regist({this, &Reversi::loadAsyncSystemTexture01}, true)) loadAsyncSystemTexture01(loader);
+    if (!loader->regist(
+            lib::extension::image::ImageAsyncLoader::Finished::weak(this, &Reversi::loadAsyncSystemTexture01), true))
+        loadAsyncSystemTexture01(loader);
 }
 
 void Reversi::loadAsyncSystemTexture01(engine::Ref*) {
@@ -162,7 +164,9 @@ void Reversi::loadAsyncSystemTexture01(engine::Ref*) {
         for (const std::string& path : lib::extension::tmx::TmxHelper::getTexturePathListFromPlist(component, map))
             mapLoader_->addImageFromPath(path);
     }
-    if (!mapLoader_->regist({this, &Reversi::onLoadAsyncSystemTextureFinish}, false))
+    if (!mapLoader_->regist(
+            lib::extension::image::ImageAsyncLoader::Finished::weak(this, &Reversi::onLoadAsyncSystemTextureFinish),
+            false))
         onLoadAsyncSystemTextureFinish(mapLoader_.get());
 }
 

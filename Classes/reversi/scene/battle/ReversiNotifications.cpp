@@ -14,6 +14,7 @@
 #include "reversi/battle/player/Unit.h"
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/battle/sound/Controller.h"
+#include "reversi/battle/tutorial/Observer.h"
 #include "reversi/scene/battle/ReversiViews.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
 #include "reversi/scene/battle/modal/ResultLose.h"
@@ -105,7 +106,8 @@ void Reversi::dispatchNotification(E_CCNotification_Id id, engine::Ref* object) 
         break;
     case Id::FloorChangeShown:
         if (views_->board) views_->board->runFloorChangeFinishAnimation();
-        // TODO(seam): the tutorial observer hears the turn here (OnTurnChange) once the tutorial guidance lands.
+        // The tutorial's script moves on by floors: this is the one turn change it hears.
+        if (tutorialObserver_ && getNormalMode()) tutorialObserver_->OnTurnChange(getNormalMode()->GetTurn());
         break;
     case Id::EnemiesAppeared: onUnitsAppeared(false); break;
     case Id::FloorEnemiesAppeared: onUnitsAppeared(true); break;

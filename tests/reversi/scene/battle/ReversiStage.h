@@ -134,13 +134,17 @@ protected:
     // The scene with the fixture's stage, built and loading.
     void Start() { Start(BattleStart()); }
     void Start(std::unique_ptr<Reversi::PrepareData> input) {
+        holder = engine::Scene::create();
+        engine::Director::instance().runWithScene(holder);
+        StartIn(holder.get(), std::move(input));
+    }
+    // The same in a scene that already runs (an off-screen application's).
+    void StartIn(engine::Scene* running, std::unique_ptr<Reversi::PrepareData> input) {
         reversi = Reversi::create();
         ASSERT_NE(reversi, nullptr);
         reversi->setTaskObserver([this](Task task) { tasks.push_back(task); });
         reversi->prepare(std::move(input));
-        holder = engine::Scene::create();
-        holder->addChild(reversi.get());
-        engine::Director::instance().runWithScene(holder);
+        running->addChild(reversi.get());
         frames(1);
         reversi->onCustomTransitionFadeInFinish();
     }

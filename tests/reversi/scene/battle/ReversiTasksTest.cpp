@@ -1,7 +1,10 @@
 // The battle scene's task machine driven through a solo battle on the sample board.
 #include "reversi/scene/battle/ReversiStage.h"
 
+#include <filesystem>
+
 #include "reversi/battle/player/Object.h"
+#include "reversi/scene/battle/parts/Board.h"
 
 namespace reversi::scene::battle::testing {
 namespace {
@@ -18,7 +21,9 @@ console::board::cell::Point firstMove(const reversi::battle::mode::Normal* norma
 
 TEST_F(ReversiTasks, TheSceneLoadsBuildsItsViewsAndOpensTheStartModal) {
     Start();
-    ASSERT_TRUE(RunUntil([&] { return reversi->getPartsBoard() != nullptr; }, 10));
+    // Built, and the worker that ends the loading has lifted the cover.
+    ASSERT_TRUE(RunUntil([&] { return reversi->isCustomTransitionFadeProceed(); }, 10));
+    ASSERT_NE(reversi->getPartsBoard(), nullptr);
     EXPECT_EQ(reversi->getTaskId(), Task::StartModal);
     EXPECT_NE(reversi->getPartsDock(), nullptr);
     EXPECT_NE(reversi->getPartsBattle(), nullptr);
@@ -31,6 +36,8 @@ TEST_F(ReversiTasks, TheSceneLoadsBuildsItsViewsAndOpensTheStartModal) {
     for (int z : zorder::kBattleBatches) EXPECT_NE(reversi->getBatchNode(z), nullptr) << z;
     EXPECT_EQ(reversi->getBatchNode(1), nullptr);
     EXPECT_GT(reversi->getCenterPositionForKey("dock").y, 0) << "the short screen's layout is read";
+    EXPECT_EQ(reversi->getTutorialObserver(), nullptr) << "only the tutorial stage is observed";
+    EXPECT_FLOAT_EQ(reversi->getBoardScaleFactor(), reversi->getPartsBoard()->getContentScaleFactor());
 }
 
 TEST_F(ReversiTasks, APlainHumanTurnPassesTheTasksOfAPutAndHandsTheTurnOver) {
@@ -64,6 +71,41 @@ TEST_F(ReversiTasks, AComputerTurnLooksUpItsMoveAndPutsIt) {
     EXPECT_EQ(lookup[1], Task::TurnActive) << "the found move returns to the turn without a second turn start";
     EXPECT_EQ(lookup[2], Task::UnitPut);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), Task::ComLookup), 1);
+}
+
+TEST_F(ReversiTasks, AnIllegalChosenCellIsForgottenAndNothingIsPut) {
+    Start();
+    ASSERT_TRUE(RunUntilHumanTurn());
+    const auto* board = mode()->GetBoard();
+    console::board::cell::Point taken;
+    for (int y = 1; y <= static_cast<int>(board->GetSize()) && taken.HasEmpty(); ++y)
+        for (int x = 1; x <= static_cast<int>(board->GetSize()) && taken.HasEmpty(); ++x)
+            if (board->GetCell(console::board::cell::Point(x, y))->state == console::board::cell::Cell::First)
+                taken = console::board::cell::Point(x, y);
+    ASSERT_FALSE(taken.HasEmpty());
+    const size_t from = tasks.size();
+    man()->SetSelectPoint(taken);
+    frames(30);
+    std::string entered;
+    for (Task task : TasksSince(from)) entered += std::to_string(static_cast<int>(task)) + " ";
+    EXPECT_TRUE(entered.empty()) << "no put, no pass modal: " << entered;
+    EXPECT_EQ(reversi->getTaskId(), Task::TurnActive);
+    EXPECT_TRUE(man()->GetSelectPoint().HasEmpty()) << "the player chooses again";
+    man()->SetSelectPoint(firstMove(mode()));
+    ASSERT_TRUE(RunUntil([&] { return !TasksSince(from).empty(); }, 5));
+    EXPECT_EQ(TasksSince(from).front(), Task::UnitPut) << "a legal cell is still put";
+}
+
+TEST_F(ReversiTasks, ABoardThatCannotBeLaidLiftsTheCoverAndShowsAnError) {
+    std::filesystem::remove_all(writable() + "tilemap");
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return reversi->isCustomTransitionFadeProceed(); }, 10)) << "the cover stays";
+    frames(5);
+    bool dialog = false;
+    for (const auto& child : reversi->getChildren()) dialog = dialog || std::string(child->typeName()) == "DialogOK";
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(reversi->getPartsBoard(), nullptr) << "nothing is built";
+    EXPECT_EQ(reversi->getTaskId(), Task::StartModal);
 }
 
 } // namespace
