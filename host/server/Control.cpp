@@ -14,6 +14,11 @@ void Control::corruptNextAnswer() {
     nextFault_.corrupt = true;
 }
 
+void Control::failNextCall() {
+    std::lock_guard lock(mutex_);
+    nextFault_.serverError = true;
+}
+
 void Control::delayNextAnswer(std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     nextFault_.delay = delay;

@@ -20,10 +20,11 @@ struct ServiceState {
     std::string contentsSaveDir;
 };
 
-// What happens to one answer after its call has been carried out.
+// What happens to one answer after its call has been carried out, or instead of it.
 struct AnswerFault {
-    bool drop = false;    // the connection closes with no answer
-    bool corrupt = false; // one body byte is flipped after signing
+    bool drop = false;        // the connection closes with no answer
+    bool corrupt = false;     // one body byte is flipped after signing
+    bool serverError = false; // status 500 and no body; the call is not carried out
     std::chrono::milliseconds delay{0};
 };
 
@@ -31,6 +32,7 @@ class Control {
 public:
     void dropNextAnswer();
     void corruptNextAnswer();
+    void failNextCall();
     void delayNextAnswer(std::chrono::milliseconds delay);
     void setMaintenance(bool on, const std::string& description = "");
     void setRunningVersion(const std::string& version);

@@ -13,6 +13,7 @@ const char* describe(E_ErrorCode code) {
     case E_ErrorCode::UnknownCall: return "no such call";
     case E_ErrorCode::BadParameter: return "a parameter is missing or not valid";
     case E_ErrorCode::ServerFault: return "the server failed; nothing was changed";
+    case E_ErrorCode::JewelShortage: return "too few jewels";
     case E_ErrorCode::NameTooLong: return "the name is longer than ten characters";
     case E_ErrorCode::NameHasEmoji: return "the name holds a picture character";
     case E_ErrorCode::NameHasBannedWord: return "the name holds a word that may not be used";

@@ -15,6 +15,7 @@ enum class E_ErrorCode : std::uint32_t {
     UnknownCall = 9006,
     BadParameter = 9007,
     ServerFault = 9008,
+    JewelShortage = 10107,
     NameTooLong = 10148,
     NameHasEmoji = 10149,
     NameHasBannedWord = 10150,

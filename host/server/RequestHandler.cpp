@@ -58,11 +58,12 @@ public:
     void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
         const std::string category = Poco::URI(request.getURI()).getPath().substr(1);
         const std::optional<std::string> body = readBody(request);
+        const AnswerFault fault = control_.takeAnswerFault();
+        if (fault.serverError) return sendText(response, HTTPResponse::HTTP_INTERNAL_SERVER_ERROR, "server error\n");
         ApiReply reply =
             body ? api_.handle(category, *body, request.get(CRYPT_HEADER, "")) : api_.refuse(E_ErrorCode::BodyTooLarge);
         // What is left of an oversized body is never read: the connection ends with this answer.
         if (!body) response.setKeepAlive(false);
-        const AnswerFault fault = control_.takeAnswerFault();
         if (fault.delay.count() > 0) std::this_thread::sleep_for(fault.delay);
         if (fault.drop) {
             // The call has been carried out; its answer is lost on the way, as on a broken connection.

@@ -7,6 +7,7 @@
 #include "ShellJourney.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/widgets/Text.h"
 #include "lib/extension/view/CustomScrollView.h"
 #include "lib/orm/GameDataManager.h"
@@ -16,6 +17,7 @@
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/title/Opening.h"
 #include "reversi/scene/title/Title.h"
 #include "server/LocalServer.h"
@@ -99,11 +101,21 @@ TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
 
     const int before = calls();
     ASSERT_TRUE(driver().tap("btn_Mx"));
-    // TODO(seam): the tutorial battle follows once the battle scene exists; until then the journey ends where
-    // the stage start's answer hands the battle over.
-    EXPECT_TRUE(driver().waitUntil("the stage start's answer",
-                                   [&] { return log.contains("the tutorial battle of stage 100000 is ready"); }));
+    // The stage start's answer hands the battle over: the fade towards the tutorial battle begins.
+    engine::Scene* incoming = nullptr;
+    ASSERT_TRUE(driver().waitUntil("the fade into the battle", [&] {
+        const auto* fade = dynamic_cast<const engine::TransitionScene*>(driver().scene());
+        incoming = fade ? fade->getInScene() : nullptr;
+        return incoming != nullptr && incoming->getName() == "Reversi";
+    }));
     EXPECT_GE(calls(), before + 1) << "the stage start of the tutorial stage (the background download may follow)";
+    ASSERT_FALSE(incoming->getChildren().empty());
+    auto* battle = dynamic_cast<reversi::scene::battle::Reversi*>(incoming->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    EXPECT_TRUE(battle->isTutorial());
+    EXPECT_NE(battle->getTutorialObserver(), nullptr) << "the tutorial battle is observed";
+    // TODO(seam): the tutorial battle is played on from here once the battle's views bring their pictures,
+    // fonts and timelines; until then the journey ends as the fade into the battle begins.
 }
 
 TEST_F(FirstLaunchTest, TheNextStartOnlyAnnouncesItselfAndOpensTheTitle) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/NotificationCenter.h"
@@ -286,6 +287,15 @@ void GameDriver::pressBack() { engine::Director::instance().getKeypadDispatcher(
         if (frame == budget || !application_->step()) break;
     }
     return failure(fmt::format("waited {} frames for {}", budget, what));
+}
+
+bool GameDriver::settle(const std::function<bool()>& condition, std::chrono::milliseconds maxWait) {
+    const auto end = std::chrono::steady_clock::now() + maxWait;
+    while (!condition() && std::chrono::steady_clock::now() < end) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
 }
 
 ::testing::AssertionResult GameDriver::waitForScene(const std::string& nameOrType, int budget) {

@@ -14,6 +14,7 @@
 // or lie inside it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,9 @@ public:
     ::testing::AssertionResult waitForText(const std::string& text, int budget = DEFAULT_BUDGET);
     ::testing::AssertionResult waitUntil(const std::string& what, const std::function<bool()>& condition,
                                          int budget = DEFAULT_BUDGET);
+    // Steps until the condition holds, with real time between frames for the network thread, for at most
+    // `maxWait` of real time; whether it came to hold.
+    bool settle(const std::function<bool()>& condition, std::chrono::milliseconds maxWait = std::chrono::seconds(20));
 
     // What counts as something a finger would hit: by default a widget that is touch-enabled and enabled.
     // With none, only listeners decide what covers what.

@@ -165,6 +165,23 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
         << components;
 }
 
+TEST_F(ContentBuilderTest, FamiliesOfSheetsAndTimelinesMakeOneFileAMember) {
+    writeSource("pair.atlas.yaml",
+                "sheets:\n  - out: \"sheets/pair_{n}\"\n    family: {count: 2, vars: {chip: [a, b]}}\n"
+                "    pictures: [\"chip_{chip}\"]\n");
+    writeSource("pair.timeline.yaml",
+                "out: \"ui/pair/Published-iOS/{n}.ccbi\"\nfamily: {count: 2, vars: {tag: [7, 8]}}\n"
+                "root: {type: Node, children: [{name: dot, type: Node, tag: \"{tag}\"}]}\n"
+                "sequences:\n  - {name: go, autoplay: true, duration: 0.5}\n");
+    const BuildRun run = build(out());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(readFile(out() / "sheets/pair_1.plist").find("<key>chip_a.png</key>"), std::string::npos);
+    EXPECT_EQ(readFile(out() / "sheets/pair_1.plist").find("<key>chip_b.png</key>"), std::string::npos);
+    EXPECT_NE(readFile(out() / "sheets/pair_2.plist").find("<key>chip_b.png</key>"), std::string::npos);
+    EXPECT_NE(readFile(out() / "ui/pair/Published-iOS/1.ccbi").find("\"tag\": 7"), std::string::npos);
+    EXPECT_NE(readFile(out() / "ui/pair/Published-iOS/2.ccbi").find("\"tag\": 8"), std::string::npos);
+}
+
 TEST_F(ContentBuilderTest, SecondRunRebuildsNothingAndEveryRunGivesTheSameBytes) {
     ASSERT_EQ(build(out()).status, 0);
     const auto first = readTree(out());
@@ -256,6 +273,10 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "nosuch.typefaces.yaml:2: family: no installed font of the family \"Nosuch\""},
         {"nosuch.font.yaml", "out: font/x\nsize: 20\nchars: \"12\"\nfont: \"Nosuch Bold\"\n",
          "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
+        {"standin.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\ndrawAs: \"1\"\n",
+         "standin.font.yaml:1: drawAs: must give one character for each of `chars`"},
+        {"alternate.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\naltChars: \"3\"\naltFill: white\n",
+         "alternate.font.yaml:1: altChars: must be characters of `chars`"},
     };
     for (const BadSource& bad : cases) {
         writeSource(bad.file, bad.text);

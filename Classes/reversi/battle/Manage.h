@@ -69,6 +69,8 @@ public:
     // Continues a lost battle: the normal mode, full HP for the human, a fresh sheet on which it moves.
     bool Respawn();
 
+    // The stage being played.
+    const Stage& GetStage() const { return stage; }
     player::Manage* GetPlayerManage() const { return participants.get(); }
     com::Manage* GetComManage() const { return computer.get(); }
     bool GetManFirst() const { return manFirst; }

@@ -84,4 +84,12 @@ T* makeAutoreleased(Args&&... args) {
     return object;
 }
 
+// The same for a class whose constructor takes the arguments and cannot fail.
+template <class T, class... Args>
+T* makeAutoreleasedFrom(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    object->autorelease();
+    return object;
+}
+
 } // namespace engine

@@ -52,15 +52,18 @@ bool isAssistor(CallContext& call, std::int64_t assistorId) {
     return query.executeStep();
 }
 
-void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stageId) {
+// The start's bookkeeping on the player: the deck, the stage last played and the stamina it spent.
+void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stageId, std::uint32_t lifePoint) {
     store::Player& player = call.caller();
+    player.lifePoint -= lifePoint;
     SQLite::Statement update(call.database, "UPDATE player SET current_deck_id = ?, last_played_stage_id = ?, "
-                                            "last_played_at = ?, updated_at = ? WHERE id = ?");
+                                            "last_played_at = ?, updated_at = ?, life_point = ? WHERE id = ?");
     update.bind(1, static_cast<std::int64_t>(deckId));
     update.bind(2, static_cast<std::int64_t>(stageId));
     update.bind(3, static_cast<std::int64_t>(call.now));
     update.bind(4, static_cast<std::int64_t>(call.now));
-    update.bind(5, player.id);
+    update.bind(5, static_cast<std::int64_t>(player.lifePoint));
+    update.bind(6, player.id);
     update.exec();
     player.currentDeckId = deckId;
     player.lastPlayedStageId = stageId;
@@ -82,10 +85,12 @@ void stageStart(CallContext& call) {
     if (!isAssistor(call, assistorId)) throw CallError(E_ErrorCode::BadParameter);
     const std::optional<store::QuestStage> stage = store::findQuestStage(call.database, stageId);
     if (!stage) throw CallError(E_ErrorCode::BadParameter);
+    // The stage list checks the stamina before it asks; a start without enough is refused, spending nothing.
+    if (call.caller().lifePoint < stage->lifePoint) throw CallError(E_ErrorCode::BadParameter);
 
     store::putStartedStage(call.database, {call.caller().id, stageId, deckId, assistorId, playMode, call.now});
     store::markStageTried(call.database, call.caller().id, stageId, call.now);
-    setCurrentDeck(call, deckId, stageId);
+    setCurrentDeck(call, deckId, stageId, stage->lifePoint);
     call.answer.addRow("v_player_stage",
                        {std::int64_t{call.caller().id}, u32(stageId), "", assistorId, ASSISTOR_PLAYER_TYPE});
     for (store::E_QuestTable table :

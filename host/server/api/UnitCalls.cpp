@@ -29,6 +29,8 @@ constexpr std::uint32_t FIRST_LEVEL = 1;
 constexpr std::int32_t FIRST_SKILL_LEVEL = 1;
 constexpr std::uint32_t BOX_EXPANSION_SLOTS = 5;
 constexpr std::uint32_t BOX_EXPANSION_JEWELS = 1;
+// The constant that holds the largest unit box.
+constexpr std::uint32_t CONST_UNIT_BOX_MAX = 46;
 // At most this many units are sold, or used up by one fusion, in one call.
 constexpr std::size_t UNITS_PER_CALL = 10;
 // The fusion's outcome: the server knows only the normal one.
@@ -292,10 +294,13 @@ void sell(CallContext& call) {
     answerWithUnits(call);
 }
 
-// "unit/extension/commit": a larger unit box for a jewel, free jewels spent first.
+// "unit/extension/commit": a larger unit box for a jewel, free jewels spent first; never beyond the largest
+// box (a box without that constant cannot grow).
 void extend(CallContext& call) {
     store::Player& player = call.caller();
     if (player.freeJewel + player.paidJewel < BOX_EXPANSION_JEWELS) throw CallError(E_ErrorCode::BadParameter);
+    const auto maximum = store::readConstInt(call.content, CONST_UNIT_BOX_MAX);
+    if (!maximum || std::int64_t{player.unitCapacity} >= *maximum) throw CallError(E_ErrorCode::BadParameter);
     const std::uint32_t fromFree = std::min(player.freeJewel, BOX_EXPANSION_JEWELS);
     player.freeJewel -= fromFree;
     player.paidJewel -= BOX_EXPANSION_JEWELS - fromFree;

@@ -46,6 +46,9 @@ std::optional<SeedStage> readStage(const picojson::value& entry) {
     seed.stage.mAreaMainId = static_cast<std::uint32_t>(entry.get("area").get<double>());
     seed.stage.floorMax = static_cast<std::uint32_t>(entry.get("floorMax").get<double>());
     seed.stage.advice = entry.get("advice").get<std::string>();
+    // Older content names no stamina: those stages are free.
+    if (entry.get("lifePoint").is<double>())
+        seed.stage.lifePoint = static_cast<std::uint32_t>(entry.get("lifePoint").get<double>());
     for (store::E_QuestTable table : SEEDED_TABLES) {
         const store::QuestTableInfo& info = store::questTableInfo(table);
         const picojson::value& rows = entry.get("tables").get(info.answerTable);

@@ -26,7 +26,12 @@ const QuestTableInfo& questTableInfo(E_QuestTable table) { return TABLES.at(stat
 
 void createQuestTables(SQLite::Database& database) {
     database.exec("CREATE TABLE IF NOT EXISTS quest_stage (m_stage_main_id INTEGER PRIMARY KEY, "
-                  "m_area_main_id INTEGER NOT NULL, floor_max INTEGER NOT NULL, advice TEXT NOT NULL)");
+                  "m_area_main_id INTEGER NOT NULL, floor_max INTEGER NOT NULL, advice TEXT NOT NULL, "
+                  "life_point INTEGER NOT NULL DEFAULT 0)");
+    // A store made before stages had a stamina cost gets the column; the next seeding fills it.
+    SQLite::Statement columns(database, "SELECT 1 FROM pragma_table_info('quest_stage') WHERE name = 'life_point'");
+    if (!columns.executeStep())
+        database.exec("ALTER TABLE quest_stage ADD COLUMN life_point INTEGER NOT NULL DEFAULT 0");
     // One table per kind of row: the stage, the position of the row and its cells packed in order.
     for (const QuestTableInfo& info : TABLES)
         database.exec(std::string("CREATE TABLE IF NOT EXISTS ") + info.storeTable +
@@ -59,11 +64,12 @@ QuestCells splitCells(const std::string& text) {
 
 void putQuestStage(SQLite::Database& database, const QuestStage& stage) {
     SQLite::Statement put(database, "INSERT OR REPLACE INTO quest_stage (m_stage_main_id, m_area_main_id, floor_max, "
-                                    "advice) VALUES (?, ?, ?, ?)");
+                                    "advice, life_point) VALUES (?, ?, ?, ?, ?)");
     put.bind(1, static_cast<std::int64_t>(stage.mStageMainId));
     put.bind(2, static_cast<std::int64_t>(stage.mAreaMainId));
     put.bind(3, static_cast<std::int64_t>(stage.floorMax));
     put.bind(4, stage.advice);
+    put.bind(5, static_cast<std::int64_t>(stage.lifePoint));
     put.exec();
 }
 
@@ -88,12 +94,13 @@ void addQuestRow(SQLite::Database& database, std::uint32_t mStageMainId, E_Quest
 }
 
 std::optional<QuestStage> findQuestStage(SQLite::Database& database, std::uint32_t mStageMainId) {
-    SQLite::Statement query(database, "SELECT m_area_main_id, floor_max, advice FROM quest_stage "
+    SQLite::Statement query(database, "SELECT m_area_main_id, floor_max, advice, life_point FROM quest_stage "
                                       "WHERE m_stage_main_id = ?");
     query.bind(1, static_cast<std::int64_t>(mStageMainId));
     if (!query.executeStep()) return std::nullopt;
     return QuestStage{mStageMainId, static_cast<std::uint32_t>(query.getColumn(0).getInt64()),
-                      static_cast<std::uint32_t>(query.getColumn(1).getInt64()), query.getColumn(2).getString()};
+                      static_cast<std::uint32_t>(query.getColumn(1).getInt64()), query.getColumn(2).getString(),
+                      static_cast<std::uint32_t>(query.getColumn(3).getInt64())};
 }
 
 std::vector<QuestCells> questRows(SQLite::Database& database, std::uint32_t mStageMainId, E_QuestTable table) {

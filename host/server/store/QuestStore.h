@@ -31,6 +31,8 @@ struct QuestStage {
     std::uint32_t mAreaMainId = 0;
     std::uint32_t floorMax = 0;
     std::string advice;
+    // The stamina (life points) a start of the stage spends.
+    std::uint32_t lifePoint = 0;
 };
 
 // The stage a player has started and not yet finished.

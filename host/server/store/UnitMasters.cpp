@@ -18,6 +18,7 @@ constexpr const char* MASTER_FOLDER = "master_data/";
 constexpr const char* UNIT_TABLE = "m_unit_main";
 constexpr const char* EVOLUTION_TABLE = "m_unit_evolution_main";
 constexpr const char* MATERIAL_TABLE = "m_unit_evolution_material";
+constexpr const char* CONST_TABLE = "m_const_main";
 constexpr const char* RECORD_EXTENSION = ".dat";
 // Ids are unsigned 32-bit: longer names are no record of ours.
 constexpr std::size_t MAX_ID_DIGITS = 9;
@@ -60,6 +61,7 @@ enum UnitColumn : std::size_t {
     U_COLUMNS
 };
 enum EvolutionColumn : std::size_t { E_ID = 0, E_TYPE, E_UNIT, E_EVOLVED_UNIT, E_GOLD, E_GROUP, E_COLUMNS };
+enum ConstColumn : std::size_t { C_ID = 0, C_DESCRIPTION, C_KEY, C_INT_VALUE, C_COLUMNS };
 enum MaterialColumn : std::size_t { M_ID = 0, M_GROUP, M_OBJECT_TYPE, M_OBJECT_ID, M_OBJECT_NUM, M_COLUMNS };
 
 // A row of at least `columns` elements, kept with the zone that holds it.
@@ -187,6 +189,15 @@ std::vector<EvolutionMaterial> readEvolutionMaterials(const content::ContentFold
         if (material && material->groupId == evolution.materialGroupId) group.push_back(*material);
     }
     return group;
+}
+
+std::optional<std::int32_t> readConstInt(const content::ContentFolder& content, std::uint32_t id) {
+    const auto row = readRecord(content, CONST_TABLE, id, C_COLUMNS);
+    if (!row) return std::nullopt;
+    return guarded([&]() -> std::optional<std::int32_t> {
+        if (row->u32(C_ID) != id) return std::nullopt;
+        return static_cast<std::int32_t>(row->u32(C_INT_VALUE));
+    });
 }
 
 } // namespace server::store

@@ -53,5 +53,7 @@ std::optional<EvolutionMaster> readEvolutionMaster(const content::ContentFolder&
 // Every material of the evolution's group, by ascending id.
 std::vector<EvolutionMaterial> readEvolutionMaterials(const content::ContentFolder& content,
                                                       const EvolutionMaster& evolution);
+// The integer value of a constant record (m_const_main); nothing when it is missing.
+std::optional<std::int32_t> readConstInt(const content::ContentFolder& content, std::uint32_t id);
 
 } // namespace server::store

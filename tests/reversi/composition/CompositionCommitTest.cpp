@@ -26,6 +26,7 @@
 #include "reversi/unit/MasterAbilitySingleton.h"
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "server/LocalServer.h"
+#include "lib/orm/MConstMain.h"
 #include "server/content/ContentFolder.h"
 #include "server/store/DeckStore.h"
 #include "server/store/UnitStore.h"
@@ -59,6 +60,8 @@ public:
     int answers = 0;
     E_ResponseType last = E_ResponseType::Usable;
 };
+
+constexpr unsigned LARGEST_BOX_CONSTANT = 46;
 
 class UnitCommits : public ::testing::Test {
 protected:
@@ -120,9 +123,14 @@ protected:
         material.setElement(2);
         material.setEnhancementExp(333);
         material.setPrice(70);
+        // The box may grow up to here.
+        lib::orm::MConstMain largestBox;
+        largestBox.setMConstMainId(LARGEST_BOX_CONSTANT);
+        largestBox.setConstIntValue(300);
         for (const char* side : {"client", "content"}) {
             reversi_test::writeMaster((root() / side).string(), base, BASE_MASTER);
             reversi_test::writeMaster((root() / side).string(), material, MATERIAL_MASTER);
+            reversi_test::writeMaster((root() / side).string(), largestBox, LARGEST_BOX_CONSTANT);
         }
     }
 

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/files/UserDefault.h"
@@ -86,15 +85,7 @@ protected:
         common::KeypadStackSingleton::Destroy();
         ScreenLinks::Destroy();
     }
-    // Steps the game, giving the network thread time, until `done` holds or the time is up.
-    bool settle(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + MAX_WAIT;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool settle(const std::function<bool()>& done) { return driver.settle(done, MAX_WAIT); }
     bool answers(std::size_t count) {
         return settle([&] { return journal.results.size() >= count; });
     }

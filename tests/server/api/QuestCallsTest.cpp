@@ -14,7 +14,11 @@ using server_test::Identity;
 using server_test::ServerHarness;
 
 constexpr std::uint32_t STAGE = 2001;
-// Column of v_player_main.
+// A stage that costs more stamina than any player has.
+constexpr std::uint32_t DEAR_STAGE = 2002;
+constexpr std::uint32_t STAGE_LIFE_POINT = 3;
+// Columns of v_player_main.
+constexpr std::size_t LIFE_POINT_COLUMN = 12;
 constexpr std::size_t CURRENT_DECK_COLUMN = 22;
 
 class QuestCalls : public ::testing::Test {
@@ -22,7 +26,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(harness.start());
         database = server::store::openDatabase(harness.dataDir);
-        server::store::putQuestStage(*database, {STAGE, 1, 2, "Mind the warp."});
+        server::store::putQuestStage(*database, {STAGE, 1, 2, "Mind the warp.", STAGE_LIFE_POINT});
+        server::store::putQuestStage(*database, {DEAR_STAGE, 1, 1, "", 1000000});
         for (std::int64_t floor : {1, 2}) {
             server::store::addQuestRow(*database, STAGE, E_QuestTable::Floor, {floor, 3 - floor});
             server::store::addQuestRow(*database, STAGE, E_QuestTable::Enemy,
@@ -84,6 +89,28 @@ TEST_F(QuestCalls, BadStartsAreRefusedAndChangeNothing) {
     ASSERT_TRUE(assisted);
     EXPECT_EQ(assisted->errorCode(), 0) << "another player assists";
     EXPECT_EQ(assisted->number("v_player_stage", 3), 2);
+}
+
+TEST_F(QuestCalls, AStartSpendsTheStagesStaminaAndTooLittleIsRefused) {
+    const Identity who = harness.newPlayer();
+    std::int64_t stamina = 0;
+    {
+        SQLite::Statement query(*database, "SELECT life_point FROM player");
+        ASSERT_TRUE(query.executeStep());
+        stamina = query.getColumn(0).getInt64();
+    }
+    ASSERT_GE(stamina, static_cast<std::int64_t>(STAGE_LIFE_POINT));
+
+    const auto started = harness.call(who, "quest/stage/start", params(std::to_string(STAGE), "1"));
+    ASSERT_TRUE(started);
+    ASSERT_EQ(started->errorCode(), 0);
+    EXPECT_EQ(started->number("v_player_main", LIFE_POINT_COLUMN), stamina - STAGE_LIFE_POINT);
+
+    const std::string kept = harness.snapshot();
+    const auto refused = harness.call(who, "quest/stage/start", params(std::to_string(DEAR_STAGE), "1"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->errorCode(), 9007);
+    EXPECT_EQ(harness.snapshot(), kept) << "a refused start spends nothing";
 }
 
 } // namespace

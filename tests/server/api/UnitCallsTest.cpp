@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
+#include <msgpack.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 #include "server/ServerHarness.h"
 #include "server/store/Database.h"
@@ -15,6 +19,22 @@ using Params = std::vector<std::pair<std::string, std::string>>;
 
 constexpr std::size_t BEFORE_CAPACITY = 0;
 constexpr std::size_t AFTER_CAPACITY = 1;
+constexpr unsigned CONST_UNIT_BOX_MAX = 46;
+
+// The largest unit box, as the content's constant record holds it.
+void writeBoxMaximum(const std::filesystem::path& content, std::int64_t maximum) {
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    packer.pack_array(4);
+    packer.pack(CONST_UNIT_BOX_MAX);
+    packer.pack(std::string("box"));
+    packer.pack(std::string("unit_box_max"));
+    packer.pack(maximum);
+    const auto dir = content / "master_data" / "m_const_main";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / (std::to_string(CONST_UNIT_BOX_MAX) + ".dat"), std::ios::binary)
+        .write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+}
 
 class UnitCalls : public ::testing::Test {
 protected:
@@ -50,6 +70,7 @@ protected:
 TEST_F(UnitCalls, AnExpansionTellsTheBoxBeforeAndAfterAndWithoutAJewelChangesNothing) {
     setPurse(0, 1);
     const std::int64_t before = capacity();
+    writeBoxMaximum(harness.contentDir, before + 100);
     auto answer = harness.call(who, "unit/extension/commit", {});
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->errorCode(), 0);
@@ -63,6 +84,22 @@ TEST_F(UnitCalls, AnExpansionTellsTheBoxBeforeAndAfterAndWithoutAJewelChangesNot
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->errorCode(), 9007);
     EXPECT_FALSE(refused->has("v_extension_result"));
+    EXPECT_EQ(harness.snapshot(), kept);
+}
+
+TEST_F(UnitCalls, AFullBoxOrOneWithoutAKnownMaximumIsNotExpanded) {
+    setPurse(5, 0);
+    const std::string kept = harness.snapshot();
+    auto unknown = harness.call(who, "unit/extension/commit", {});
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->errorCode(), 9007);
+    EXPECT_EQ(harness.snapshot(), kept);
+
+    writeBoxMaximum(harness.contentDir, capacity());
+    auto full = harness.call(who, "unit/extension/commit", {});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->errorCode(), 9007);
+    EXPECT_FALSE(full->has("v_extension_result"));
     EXPECT_EQ(harness.snapshot(), kept);
 }
 

@@ -1,5 +1,6 @@
 """Sprite sheets: named pictures packed into one texture, with an XML property list of their frames
-(format 2; frames are named after their picture with ".png"; nothing is rotated or trimmed)."""
+(format 2; frames are named after their picture with ".png"; nothing is rotated or trimmed). A source makes
+one sheet from `out` and `pictures`, or several from a list `sheets` of such objects (families allowed)."""
 from __future__ import annotations
 
 import fnmatch
@@ -8,7 +9,7 @@ from typing import Any
 
 import cairo
 
-from . import draw, packing, pictures, plist
+from . import draw, expand, packing, pictures, plist
 from .index import Index
 from .jobs import Job
 from .source import Source
@@ -18,25 +19,31 @@ PLIST_FORMAT = 2
 
 
 def plan(source: Source, index: Index) -> list[Job]:
-    doc = source.doc
+    if "sheets" not in source.doc:
+        return [plan_sheet(source, index, source.doc)]
+    sheets = source.require(source.doc, "sheets", list)
+    return [plan_sheet(source, index, sheet) for sheet in expand.expand_items(sheets, source, "sheets")]
+
+
+def plan_sheet(source: Source, index: Index, doc: dict[str, Any]) -> Job:
     out = source.output(doc, "out")
-    names = select(source, index, source.require(doc, "pictures", list))
+    names = select(source, index, source.require(doc, "pictures", list), doc)
     padding = source.optional(doc, "padding", int, DEFAULT_PADDING)
     members = {name: index.pictures[name][1] for name in names}
     sizes = {name: tuple(picture["size"]) for name, picture in members.items()}
     if packing.pack(sizes, padding) is None:
         raise source.fail(doc, "pictures", f"do not fit one texture of {packing.MAX_SIDE} pixels")
     payload = {"out": out, "padding": padding, "pictures": members}
-    return [Job("atlases", source.relative, (out + ".plist", out + ".png"), payload)]
+    return Job("atlases", source.relative, (out + ".plist", out + ".png"), payload)
 
 
-def select(source: Source, index: Index, patterns: list[Any]) -> list[str]:
+def select(source: Source, index: Index, patterns: list[Any], doc: dict[str, Any]) -> list[str]:
     """Picture names matching the patterns (`*` and `?` allowed), each pattern matching at least one."""
     names: list[str] = []
     for pattern in patterns:
         found = sorted(name for name in index.pictures if fnmatch.fnmatchcase(name, str(pattern)))
         if not found:
-            raise source.fail(source.doc, "pictures", f"no picture matches '{pattern}'")
+            raise source.fail(doc, "pictures", f"no picture matches '{pattern}'")
         names += [name for name in found if name not in names]
     return names
 

@@ -39,11 +39,26 @@ def plan(source: Source, index: Any) -> list[Job]:
                     "width": source.optional(outline, "width", int, 0)},
         "padding": source.optional(doc, "padding", int, DEFAULT_PADDING),
     }
+    # Stand-in glyphs: a character may draw another one ("a" drawn as a "1"), in its own fill.
+    draw_as = source.optional(doc, "drawAs", str, "")
+    if draw_as and len(draw_as) != len(chars):
+        raise source.fail(doc, "drawAs", "must give one character for each of `chars`")
+    alt_chars = source.optional(doc, "altChars", str, "")
+    if any(char not in chars for char in alt_chars):
+        raise source.fail(doc, "altChars", "must be characters of `chars`")
+    if draw_as:
+        payload["drawAs"] = draw_as
+    if alt_chars:
+        payload["altChars"] = alt_chars
+        payload["altFill"] = colors.paint(source.require(doc, "altFill", (str, list)), source, doc, "altFill")
     return [Job("fonts", source.relative, (out + ".fnt", out + ".png"), payload)]
 
 
 def glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[str, int]]:
     """One character drawn on its own surface, with its BMFont metrics (offsets from the line's top-left)."""
+    fill_paint = payload["altFill"] if char in payload.get("altChars", "") else payload["fill"]
+    if payload.get("drawAs"):
+        char = payload["drawAs"][payload["chars"].index(char)]
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
     layout = text.make_layout(probe, char, payload["font"], payload["size"])
     box = text.extents(layout)
@@ -54,7 +69,7 @@ def glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     ctx = cairo.Context(surface)
     layout = text.make_layout(ctx, char, payload["font"], payload["size"])
-    fill = draw.source_of(payload["fill"], box.ink[1] - top, box.ink[1] + box.ink[3] - top)
+    fill = draw.source_of(fill_paint, box.ink[1] - top, box.ink[1] + box.ink[3] - top)
     text.draw_outlined(ctx, layout, -left, -top, fill, payload["outline"])
     surface.flush()
     advance = round(box.logical[2]) + payload["outline"]["width"]

@@ -74,7 +74,8 @@ def plain_stage(source: Source, index: Index, stage: dict[str, Any]) -> tuple[di
                                           known(source, index, routine, "skill", "m_unit_skill")] +
                                          [source.optional(routine, key, int, 0) for key in ROUTINE_KEYS])
     plain = {"id": stage_id, "area": master.get("m_area_main_id", 0), "floorMax": len(floors),
-             "advice": source.optional(stage, "advice", str, ""), "tables": tables}
+             "advice": source.optional(stage, "advice", str, ""), "lifePoint": master.get("consume_life_point", 0),
+             "tables": tables}
     return plain, needs
 
 

@@ -1,13 +1,14 @@
 """Timelines: a node tree and its named sequences, packaged as `.ccbi` JSON. Sources name nodes instead of
 numbering them (ids are given in tree order), write keys as [t, value, ease], callbacks as
-[t, target, selector] and sounds as [t, file], and may leave out a duration (the last key's time)."""
+[t, target, selector] and sounds as [t, file], and may leave out a duration (the last key's time). A source
+with a `family` makes one timeline per member."""
 from __future__ import annotations
 
 from pathlib import Path
 from typing import Any
 
 from . import widgets
-from .expand import expand_items, expand_tree, strip_builder_keys
+from .expand import expand_family, expand_items, expand_tree, strip_builder_keys
 from .jobs import Job
 from .layouts import dumps
 from .source import Source
@@ -20,7 +21,10 @@ TARGETS = {"owner", "root"}
 
 
 def plan(source: Source, index: Any) -> list[Job]:
-    doc = source.doc
+    return [plan_one(source, member) for member in expand_family(source.doc, source, "family")]
+
+
+def plan_one(source: Source, doc: dict[str, Any]) -> Job:
     # One timeline may be packaged under several names: `out` is then a list of them.
     if isinstance(doc.get("out"), list):
         outs = tuple(source.packaged(doc, "out", str(name)) for name in doc["out"])
@@ -33,7 +37,7 @@ def plan(source: Source, index: Any) -> list[Job]:
     sequences = [plain_sequence(seq, source, ids) for seq in raw]
     check_sequences(sequences, source, doc)
     timeline = {"root": widgets.tidy(root), "sequences": sequences}
-    return [Job("timelines", source.relative, outs, {"outs": list(outs), "timeline": timeline})]
+    return Job("timelines", source.relative, outs, {"outs": list(outs), "timeline": timeline})
 
 
 def number_nodes(root: dict[str, Any], source: Source, doc: Any) -> dict[str, int]:

@@ -45,6 +45,8 @@ bool CustomGauge::init(Sprite* front, Sprite* fill, Sprite* back, float start, f
 void CustomGauge::initMaskNode(Sprite* fill) {
     mask_ = Sprite::createWithSpriteFrame(fill->getSpriteFrame());
     if (!mask_) mask_ = Sprite::createWithTexture(fill->getTexture());
+    // A fill whose picture is missing still gets a mask: the gauge then shows nothing but keeps counting.
+    if (!mask_) mask_ = Sprite::create();
     clipper_ = engine::ClippingNode::create(mask_.get());
     clipper_->addChild(fill);
     mask_->setAnchorPoint(fill->getAnchorPoint());

@@ -50,6 +50,7 @@ public:
     void setHost(std::string value) { host = std::move(value); }
     void setPort(int value) { port = value; }
     void setDelegate(WebSocketDelegate* value) { delegate_ = value; }
+    WebSocketDelegate* getDelegate() const { return delegate_; }
     void setRoomId(std::string value) { roomId = std::move(value); }
     const std::string& getRoomId() const { return roomId; }
     // Starts the receive thread when a delegate and a host are set, the state is 0 and none runs.

@@ -15,6 +15,17 @@ SSData* SSPlayerHelper::loadFile(const std::string& dataFile, const std::string&
                           imageDirectory);
 }
 
+SSPlayer* SSPlayerHelper::createFromFile(const std::string& dataFile, const std::string& imageDirectory) {
+    SSData* data = loadFile(dataFile, imageDirectory);
+    if (!data) return nullptr;
+    // The plain pictures: nothing is drawn over the first one.
+    SSImageList* list = engine::makeAutoreleased<SSImageList>();
+    for (const std::string& name : data->getImageNames()) list->addTexture(name, imageDirectory);
+    SSPlayer* player = SSPlayer::create(data, list, 0);
+    if (player) player->takeData(data);
+    return player;
+}
+
 SSPlayer* SSPlayerHelper::createFromFileWithDynamicReplace(SSPlayer** outPlayer, SSImageList** outImageList,
                                                            const std::string& dataFile,
                                                            const std::string& imageDirectory, engine::Node* overlay) {

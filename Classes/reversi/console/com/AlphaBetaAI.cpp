@@ -49,7 +49,9 @@ std::unique_ptr<evaluator::AbstractEvaluator> AlphaBetaAI::OnJudgementEvaluator(
 Point AlphaBetaAI::GetMovablePoint(board::Board* board) {
     const board::Board::SearchScope searching(*board);
     nodes = 0;
-    std::vector<Point> candidates = BookManager(ResolveBookPath(OnBookFileToPath(*board)), bookRandom).Find(*board);
+    std::vector<Point> candidates =
+        useBook ? BookManager(ResolveBookPath(OnBookFileToPath(*board)), bookRandom).Find(*board)
+                : board->GetMovableList();
     startTicks = std::clock();
     if (candidates.empty()) return {};
     if (candidates.size() == 1) return candidates.front();

@@ -54,6 +54,10 @@ public:
     // True once 2 s of processor time have passed since the candidates were known. The search does not ask.
     bool CheckThinkTimeUp() const;
 
+    // Without the book every legal move is a candidate of the search.
+    void SetUseBook(bool use) { useBook = use; }
+    bool HasUseBook() const { return useBook; }
+
     uint64_t GetNodes() const { return nodes; }
     int32_t GetDepth() const { return depth; }
 
@@ -66,6 +70,7 @@ protected:
     int32_t depth = 0;
     std::clock_t startTicks = 0;
     uint64_t nodes = 0;
+    bool useBook = true;
 
 private:
     int32_t ScoreMove(board::Board* board, const board::cell::Point& move, int32_t plies, int32_t alpha, int32_t beta);

@@ -1,9 +1,12 @@
 // The frame's answers to its pages and menus: which page each notification opens, with what input.
 #include "engine/core/Boxed.h"
 #include "engine/core/Log.h"
+#include "reversi/battle/save/Battle.h"
+#include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/LowerMenu.h"
@@ -11,6 +14,7 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+#include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame {
@@ -69,10 +73,26 @@ void BaseFrame::onFooter(util::CCNotificationManager* notification) {
     playDecisionSound();
 }
 
-void BaseFrame::startBattle(engine::Ref*) {
-    // TODO(seam): the battle scene takes the quest page's stage start here once it lands: its input is
-    // filled from the payload, saved as slot 1 of the battle save set, and the frame is replaced by it.
-    engine::log::warning("the battle start waits for the battle scene");
+void BaseFrame::startBattle(engine::Ref* payload) {
+    const auto* start = dynamic_cast<const contents::quest::Quest::CCNotificationData*>(payload);
+    if (!start) {
+        engine::log::warning("BaseFrame::startBattle: a battle start without its stage");
+        return;
+    }
+    auto input = std::make_unique<battle::Reversi::PrepareData>();
+    input->stage = start->stage;
+    input->assistor = start->assistor;
+    input->deckId = start->deckId;
+    input->questPlayMode = start->questPlayMode;
+    input->multiPlayType = start->multiPlayType;
+    input->players = start->players;
+    input->roomId = start->roomId;
+    // What the title offers to resume should the battle be cut short.
+    if (reversi::battle::save::Battle* interrupted =
+            reversi::battle::save::ControllerSingleton::GetInstance()->GetBattle())
+        if (!interrupted->Save(reversi::battle::save::Battle::PrepareData, input->Pack()))
+            engine::log::warning("BaseFrame::startBattle: the battle start was not saved");
+    replaceScene(battle::Reversi::scene(std::move(input)));
 }
 
 void BaseFrame::onUnitMenu(util::CCNotificationManager* notification) {

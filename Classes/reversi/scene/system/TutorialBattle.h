@@ -18,10 +18,11 @@ public:
 
     // Asks for the tutorial stage without an assistor, single play; true when the request was sent.
     static bool requestStart(lib::orm::GameDataManager::Handler completion);
-    // Whether the last answer holds the stage start and the local records hold the stage.
+    // Whether the last answer holds the stage start, the player's units and decks, and the local records hold
+    // the stage; the units and decks are loaded from it.
     static bool readStart();
-    // Hands the battle over and fetches the contents the tutorial does not need behind it; `scene` is where
-    // the request's error dialog goes while it is on the stage.
+    // Replaces the running scene by the tutorial battle and fetches the contents the tutorial does not need
+    // behind it; `scene` is where the download's error dialog goes while it is on the stage.
     static void start(engine::Node* scene);
 };
 

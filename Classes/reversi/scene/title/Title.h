@@ -89,6 +89,9 @@ private:
     void skipOpening();
     // The first saved kind that is complete on disk, loaded; none when nothing can be resumed.
     E_Resumable findResumable() const;
+    // The scene that resumes the loaded set, its restore flag set; null when the set cannot be read.
+    engine::Scene* resumeBattle() const;
+    engine::Scene* resumeResult() const;
     void offerResumption();
     void discardSavedSets();
     void goToNextScene(bool discardSaves);

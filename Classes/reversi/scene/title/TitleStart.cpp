@@ -4,9 +4,15 @@
 #include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/battle/save/AbstractManage.h"
+#include "reversi/battle/save/Battle.h"
 #include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/save/Result.h"
+#include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
+#include "reversi/scene/quest/StageFinish.h"
 #include "reversi/scene/system/normal/StartUp.h"
 #include "reversi/scene/title/Opening.h"
 #include "reversi/scene/title/Title.h"
@@ -20,7 +26,7 @@ constexpr const char* RESUME_TEXT =
     "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。";
 constexpr int CENTRE = 1;
 constexpr unsigned SAVE_SET = 1;
-using E_SaveKind = battle::save::ControllerSingleton::E_Type;
+using E_SaveKind = reversi::battle::save::ControllerSingleton::E_Type;
 
 bool maintenanceAnnounced() {
     const lib::orm::MServiceSetting* setting = lib::orm::GameDataManager::GetInstance()->GetMServiceSetting();
@@ -66,10 +72,10 @@ void Title::offerResumption() {
 }
 
 Title::E_Resumable Title::findResumable() const {
-    battle::save::ControllerSingleton* saves = battle::save::ControllerSingleton::GetInstance();
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
     for (const E_SaveKind kind : {E_SaveKind::Battle, E_SaveKind::Result}) {
         saves->Load(SAVE_SET, kind);
-        const battle::save::AbstractManage* set = saves->GetCurrent();
+        const reversi::battle::save::AbstractManage* set = saves->GetCurrent();
         if (!set || !set->HasInterruptionFileExist()) continue;
         saves->Load(SAVE_SET, kind);
         return kind == E_SaveKind::Battle ? E_Resumable::Battle : E_Resumable::Result;
@@ -78,18 +84,44 @@ Title::E_Resumable Title::findResumable() const {
 }
 
 void Title::onInterruptionOkButton() {
-    // TODO(seam): the battle scene and the quest result scene take the saved set once they exist; until
-    // then the start goes on and the sets stay on disk for them.
-    goToNextScene(false);
+    engine::Scene* resumed = resumable_ == E_Resumable::Battle ? resumeBattle() : resumeResult();
+    if (!resumed) return replaceNextScene();
+    setTouchEnabled(false);
+    unschedule(SCHEDULE_GAME_SERVICE);
+    if (engine::Menu* menu = signIn_.get()) menu->setTouchEnabled(false);
+    replaceScene(resumed);
+}
+
+engine::Scene* Title::resumeBattle() const {
+    auto* set = reversi::battle::save::ControllerSingleton::GetInstance()->GetBattle();
+    if (!set) return nullptr;
+    set->restoreFlag = true;
+    auto input = std::make_unique<battle::Reversi::PrepareData>();
+    // Reading the assistor looks its skill and leader skill up again.
+    if (!set->Load(reversi::battle::save::Battle::PrepareData, *input)) return nullptr;
+    if (!player::data::deck::DeckSingleton::GetInstance()->LoadFromSaveCache() ||
+        !player::data::unit::UnitSingleton::GetInstance()->LoadFromSaveCache())
+        return nullptr;
+    return battle::Reversi::scene(std::move(input));
+}
+
+engine::Scene* Title::resumeResult() const {
+    auto* set = reversi::battle::save::ControllerSingleton::GetInstance()->GetResult();
+    if (!set) return nullptr;
+    set->restoreFlag = true;
+    auto input = std::make_unique<quest::StageFinish::PrepareData>();
+    if (!set->Load(reversi::battle::save::Result::StageFinishData, *input)) return nullptr;
+    input->restoreFlag = true;
+    return quest::StageFinish::scene(std::move(input));
 }
 
 void Title::onInterruptionCancelButton() { replaceNextScene(); }
 
 void Title::discardSavedSets() {
-    battle::save::ControllerSingleton* saves = battle::save::ControllerSingleton::GetInstance();
+    reversi::battle::save::ControllerSingleton* saves = reversi::battle::save::ControllerSingleton::GetInstance();
     for (const E_SaveKind kind : {E_SaveKind::Battle, E_SaveKind::Result}) {
         saves->Load(SAVE_SET, kind);
-        if (battle::save::AbstractManage* set = saves->GetCurrent()) set->Delete();
+        if (reversi::battle::save::AbstractManage* set = saves->GetCurrent()) set->Delete();
     }
     // The frame and the battle write into this one.
     saves->Load(SAVE_SET, E_SaveKind::Battle);

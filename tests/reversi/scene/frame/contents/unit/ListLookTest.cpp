@@ -20,9 +20,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "lib/orm/MConstMain.h"
 #include "lib/orm/VPlayerMain.h"
 #include "lib/orm/VPlayerUnit.h"
 #include "platform/native/PreferenceSingleton.h"
+#include "reversi/constant/ConstantSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
@@ -33,7 +35,13 @@
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/util/CCNotificationManager.h"
+#include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Deck.h"
+#include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/scene/frame/contents/unit/modal/Expansion.h"
+#include "support/NodeTree.h"
+#include "UnitPageFixtures.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/unit/MasterRecords.h"
 #include "reversi/scene/OffscreenLook.h"
@@ -52,12 +60,7 @@ constexpr unsigned UNIT_COUNT = 23;
 
 using frame::fixtures::FrameOnly;
 
-struct MasterUnits : reversi_test::UnitFixture {
-    void TestBody() override {}
-    void open() { UnitFixture::SetUp(); }
-    void close() { UnitFixture::TearDown(); }
-    using UnitFixture::storeUnit;
-};
+using fixtures::MasterUnits;
 
 class ListLookTest : public ::testing::TestWithParam<float> {
 protected:
@@ -88,6 +91,7 @@ protected:
         player::data::deck::DeckSingleton::Destroy();
         lib::orm::GameDataManager::resetInstance();
         TutorialExperience::Reset();
+        reversi::constant::ConstantSingleton::Destroy();
         masters.close();
         look::resetEngine();
     }
@@ -132,11 +136,23 @@ protected:
         steps(1);
     }
     // The list once the frame shows it (its pictures load in the background first), or null.
-    List* waitForList(BaseFrame* frame) {
+    List* waitForList(BaseFrame* frame) { return waitForPage<List>(frame); }
+    // The list opened from the unit menu, settled; null when it did not open.
+    List* openListFromMenu(BaseFrame* frame) {
+        frame->getUnitMenu()->switchAppearation();
+        steps(40);
+        tapAt(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list")->getWorldPosition());
+        List* list = waitForList(frame);
+        if (list) steps(60);
+        return list;
+    }
+    // The page of type `Page` once the frame shows it, or null.
+    template <class Page>
+    Page* waitForPage(BaseFrame* frame) {
         for (int wait = 0; wait < 600; ++wait) {
             steps(1);
             for (const auto& child : frame->getChildren())
-                if (auto* page = dynamic_cast<List*>(child.get()); page && page->isVisible()) return page;
+                if (auto* page = dynamic_cast<Page*>(child.get()); page && page->isVisible()) return page;
         }
         return nullptr;
     }
@@ -150,12 +166,8 @@ protected:
 
 TEST_P(ListLookTest, TheListAndItsSortPanel) {
     BaseFrame* frame = delegate->frame.get();
-    frame->getUnitMenu()->switchAppearation();
-    steps(40);
-    tapAt(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_list")->getWorldPosition());
-    List* list = waitForList(frame);
+    List* list = openListFromMenu(frame);
     ASSERT_NE(list, nullptr);
-    steps(60);
     shoot("list");
     list->setSortType(List::E_Sort_Type::AttackDesc);
     steps(90);
@@ -184,6 +196,61 @@ TEST_P(ListLookTest, TheSaleChoiceAndItsWarning) {
     tapAt(findWidget(list->getLayout(), "button_ok")->getWorldPosition());
     steps(60);
     shoot("sale-warning");
+}
+
+TEST_P(ListLookTest, TheDetailTheCollectionBookAndTheBoxExpansion) {
+    BaseFrame* frame = delegate->frame.get();
+    List* list = openListFromMenu(frame);
+    ASSERT_NE(list, nullptr);
+    tapAt(list->getCellNodeWorldPosition({1, List::LEADING_ROWS}));
+    Detail* detail = waitForPage<Detail>(frame);
+    ASSERT_NE(detail, nullptr);
+    steps(90);
+    shoot("detail");
+
+    CCNotificationUnit* unit = CCNotificationUnit::create();
+    unit->toAction = Action::UNIT_COLLECTION_BOOK;
+    util::CCNotificationManager* notification = util::CCNotificationManager::create();
+    notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    detail->postContentCCNotification(frame, notification, true);
+    CollectionBook* book = waitForPage<CollectionBook>(frame);
+    ASSERT_NE(book, nullptr);
+    steps(40);
+    shoot("book");
+
+    lib::orm::GameDataManager::Rows players;
+    auto player = std::make_unique<lib::orm::VPlayerMain>();
+    player->setUnitCapacity(60);
+    player->setJewel(12);
+    players.push_back(std::move(player));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+    lib::orm::MConstMain largest;
+    largest.setMConstMainId(46);
+    largest.setConstIntValue(300);
+    masters.storeMaster(largest, 46);
+    modal::Expansion* expansion = modal::Expansion::create();
+    book->addChild(expansion);
+    steps(40);
+    shoot("expansion-offer");
+    engine::Node* expand = testing_support::findByText(frame, "拡張する");
+    ASSERT_NE(expand, nullptr);
+    tapAt(expand->getParent()->convertToWorldSpace(expand->getPosition()));
+    steps(40);
+    shoot("expansion-confirm");
+}
+
+TEST_P(ListLookTest, TheDeckPagesAndTheReorderOverlay) {
+    BaseFrame* frame = delegate->frame.get();
+    frame->getUnitMenu()->switchAppearation();
+    steps(40);
+    tapAt(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_edit_deck")->getWorldPosition());
+    Deck* deck = waitForPage<Deck>(frame);
+    ASSERT_NE(deck, nullptr);
+    steps(60);
+    shoot("deck");
+    tapAt(findWidget(deck->getLayout(), "button_change_disposal")->getWorldPosition());
+    steps(30);
+    shoot("deck-reorder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ListLookTest, ::testing::Values(960.0f, 1138.0f));

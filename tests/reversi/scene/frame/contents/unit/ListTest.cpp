@@ -21,11 +21,15 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Deck.h"
+#include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
 #include "reversi/unit/MasterRecords.h"
 #include "support/NodeTree.h"
+#include "UnitPageFixtures.h"
 
 namespace reversi::scene::frame::contents::unit {
 namespace {
@@ -37,12 +41,7 @@ using E_Sort_Type = List::E_Sort_Type;
 
 constexpr unsigned UNIT_COUNT = 12;
 
-struct MasterUnits : reversi_test::UnitFixture {
-    void TestBody() override {}
-    void open() { UnitFixture::SetUp(); }
-    void close() { UnitFixture::TearDown(); }
-    using UnitFixture::storeUnit;
-};
+using fixtures::MasterUnits;
 
 // Twelve units: unit n has attack 100 n, so the attack order is the reverse of the acquisition order.
 class ListTest : public testing::SceneStage {
@@ -116,13 +115,18 @@ protected:
         shownPage()->postContentCCNotification(frame.get(), notification, true);
         waitForList();
     }
-    void waitForList() {
-        for (int wait = 0; wait < 600 && !dynamic_cast<List*>(shownPage()); ++wait) {
+    // The shown page once it is a `Page` (pages wait for their pictures, loaded in the background), or null.
+    template <class Page>
+    Page* waitForPage() {
+        for (int wait = 0; wait < 600 && !dynamic_cast<Page*>(shownPage()); ++wait) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         seconds(0.5f);
-        list = dynamic_cast<List*>(shownPage());
+        return dynamic_cast<Page*>(shownPage());
+    }
+    void waitForList() {
+        list = waitForPage<List>();
         ASSERT_NE(list, nullptr) << testing_support::describeTree(frame.get());
     }
     void tapFooter(const char* name) {
@@ -202,11 +206,56 @@ TEST_F(ListTest, ATapOpensTheDetailOfThatUnitOnce) {
     EXPECT_TRUE(list->isLeaving());
     // A second tap during the fade changes nothing.
     tapUnit(4);
-    seconds(0.5f);
-    auto* detail = dynamic_cast<FramePage*>(shownPage());
+    auto* detail = waitForPage<Detail>();
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->getRequest().page, E_Page::UNIT_DETAIL);
-    EXPECT_EQ(detail->getRequest().unitIds, std::vector<uint32_t>{3});
+    ASSERT_NE(detail->getUnit(), nullptr);
+    EXPECT_EQ(detail->getUnit()->getTPlayerUnitId(), 3u);
+
+    // Its way back leads to the list in browse mode, with the footer and header back.
+    tap(findWidget(detail->getLayout(), "button_back")->getWorldPosition());
+    waitForList();
+    EXPECT_EQ(list->getListData().action, Action::UNIT_LIST);
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+}
+
+TEST_F(ListTest, ADeckUnitTapOpensTheListForThatSlotAndItsBackReturnsToTheSameDeck) {
+    openFrame();
+    frame->getUnitMenu()->switchAppearation();
+    seconds(0.5f);
+    tap(findWidget(frame->getUnitMenu()->getLayout(), "menu_panel_edit_deck")->getWorldPosition());
+    auto* deck = waitForPage<Deck>();
+    ASSERT_NE(deck, nullptr) << testing_support::describeTree(frame.get());
+    EXPECT_EQ(deck->getShownDeckId(), 1u);
+    engine::ui::Widget* slot = findWidget(findWidget(deck->getDeckPage(1), "deck_unit_1"), "image_deckslot_1");
+    tap(slot->getWorldPosition());
+    waitForList();
+    EXPECT_EQ(list->getListData().action, Action::UNIT_DECK_BULK_SELECT);
+    EXPECT_EQ(list->getListData().deckId, 1);
+
+    pressBack();
+    deck = waitForPage<Deck>();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->getShownDeckId(), 1u);
+    EXPECT_TRUE(frame->getLowerMenu()->isVisible());
+}
+
+TEST_F(ListTest, TheCollectionBookShowsItsTitleAndLeadsBackToTheUnitMenu) {
+    openFrame();
+    openListFromMenu();
+    CCNotificationUnit* unit = CCNotificationUnit::create();
+    unit->toAction = Action::UNIT_COLLECTION_BOOK;
+    util::CCNotificationManager* notification = util::CCNotificationManager::create();
+    notification->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    list->postContentCCNotification(frame.get(), notification, true);
+    auto* book = waitForPage<CollectionBook>();
+    ASSERT_NE(book, nullptr) << testing_support::describeTree(frame.get());
+    EXPECT_NE(testing_support::findByText(book, CollectionBook::TITLE), nullptr);
+    EXPECT_FALSE(frame->getUnitMenu()->isShown());
+
+    pressBack();
+    seconds(0.5f);
+    EXPECT_TRUE(frame->getUnitMenu()->isShown());
+    EXPECT_EQ(shownPage(), book) << "the book stays under the menu";
 }
 
 TEST_F(ListTest, ADeckFilledThreeAtATimeIsUndoneWhenLeftWithoutSaving) {

@@ -1,0 +1,445 @@
+#pragma once
+// The battle scene: the full-screen layer that owns one battle from the stage start (or the resumption of an
+// interrupted battle) until its result is handed to the quest result scene. It owns the battle model, builds
+// every view of the battle, runs the battle as a machine of tasks, reacts to the notifications of its views
+// and modals and commits the result. The class is split over files by topic: loading, tasks, turns,
+// notifications, input, multiplayer and the end.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/RefPtr.h"
+#include "engine/files/Value.h"
+#include "reversi/battle/Manage.h"
+#include "reversi/battle/multi/Adapter.h"
+#include "reversi/console/board/cell/Point.h"
+#include "reversi/scene/AbstractTransitionFadeScene.h"
+#include "reversi/scene/battle/ReversiIds.h"
+#include "reversi/unit/MasterUnitSingleton.h"
+
+namespace engine {
+class Node;
+class Scene;
+class SpriteBatchNode;
+} // namespace engine
+namespace lib::extension::image {
+class ImageAsyncLoader;
+}
+namespace reversi::battle::player {
+class Object;
+class Unit;
+} // namespace reversi::battle::player
+namespace reversi::battle::gimmick {
+enum class E_Execute_Identifier : int32_t;
+namespace data {
+class GimmickSource;
+}
+} // namespace reversi::battle::gimmick
+namespace reversi::battle::compute::battle {
+class ResultBattleFinish;
+}
+namespace reversi::battle::compute::skill {
+class ResultBattle;
+}
+namespace reversi::battle::mode {
+class Normal;
+}
+namespace reversi::battle::tutorial {
+class Observer;
+}
+namespace reversi::scene::battle::mode {
+class CrazyBeat;
+}
+namespace reversi::scene::battle::modal {
+class CrazyBeatEntrance;
+}
+namespace reversi::scene::battle::parts {
+class Attack;
+class Board;
+class Background;
+class Battle;
+class Enemies;
+class Combo;
+class ConditionIconMan;
+class Damage;
+class Dock;
+class Gimmick;
+class Skill;
+class SkillEnemy;
+class TechnicBeat;
+class StatusBackground;
+class ItemDrop;
+class ArrowGuide;
+class SwipeNavi;
+class Enemy;
+} // namespace reversi::scene::battle::parts
+
+namespace reversi::scene::battle {
+
+class Reversi : public AbstractTransitionFadeScene {
+public:
+    using E_TaskId = battle::E_TaskId;
+    using E_CCNotification_Id = battle::E_CCNotification_Id;
+    using Point = console::board::cell::Point;
+    using Unit = reversi::battle::player::Unit;
+    using Object = reversi::battle::player::Object;
+    using PlayerDataMap = reversi::battle::Manage::PlayerDataMap;
+
+    // The result codes of a battle.
+    enum E_Result : int { RESULT_GIVE_UP = 0, RESULT_LOSE = 1, RESULT_WIN = 2 };
+    // The stage tutorial battles are played on.
+    static constexpr uint32_t TUTORIAL_STAGE_ID = 100000;
+    // The battle save set the scene reads and writes (slot 1 of its battle kind holds the input).
+    static constexpr unsigned SAVE_SET = 1;
+
+    // The input; its save form is slot 1 of the interrupted-battle set.
+    class PrepareData : public scene::PrepareData {
+    public:
+        reversi::quest::data::stage::local::Stage stage;
+        reversi::quest::data::assistor::local::Assistor assistor;
+        uint32_t deckId = 0;
+        int32_t questPlayMode = 1;
+        int32_t multiPlayType = 1;
+        PlayerDataMap players;
+        std::string roomId;
+
+        // An array of 7 in member order.
+        void msgpack_pack(reversi::quest::data::saveform::Packer& packer) const;
+        // Needs an array (msgpack::type_error otherwise); a shorter one fills only the leading fields.
+        void msgpack_unpack(const msgpack::object& object);
+        std::string Pack() const;
+    };
+
+    // The payloads the scene posts to itself.
+    class Notification : public engine::Ref {
+    public:
+        static Notification* create() { return engine::makeAutoreleased<Notification>(); }
+        bool init() { return true; }
+        bool enemySide = false;
+    };
+    class NotificationDamage : public Notification {
+    public:
+        static NotificationDamage* create() { return engine::makeAutoreleased<NotificationDamage>(); }
+        int32_t amount = 0;
+        // The enemy's index in its group; 0 for the player's side.
+        int32_t targetIndex = 0;
+        int32_t element = -1;
+        unit::MasterUnitSingleton::E_DeadLock elementRelation = unit::MasterUnitSingleton::E_DeadLock::Neutral;
+    };
+    class NotificationRecovery : public Notification {
+    public:
+        static NotificationRecovery* create() { return engine::makeAutoreleased<NotificationRecovery>(); }
+        int32_t amount = 0;
+        int32_t targetIndex = 0;
+    };
+
+    // A timing beat received from another player, waiting to be shown.
+    class TimingBeatStackData {
+    public:
+        virtual ~TimingBeatStackData() = default;
+        uint32_t beatType = 0;
+        float scale = 0;
+    };
+
+    static Reversi* create();
+    // A new engine scene holding a new battle scene as its first child.
+    static engine::Scene* scene();
+    // The same, with its input handed over.
+    static engine::Scene* scene(std::unique_ptr<PrepareData> input);
+    bool init() override;
+    void prepare(std::unique_ptr<scene::PrepareData> data) override;
+    using AbstractTransitionFadeScene::prepare;
+
+    // Lifecycle.
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onCustomTransitionFadeInFinish() override;
+    void onAsyncFunction() override;
+    void onAsyncFunctionFinished() override;
+    void pause() override;
+    void resume() override;
+    void update(float dt) override;
+
+    // Accessors used by the views and modals.
+    unsigned getQuestPlayMode() const { return questPlayMode_; }
+    unsigned getMultiPlayType() const { return multiPlayType_; }
+    int getPlayerNum() const { return playerNum_; }
+    void setPlayerNum(int num) { playerNum_ = num; }
+    // The gauge of member `index`; the index must be one of the gauges.
+    parts::TechnicBeat* getPartsTechnicBeat(int index) const;
+    int getPartsTechnicBeatCount() const;
+    // The position stored under `key` in the battle layout.
+    engine::Vec2 getCenterPositionForKey(const char* key) const;
+    // The board view's content scale for the board's tile-map size.
+    float getBoardScaleFactor() const;
+    reversi::battle::Manage* getManage() const { return manage_.get(); }
+    reversi::battle::mode::Normal* getNormalMode() const;
+    const engine::ValueMap& getLayout() const { return layout_; }
+    // The sprite batch at one of the z-orders of zorder::kEnemyBatch, kFirstBattleBatch, kBattleBatches; null
+    // for any other value or before the scene is built.
+    engine::SpriteBatchNode* getBatchNode(int zOrder) const;
+    engine::SpriteBatchNode* getEnemyBatchNode() const;
+    engine::SpriteBatchNode* getBattleBatchNode() const;
+    E_TaskId getTaskId() const { return taskId_; }
+    bool isInCrazyBeat() const { return static_cast<int32_t>(taskId_) > static_cast<int32_t>(E_TaskId::Unused30); }
+    bool isTutorial() const;
+    // The stage of the input (empty before it is given).
+    const reversi::quest::data::stage::local::Stage& getStage() const;
+    Unit* getSkillUnit() const { return skillUnit_; }
+    void setSkillUnit(Unit* unit) { skillUnit_ = unit; }
+    Unit* getTouchedUnit() const { return touchedUnit_; }
+    // Only in the tutorial battle; null in every other.
+    reversi::battle::tutorial::Observer* getTutorialObserver() const { return tutorialObserver_.get(); }
+    bool isTutorialDialogShown() const { return tutorialDialogShown_; }
+    void setTutorialDialogShown(bool shown) { tutorialDialogShown_ = shown; }
+    bool isBeatSceneReady() const { return beatSceneReady_; }
+    mode::CrazyBeat* getBeatScene() const { return beatScene_; }
+    modal::CrazyBeatEntrance* getBeatEntrance() const;
+
+    // The views; null until built (or while a view is not part of this build).
+    parts::Attack* getPartsAttack() const;
+    parts::Board* getPartsBoard() const;
+    parts::Background* getPartsBackground() const;
+    parts::Battle* getPartsBattle() const;
+    parts::Enemies* getPartsEnemies() const;
+    parts::Combo* getPartsCombo() const;
+    parts::ConditionIconMan* getPartsConditionIconMan() const;
+    parts::Damage* getPartsDamage() const;
+    parts::Dock* getPartsDock() const;
+    parts::Gimmick* getPartsGimmick() const;
+    parts::Skill* getPartsSkill() const;
+    parts::SkillEnemy* getPartsSkillEnemy() const;
+    parts::StatusBackground* getPartsStatusBackground() const;
+    parts::ItemDrop* getPartsItemDrop() const;
+    parts::ArrowGuide* getPartsArrowGuide() const;
+    parts::SwipeNavi* getPartsSwipeNavi() const;
+
+    // Notifications: posts `data` (or nothing) to the scene itself under `id`.
+    void simpleNotifySelf(const E_CCNotification_Id& id, Notification* data = nullptr);
+    void onCCNotificationEvent(engine::Ref* payload) override;
+    virtual void onTechnicBeatCCNotificationEvent(engine::Ref* object);
+
+    // The task machine.
+    using TaskObserver = engine::Callback<void(E_TaskId)>;
+    // Hears every task the machine enters, with or without its entry action (tests and diagnostics).
+    void setTaskObserver(TaskObserver observer) { taskObserver_ = std::move(observer); }
+    void nextTask(E_TaskId id);
+    void taskChangeActionTurnActive();
+    void updateTaskFuncTurnActive();
+    void taskChangeActionComLookup();
+    void updateTaskFuncComLookup();
+    void onComPutAdvance();
+    // True when the unit's reserved skill starts.
+    bool runSkill(const Point& cell, Unit* unit, bool fromPut);
+    // True when a gimmick of that identifier ran at the cell.
+    bool runGimmick(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id);
+    bool runPutBeforeGimmick(const Point& cell, Unit* unit);
+    bool runPutAfterGimmick(const Point& cell, Unit* unit);
+    bool runFlipBeforeGimmick(const Point& cell, Unit* unit);
+    void runAttack(Object* player, Unit* unit, const Point& cell);
+    void taskChangeActionTurnEnd();
+    void taskChangeActionTurnEndSkill();
+    // True when the judgement decided anything (board change, floor change or result).
+    bool checkJudgement();
+    void turnChange();
+    void actionTurnChange();
+    void taskChangeActionStrikeFirst();
+    void notificationActionPass();
+    void judgePassAdvantageWithDelay(float delay);
+    void attachTurnChangeModal();
+    void attachPassModal();
+    void attachBattleTitleModal();
+    void closeActiveDialog();
+    void switchCrazyBeatButton(bool show);
+    void removeNormalParts();
+    void reconstructNormalParts();
+
+    // What the board view calls at the ends of its board and floor productions.
+    void onBoardChangeIntroAnimationFinish(bool floorChange);
+    void onBoardChangeAnimationBoardFinish();
+    void onFloorChangeAnimationBoardFinish();
+    void runFloorClearBonusAnimation();
+
+    // The end.
+    void attachResultModal();
+    void attachResultModal(bool win);
+    void notificationActionLose(unsigned choice);
+    void notificationActionGiveup(engine::Ref* payload);
+    void replaceSceneBattleResult(int code);
+    void replaceSceneBattleResultCommit(int code);
+    void runMultiFixedWin();
+
+    // Input, menus and tutorial guidance.
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+    void onTouchCancelled(engine::Touch& touch) override;
+    void keyBackClicked() override;
+    void attachMenuModal();
+    void attachGiveUpModal();
+    void attachHelpModal();
+    void attachItemModal();
+    void attachSoudSettingModal();
+    void attachSkillModal(Unit* unit);
+    void attachSkillCutInModal(Unit* unit, const Point& cell);
+    void cancelSkillReservation();
+
+    // Multiplayer.
+    void InitializeAppropriateMethodIdList();
+    const std::vector<int32_t>& getAppropriateMethods(E_TaskId task) const;
+    void runMultiPlayAction(const reversi::battle::multi::Adapter::ReceivePacketData& packet);
+    void setStackBeatData(const TimingBeatStackData& data) { stackBeatData_ = data; }
+    TimingBeatStackData getStackBeatData() const { return stackBeatData_; }
+    TimingBeatStackData pickStackBeatData();
+    bool isExistsTimingBeatStack() const;
+    void setReadyMultiPlayTimingBeat(bool ready) { readyMultiPlayTimingBeat_ = ready; }
+    bool isReadyMultiPlayTimingBeat() const { return readyMultiPlayTimingBeat_; }
+
+    const char* typeName() const override { return "Reversi"; }
+
+    Reversi();
+
+protected:
+    ~Reversi() override;
+
+private:
+    struct Views;
+    // `setup_action` of a unit's skill: it acts at once, or when the unit is put.
+    enum E_Setup_Action : uint32_t { SETUP_DIRECT = 0, SETUP_ON_PUT = 1, SETUP_NONE = 0xffffffff };
+
+    // Loading.
+    void listenToOwnIds();
+    void loadAsyncSystemTexture00();
+    void loadAsyncSystemTexture01(engine::Ref* loader);
+    void onLoadAsyncSystemTextureFinish(engine::Ref* loader);
+    void onBoot();
+    void failBoot(const char* why);
+    void createBatches();
+    void createViews();
+    void createTechnicBeats();
+    void destroyViews();
+
+    // Tasks and turns.
+    void setTaskWithoutEntry(E_TaskId id);
+    void runTaskEntry(E_TaskId id, E_TaskId old);
+    void pollTask();
+    void pollSkillOrBeatFinishing(bool beat);
+    bool isBeatEntranceAvailable() const;
+    void showActiveTurnBanners(Object* practice);
+    void emphasizePracticeSide(Object* practice);
+    void choiceMustPass(Object* practice);
+    bool isChosenCellLegal(const Object* practice) const;
+    void refuseIllegalChoice(Object* practice);
+    void choiceChosen(Object* practice);
+    void choiceForecast(Object* practice);
+    void putChosenUnit(Object* practice, Unit* unit, const Point& cell);
+    parts::TechnicBeat* gaugeOf(const Object* player) const;
+    static uint32_t setupActionOf(const Unit* unit);
+    void playGimmickInvocation(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id);
+    void releasePutDestroyGimmick(reversi::battle::gimmick::data::GimmickSource* gimmick);
+    void schedulePutAfterGimmick();
+    void collectPutBeats(Object* player, const Point& cell);
+    void onStrikeFirstShown();
+    void detachBeatAnimations();
+    void rotateDeck(Object* player);
+
+    // Board, floor and beat-mode changes.
+    void runBoardChange();
+    void onBoardAdvantageShown();
+    void pollBoardChange(bool floorChange);
+    void enterBeatLoading();
+    void pollBeatLoading();
+    void lendPartsToBeatScene();
+    void takeBackPartsFromBeatScene();
+    void finishBeatScene();
+
+    // Notification steps.
+    void dispatchNotification(E_CCNotification_Id id, engine::Ref* object);
+    void onTurnChangeClosed();
+    void onStartModalEnd();
+    void onUnitsAppeared(bool newFloor);
+    void onStageCellUnitsAppeared();
+    void onFloorCellUnitsAppeared();
+    void onCellUnitsAppeared(bool newFloor);
+    void refreshHitPoints();
+    void refreshSkillPoints();
+    void runTechnicGauges();
+    void postDamage(bool enemySide, int32_t index, int32_t amount, int32_t element);
+    void postRecovery(bool enemySide, int32_t index, int32_t amount);
+    void onDamage(engine::Ref* object);
+    void onRecovery(engine::Ref* object);
+    void onItemDropped(engine::Ref* object);
+    void onBoardEvent(int32_t event);
+    reversi::battle::compute::battle::ResultBattleFinish* flipResult() const;
+    void startAttackAfterBlackout();
+    void onJoinAttackCharged();
+    void onAttackEvent(int32_t event);
+    void onEnemyEvent(engine::Ref* object);
+    void dropItemOf(parts::Enemy* view);
+    void onAttackEnd();
+    void onBeatEntranceSwitched(engine::Ref* object);
+    void onBeatEntranceOpened();
+    void onBeatSceneEvent(engine::Ref* object);
+    void onRespawn();
+    reversi::battle::compute::skill::ResultBattle* skillResult() const;
+    void onSkillReserved();
+    void onSkillDialogButton(engine::Ref* object);
+    void onSkillCutInFinished(engine::Ref* object);
+    void onSkillInvocation();
+    void onSkillFinished();
+    void onGimmickAnimationFinish(const Point& cell, Unit* unit,
+                                  const reversi::battle::gimmick::E_Execute_Identifier& id);
+    void finishFallGimmick(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id,
+                           reversi::battle::gimmick::data::GimmickSource* gimmick);
+    void continueAfterGimmick(const Point& cell, Unit* unit, const reversi::battle::gimmick::E_Execute_Identifier& id,
+                              reversi::battle::gimmick::data::GimmickSource* gimmick, bool warped);
+
+    // Input and menus.
+    bool isPlayerTurnActive() const;
+    void onMenuButton(engine::Ref* object);
+    void onMenuItem(engine::Ref* object);
+    void onPageClosed(engine::Ref* object);
+    template <class Page>
+    Page* openPage(Page* page, E_TaskId task, E_CCNotification_Id parentId);
+
+    // Multiplayer and the end.
+    void dispatchMultiPlayMessage();
+    bool isWonBattle() const;
+    bool restoredBattle() const;
+    void closeMultiPlay();
+
+    mode::CrazyBeat* beatScene_ = nullptr; // a child of this layer while the beat mode runs
+    E_TaskId taskId_ = E_TaskId::StartModal;
+    TaskObserver taskObserver_;
+    std::unique_ptr<Views> views_;
+    engine::RefPtr<modal::CrazyBeatEntrance> beatEntrance_;
+    engine::RefPtr<engine::SpriteBatchNode> enemyBatch_;
+    std::array<engine::RefPtr<engine::SpriteBatchNode>, 5> battleBatches_;
+    std::unique_ptr<reversi::battle::Manage> manage_;
+    engine::ValueMap layout_;
+    Unit* touchedUnit_ = nullptr; // not owned
+    Unit* skillUnit_ = nullptr;   // not owned
+    unsigned questPlayMode_ = 1;
+    unsigned multiPlayType_ = 1;
+    PlayerDataMap players_;
+    TimingBeatStackData stackBeatData_;
+    bool readyMultiPlayTimingBeat_ = false;
+    int playerNum_ = 0;
+    bool beatSceneReady_ = false;
+    std::unique_ptr<reversi::battle::tutorial::Observer> tutorialObserver_;
+    bool tutorialDialogShown_ = false;
+    bool booted_ = false;
+    bool committed_ = false;
+    engine::RefPtr<lib::extension::image::ImageAsyncLoader> imageLoader_;
+    engine::RefPtr<lib::extension::image::ImageAsyncLoader> mapLoader_;
+    std::map<E_TaskId, std::vector<int32_t>> appropriateMethods_;
+    engine::RefPtr<engine::Node> synchroBadge_;
+    engine::Vec2 synchroBadgeTarget_;
+};
+
+} // namespace reversi::scene::battle

@@ -1,0 +1,49 @@
+#pragma once
+// The aura that closes the play of the beat mode.
+#include "engine/core/RefPtr.h"
+
+#include <cstdint>
+
+namespace engine {
+class Node;
+}
+namespace reversi::scene::battle::mode {
+class CrazyBeat;
+}
+
+namespace reversi::scene::battle::parts::crazybeat {
+
+class Aura : public engine::Ref {
+public:
+    class CCNotificationData : public engine::Ref {
+    public:
+        static CCNotificationData* create();
+        int32_t kind = 0;
+
+    protected:
+        ~CCNotificationData() override = default;
+    };
+
+    static constexpr const char* DIRECTORY = "battle/production/crazy_beat_aura/Published-iOS/";
+
+    static Aura* create(mode::CrazyBeat* scene, int notificationId);
+    Aura(mode::CrazyBeat* owner, int id) : scene(owner), notificationId(id) {}
+
+    void attachAura(int z);
+    void detachAura();
+    bool isShown() const { return shown; }
+
+protected:
+    ~Aura() override;
+
+private:
+    void appearAnimationCallback(engine::Node* node);
+    void notifyFinishing();
+
+    mode::CrazyBeat* scene; // not owned
+    int notificationId;
+    engine::RefPtr<engine::Node> aura;
+    bool shown = false;
+};
+
+} // namespace reversi::scene::battle::parts::crazybeat

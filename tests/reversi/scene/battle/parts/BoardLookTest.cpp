@@ -1,0 +1,110 @@
+// Draws the board of a booted battle on an off-screen surface at both design heights, to be looked at: the
+// opening with the human's legal squares lit, a long press's flip guide, a flip halfway and the 6 x 6 board. Pictures
+// go to MQ_SCREENSHOT_DIR when set, else to a folder that goes with the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "reversi/scene/OffscreenLook.h"
+#include "reversi/scene/battle/parts/BoardStage.h"
+
+namespace reversi::scene::battle::parts::testing {
+namespace {
+
+class EmptyScene : public engine::ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override {
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene.get());
+        return true;
+    }
+    engine::RefPtr<engine::Scene> scene;
+};
+
+class BoardLook : public BoardStage, public ::testing::WithParamInterface<float> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/battle/board/Published-iOS/board.plist"))
+            GTEST_SKIP() << "no assets built";
+        BoardStage::SetUp();
+    }
+    void TearDown() override {
+        board = nullptr;
+        application.reset();
+        look::resetEngine();
+        BoardStage::TearDown();
+    }
+    // The sample units' pieces stand in for the test deck's units.
+    void Pieces() const {
+        const std::string from = std::string(MQ_ASSETS_DIR) + "/unit/";
+        for (const auto& [unit, sample] : {std::pair{"12", "1"}, std::pair{"11", "2"}, std::pair{"1234", "103"}}) {
+            std::filesystem::create_directories(writable() + "unit/" + unit);
+            for (const char* side : {"/piece_player.png", "/piece_enemy.png"})
+                std::filesystem::copy_file(from + sample + side, writable() + "unit/" + unit + side);
+        }
+    }
+    void Launch(bool smallMap) {
+        const float height = GetParam();
+        look::prepareDesign(height);
+        Pieces();
+        Boot(smallMap, height);
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        auto delegate = std::make_unique<EmptyScene>();
+        EmptyScene* game = delegate.get();
+        application = std::make_unique<engine::Application>(std::move(delegate), engine::E_RunMode::Offscreen,
+                                                            std::move(display));
+        ASSERT_TRUE(application->launch());
+        application->step();
+        Draw(game->scene.get());
+        board->setTouchEnabled(true);
+        board->visiblePutCellGuide(console::board::cell::Cell::First, true);
+        board->setAllPlayerLayerCellEmphasis(man(), true);
+    }
+    void Shoot(const std::string& what) {
+        for (int i = 0; i < 20; ++i) application->step();
+        look::shoot(*application, writable(), "board", what, GetParam());
+    }
+
+    std::unique_ptr<engine::Application> application;
+};
+
+TEST_P(BoardLook, TheOpeningWithItsLegalSquaresLit) {
+    Launch(false);
+    Shoot("opening");
+}
+
+TEST_P(BoardLook, ALongPressShowsTheSquaresItWouldFlip) {
+    Launch(false);
+    const Point legal = model()->GetMovableList().front();
+    board->notifycationTouchListener(centre(legal), 0);
+    for (int i = 0; i < 22; ++i) application->step();
+    ASSERT_TRUE(board->isGuideShown());
+    look::shoot(*application, writable(), "board", "long-press", GetParam());
+}
+
+TEST_P(BoardLook, FlipsHalfwayWithTheirFlashes) {
+    Launch(false);
+    const Point legal = model()->GetMovableList().front();
+    man()->SetSelectPoint(legal);
+    PutChosen(man());
+    board->setReverseCellAnimationInfo();
+    board->runReverseCellAnimation();
+    for (int i = 0; i < 6; ++i) application->step();
+    look::shoot(*application, writable(), "board", "flipping", GetParam());
+}
+
+TEST_P(BoardLook, TheSmallBoard) {
+    Launch(true);
+    Shoot("small");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, BoardLook, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::battle::parts::testing
