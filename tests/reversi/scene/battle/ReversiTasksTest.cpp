@@ -108,5 +108,21 @@ TEST_F(ReversiTasks, ABoardThatCannotBeLaidLiftsTheCoverAndShowsAnError) {
     EXPECT_EQ(reversi->getTaskId(), Task::StartModal);
 }
 
+// The enemy's death, its drop and the row's emptying all reach the scene, so a one-hit win ends the battle.
+TEST_F(ReversiTasks, AnEnemyKilledByThePlayersAttackEndsTheOnlyFloorInTheResult) {
+    SetEnemyHitPoints(1);
+    Start();
+    ASSERT_TRUE(RunUntilHumanTurn());
+    const size_t from = tasks.size();
+    man()->SetSelectPoint(firstMove(mode()));
+    const bool ended = RunUntilTask(Task::ResultModal, 60);
+    std::string shown;
+    for (Task task : TasksSince(from)) shown += std::to_string(static_cast<int>(task)) + " ";
+    ASSERT_TRUE(ended) << "stuck after: " << shown;
+    const Tasks won = {Task::UnitPut,      Task::AttackPickup, Task::FlipAnimation,
+                       Task::PlayerAttack, Task::TurnEnd,      Task::ResultModal};
+    EXPECT_EQ(TasksSince(from), won) << shown;
+}
+
 } // namespace
 } // namespace reversi::scene::battle::testing
