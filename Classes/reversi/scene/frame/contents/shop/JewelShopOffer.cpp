@@ -4,6 +4,7 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+#include "reversi/scene/frame/contents/shop/List.h"
 #include "reversi/scene/frame/contents/shop/modal/JewelConfirm.h"
 #include "reversi/util/CCNotificationManager.h"
 
@@ -29,6 +30,34 @@ void OfferJewelShop(BaseContent* page, int32_t fromAction) {
         alive->postContentCCNotification(alive->getFrame(), notification, true);
     });
     showDialog(offer, page);
+}
+
+engine::Node* MakeJewelConfirm(const std::string& title, std::function<void(int ageSection)> onChoice,
+                               std::function<void()> onClose) {
+    auto* offer = modal::JewelConfirm::create();
+    offer->show(title);
+    offer->setCallback([onChoice](int32_t section) {
+        if (onChoice) onChoice(section);
+    });
+    offer->setCloseCallback([onClose] {
+        if (onClose) onClose();
+    });
+    offer->setCancelCallback([onClose] {
+        if (onClose) onClose();
+    });
+    return offer;
+}
+
+engine::Node* MakeJewelShop(int ageSection, int fromScene, std::function<void()> onClose) {
+    List* list = List::create();
+    BaseShop::PrepareData input;
+    input.setAgeSection(ageSection);
+    input.setFromScene(fromScene);
+    list->prepare(input);
+    list->setCloseCallback([onClose] {
+        if (onClose) onClose();
+    });
+    return list;
 }
 
 } // namespace reversi::scene::frame::contents::shop
