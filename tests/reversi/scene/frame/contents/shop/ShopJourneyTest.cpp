@@ -1,6 +1,6 @@
-// The shop list over the battle, against the desktop store and the real local server, driven by touches:
-// a minor's successive purchases are refused once they would reach the month's limit, without leaving the
-// page, and the way back returns to the battle.
+// The shop over the battle and the stamina recovery, against the desktop store and the real local server,
+// driven by touches: a minor's successive purchases are refused once they would reach the month's limit
+// without leaving the page, the way back returns to the battle, and a retried recovery is charged once.
 #include "reversi/scene/frame/contents/shop/List.h"
 
 #include <SQLiteCpp/Database.h>
@@ -22,6 +22,7 @@
 #include "platform/PurchaseManager.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
+#include "reversi/scene/frame/contents/shop/Recovery.h"
 #include "server/LocalServer.h"
 #include "support/TempFolder.h"
 
@@ -42,7 +43,7 @@ public:
     int answers = 0;
 };
 
-class ListJourneyTest : public fixtures::ShopStage {
+class ShopJourneyTest : public fixtures::ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
@@ -115,6 +116,18 @@ protected:
         settle();
         seconds(0.5f);
     }
+    void setLife(int life) {
+        SQLite::Database database((root_ / "server" / "server.sqlite3").string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement update(database, "UPDATE player SET life_point = ?");
+        update.bind(1, life);
+        update.exec();
+    }
+    std::int64_t column(const char* name) {
+        SQLite::Database database((root_ / "server" / "server.sqlite3").string());
+        SQLite::Statement query(database, std::string("SELECT ") + name + " FROM player");
+        EXPECT_TRUE(query.executeStep());
+        return query.getColumn(0).getInt64();
+    }
     std::int64_t paid() {
         SQLite::Database database((root_ / "server" / "server.sqlite3").string());
         SQLite::Statement query(database, "SELECT paid_jewel FROM player");
@@ -130,7 +143,7 @@ protected:
     int closed_ = 0;
 };
 
-TEST_F(ListJourneyTest, AMinorIsRefusedOnceSuccessivePurchasesWouldReachTheLimitAndBackReturnsToTheBattle) {
+TEST_F(ShopJourneyTest, AMinorIsRefusedOnceSuccessivePurchasesWouldReachTheLimitAndBackReturnsToTheBattle) {
     openOverBattle(BaseShop::AGE_UNDER_16);
     ASSERT_TRUE(shows("ジュエル 26個")) << testing_support::describeTree(scene.get());
 
@@ -158,7 +171,7 @@ TEST_F(ListJourneyTest, AMinorIsRefusedOnceSuccessivePurchasesWouldReachTheLimit
     EXPECT_EQ(list_->getParent(), nullptr);
 }
 
-TEST_F(ListJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
+TEST_F(ShopJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
     device::store::DesktopStore::setDelivery({});
     platform::PurchaseManager::GetInstance()->commit("jp.co.quillbern.morvenquil.jewel8");
     device::jni::InProcessVm::instance().clear();
@@ -170,6 +183,28 @@ TEST_F(ListJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
     EXPECT_TRUE(shows("前回購入のジュエル付与")) << testing_support::describeTree(scene.get());
     EXPECT_EQ(paid(), 8);
     EXPECT_TRUE(device::store::DesktopStore::unfinished().empty());
+}
+
+TEST_F(ShopJourneyTest, ARecoveryWhoseAnswerWasLostIsRetriedAndChargedOnce) {
+    setLife(1);
+    ask("player/tutorial/update");
+    fixtures::holdPlayer(1, static_cast<uint32_t>(column("life_point_max")),
+                         GameDataManager::GetInstance()->GetVPlayerMain()->getJewel());
+    const std::int64_t jewels = column("free_jewel") + column("paid_jewel");
+    ASSERT_GT(jewels, 0);
+    scene->addChild(Recovery::create());
+    seconds(1);
+    press("回復する");
+    server_.control().dropNextAnswer();
+    press("はい");
+    settle();
+    seconds(0.5f);
+    press("リトライ");
+    settle();
+    seconds(0.5f);
+    EXPECT_TRUE(shows("スタミナが全回復しました。")) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(column("free_jewel") + column("paid_jewel"), jewels - 1);
+    EXPECT_EQ(column("life_point"), column("life_point_max"));
 }
 
 } // namespace
