@@ -22,6 +22,7 @@ void registerDeckCalls(Router& router);
 void registerQuestFlowCalls(Router& router);
 void registerResultCalls(Router& router);
 void registerContinueCalls(Router& router);
+void registerShopCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -32,6 +33,7 @@ void registerAllCalls(Router& router) {
     registerQuestFlowCalls(router);
     registerResultCalls(router);
     registerContinueCalls(router);
+    registerShopCalls(router);
 }
 
 } // namespace server::api

@@ -12,6 +12,7 @@
 #include "reversi/scene/frame/LowerMenu.h"
 #include "reversi/scene/frame/PartnerMenu.h"
 #include "reversi/scene/frame/UnitMenu.h"
+#include "reversi/scene/frame/contents/shop/BaseShop.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
@@ -192,8 +193,8 @@ void BaseFrame::onPartnerMenu(util::CCNotificationManager* notification) {
 }
 
 void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification) {
-    // TODO(seam): the lottery, shop, preference and mission payloads are those pages' own classes; until
-    // they land the frame reads their action from a boxed integer or the frame's own payload.
+    // TODO(seam): the lottery, preference and mission payloads are those pages' own classes; until they land
+    // the frame reads their action from a boxed integer or the frame's own payload. The shop has its own.
     const int32_t action = payloadNumber(notification->getCCNotificationObject());
     PageRequest made;
     switch (id) {
@@ -207,12 +208,15 @@ void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification
         else
             return;
         break;
-    case ID_SHOP:
-        if (action != Action::SHOP_LIST) return;
-        made = request(E_Page::SHOP_LIST);
+    case ID_SHOP: {
+        const auto* shop = notification->getCCNotificationObjectAs<contents::shop::BaseShop::NotificationShop>();
+        if (!shop || shop->getToAction() != Action::SHOP_LIST) return;
+        made = requestWith(E_Page::SHOP_LIST, shop->getToAction(), shop->getFromAction());
         made.withInput = true;
-        made.fromScene = 1;
+        made.ageSection = shop->getAgeSection();
+        made.fromScene = contents::shop::BaseShop::FROM_FRAME;
         break;
+    }
     case ID_PREFERENCE:
         if (action != Action::PREFERENCE) return;
         made = requestWith(E_Page::PREFERENCE, action, 0);

@@ -17,9 +17,13 @@
 #include "lib/orm/GameDataManager.h"
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/quest/data/stage/local/ControllerSingleton.h"
+#include "reversi/scene/Action.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
+#include "reversi/scene/frame/contents/shop/Recovery.h"
+#include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame::contents::quest {
 
@@ -99,6 +103,7 @@ void Stage::onEnter() {
     addCCNotification(this, ID_DECK_DECIDED, &Stage::onDeckDecided);
     addCCNotification(this, ID_DECK_BACK, &Stage::onDeckBack);
     addCCNotification(this, ID_ASSISTOR_BACK, &Stage::onAssistorBack);
+    addCCNotification(this, ID_RECOVERY, &Stage::onRecoveryEvent);
     StageStore::Destroy();
     std::vector<unsigned> ids;
     for (unsigned id = area_.getFirstMStageMainId(); id != 0 && id <= area_.getOpenedMStageMainId(); ++id)
@@ -110,7 +115,7 @@ void Stage::onEnter() {
 }
 
 void Stage::onExit() {
-    for (const int32_t id : {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK})
+    for (const int32_t id : {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK, ID_RECOVERY})
         removeCCNotification(this, id);
     BaseContent::onExit();
     AreaStore::Destroy();
@@ -242,8 +247,22 @@ void Stage::showStaminaDialog() {
     auto* dialog = common::dialog::DialogOkCancel::create();
     dialog->show(STAMINA_TITLE, STAMINA_OK, STAMINA_CANCEL);
     dialog->setContentText(STAMINA_TEXT, 0);
-    // TODO(seam): "回復する" opens the stamina recovery modal of the shop, which is not built yet.
+    dialog->setOkCallback(common::dialog::DialogOkCancel::Answer::weak(this, &Stage::openRecovery));
     showDialog(dialog, getDialogParent());
+}
+
+void Stage::openRecovery() {
+    shop::Recovery* recovery = shop::Recovery::create();
+    recovery->setParentNotificationId(ID_RECOVERY);
+    addChild(recovery);
+}
+
+void Stage::onRecoveryEvent(engine::Ref* payload) {
+    const auto* notification = dynamic_cast<util::CCNotificationManager*>(payload);
+    const auto* data =
+        notification ? notification->getCCNotificationObjectAs<shop::Recovery::CCNotificationData>() : nullptr;
+    if (data && data->getValue() == shop::Recovery::CCNotificationData::NO_JEWEL)
+        shop::OfferJewelShop(this, Action::QUEST_TOP);
 }
 
 void Stage::slideOut(engine::Node* chosen, engine::FiniteTimeAction* done) {

@@ -43,6 +43,8 @@ public:
     static constexpr int32_t REPORT_ID = 2;
     enum class E_Report : int32_t { Start = 0, Back = 1, MultiHost = 2 };
     // What the stage list hears from its choices and dialogs.
+    // The stamina recovery reports under this id.
+    static constexpr int32_t ID_RECOVERY = 0;
     static constexpr int32_t ID_ASSISTOR_CHOSEN = 1;
     static constexpr int32_t ID_DECK_DECIDED = 2;
     static constexpr int32_t ID_DECK_BACK = 3;
@@ -117,6 +119,8 @@ private:
     void onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void onTouchBack(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void showStaminaDialog();
+    void openRecovery();
+    void onRecoveryEvent(engine::Ref* payload);
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void callbackListSelectAnimationDone();
     void reportBack();

@@ -1,0 +1,28 @@
+#include "reversi/scene/frame/contents/shop/Pages.h"
+
+#include <memory>
+
+#include "platform/PurchaseManager.h"
+#include "reversi/scene/AbstractBaseScene.h"
+#include "reversi/scene/frame/contents/PageMaker.h"
+#include "reversi/scene/frame/contents/shop/List.h"
+
+namespace reversi::scene::frame::contents::shop {
+
+void RegisterPages() {
+    PageMaker::Set(E_Page::SHOP_LIST, [](const PageRequest& request) -> BaseContent* {
+        List* list = List::create();
+        BaseShop::PrepareData input;
+        input.toAction = request.toAction;
+        input.fromAction = request.fromAction;
+        input.setAgeSection(request.ageSection);
+        input.setFromScene(request.fromScene);
+        list->prepare(input);
+        return list;
+    });
+    platform::PurchaseManager::GetInstance()->setProgressView(
+        {[] { AbstractBaseScene::attachHttpConnectDialog(nullptr); },
+         [] { AbstractBaseScene::detachHttpConnectDialog(nullptr); }});
+}
+
+} // namespace reversi::scene::frame::contents::shop
