@@ -21,6 +21,7 @@ void registerQuestCalls(Router& router);
 void registerDeckCalls(Router& router);
 void registerQuestFlowCalls(Router& router);
 void registerResultCalls(Router& router);
+void registerLotteryCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -30,6 +31,7 @@ void registerAllCalls(Router& router) {
     registerDeckCalls(router);
     registerQuestFlowCalls(router);
     registerResultCalls(router);
+    registerLotteryCalls(router);
 }
 
 } // namespace server::api
