@@ -11,6 +11,7 @@
 #include "reversi/scene/frame/UnitMenu.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+#include "reversi/scene/frame/contents/lottery/BaseLottery.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame {
@@ -172,21 +173,25 @@ void BaseFrame::onPartnerMenu(util::CCNotificationManager* notification) {
 }
 
 void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification) {
-    // TODO(seam): the lottery, shop, preference and mission payloads are those pages' own classes; until
-    // they land the frame reads their action from a boxed integer or the frame's own payload.
+    // TODO(seam): the shop, preference and mission payloads are those pages' own classes; until they land
+    // the frame reads their action from a boxed integer or the frame's own payload.
     const int32_t action = payloadNumber(notification->getCCNotificationObject());
     PageRequest made;
     switch (id) {
-    case ID_LOTTERY:
-        if (action == Action::LOTTERY_TOP)
-            made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, 0);
-        else if (action == Action::LOTTERY_ANIMATION)
+    case ID_LOTTERY: {
+        using Lottery = contents::lottery::BaseLottery::NotificationLottery;
+        const auto* lottery = notification->getCCNotificationObjectAs<Lottery>();
+        if (!lottery) return;
+        if (lottery->getToAction() == Action::LOTTERY_TOP)
+            made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, lottery->getFromAction());
+        else if (lottery->getToAction() == Action::LOTTERY_ANIMATION)
             made = request(E_Page::LOTTERY_ANIMATION);
-        else if (action == Action::LOTTERY_RESULT)
+        else if (lottery->getToAction() == Action::LOTTERY_RESULT)
             made = request(E_Page::LOTTERY_RESULT);
         else
             return;
         break;
+    }
     case ID_SHOP:
         if (action != Action::SHOP_LIST) return;
         made = request(E_Page::SHOP_LIST);
