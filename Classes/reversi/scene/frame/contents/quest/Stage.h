@@ -117,6 +117,11 @@ private:
     void onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void onTouchBack(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void showStaminaDialog();
+    // The box-full dialog and its ways out: the unit list choosing a fusion base, or in sale mode.
+    void showUnitArrangeDialog();
+    void onArrangeComposite();
+    void onArrangeSale();
+    void openUnitList(int32_t toAction, int32_t fromAction);
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void callbackListSelectAnimationDone();
     void reportBack();
