@@ -23,6 +23,7 @@ void registerQuestFlowCalls(Router& router);
 void registerResultCalls(Router& router);
 void registerContinueCalls(Router& router);
 void registerShopCalls(Router& router);
+void registerLotteryCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -34,6 +35,7 @@ void registerAllCalls(Router& router) {
     registerResultCalls(router);
     registerContinueCalls(router);
     registerShopCalls(router);
+    registerLotteryCalls(router);
 }
 
 } // namespace server::api

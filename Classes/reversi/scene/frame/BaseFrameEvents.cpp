@@ -15,6 +15,7 @@
 #include "reversi/scene/frame/contents/shop/BaseShop.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+#include "reversi/scene/frame/contents/lottery/BaseLottery.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
 
@@ -193,21 +194,25 @@ void BaseFrame::onPartnerMenu(util::CCNotificationManager* notification) {
 }
 
 void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification) {
-    // TODO(seam): the lottery, preference and mission payloads are those pages' own classes; until they land
-    // the frame reads their action from a boxed integer or the frame's own payload. The shop has its own.
+    // TODO(seam): the preference and mission payloads are those pages' own classes; until they land the frame
+    // reads their action from a boxed integer or the frame's own payload. The lottery and the shop have theirs.
     const int32_t action = payloadNumber(notification->getCCNotificationObject());
     PageRequest made;
     switch (id) {
-    case ID_LOTTERY:
-        if (action == Action::LOTTERY_TOP)
-            made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, 0);
-        else if (action == Action::LOTTERY_ANIMATION)
+    case ID_LOTTERY: {
+        using Lottery = contents::lottery::BaseLottery::NotificationLottery;
+        const auto* lottery = notification->getCCNotificationObjectAs<Lottery>();
+        if (!lottery) return;
+        if (lottery->getToAction() == Action::LOTTERY_TOP)
+            made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, lottery->getFromAction());
+        else if (lottery->getToAction() == Action::LOTTERY_ANIMATION)
             made = request(E_Page::LOTTERY_ANIMATION);
-        else if (action == Action::LOTTERY_RESULT)
+        else if (lottery->getToAction() == Action::LOTTERY_RESULT)
             made = request(E_Page::LOTTERY_RESULT);
         else
             return;
         break;
+    }
     case ID_SHOP: {
         const auto* shop = notification->getCCNotificationObjectAs<contents::shop::BaseShop::NotificationShop>();
         if (!shop || shop->getToAction() != Action::SHOP_LIST) return;

@@ -15,6 +15,7 @@
 #include "lib/extension/util/ListViewUtil.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/quest/data/stage/local/ControllerSingleton.h"
 #include "reversi/scene/Action.h"
@@ -24,6 +25,12 @@
 #include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
 #include "reversi/scene/frame/contents/shop/Recovery.h"
 #include "reversi/util/CCNotificationManager.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/LowerMenu.h"
+#include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "reversi/scene/Action.h"
 
 namespace reversi::scene::frame::contents::quest {
 
@@ -31,6 +38,20 @@ namespace {
 
 using AreaStore = reversi::quest::data::area::local::ControllerSingleton;
 using StageStore = reversi::quest::data::stage::local::ControllerSingleton;
+
+// More units than the box holds (a draw of eleven may overflow it): no stage starts until room is made.
+bool boxOverflows() {
+    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    const size_t owned = player::data::unit::UnitSingleton::GetInstance()->GetSortedUserUnitList().size();
+    return player && owned > player->getUnitCapacity();
+}
+
+// The main-menu frame above a screen that stands inside a page.
+BaseFrame* enclosingFrame(engine::Node* node) {
+    for (engine::Node* up = node ? node->getParent() : nullptr; up; up = up->getParent())
+        if (auto* frame = dynamic_cast<BaseFrame*>(up)) return frame;
+    return nullptr;
+}
 constexpr engine::ui::E_TouchEventType RELEASED = engine::ui::E_TouchEventType::Ended;
 constexpr uint8_t OPAQUE = 255;
 const engine::Color3B WHITE{255, 255, 255};
@@ -234,8 +255,10 @@ void Stage::onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type) 
         showStaminaDialog();
         return;
     }
-    // TODO(seam): the box-full dialog with its ways out (fusion, sale, expansion) comes with the unit box
-    // screens; until then a full box does not stop the start here.
+    if (boxOverflows()) {
+        showUnitArrangeDialog();
+        return;
+    }
     attachWaitAnimation(this, false, false);
     setTouchEnabled(false);
     chosen_ = stage;
@@ -263,6 +286,31 @@ void Stage::onRecoveryEvent(engine::Ref* payload) {
         notification ? notification->getCCNotificationObjectAs<shop::Recovery::CCNotificationData>() : nullptr;
     if (data && data->getValue() == shop::Recovery::CCNotificationData::NO_JEWEL)
         shop::OfferJewelShop(this, Action::QUEST_TOP);
+void Stage::showUnitArrangeDialog() {
+    auto* dialog = lottery::dialog::UnitArrange::create();
+    dialog->show();
+    dialog->setCompositeButtonTouchCallback(this, &Stage::onArrangeComposite);
+    dialog->setSaleButtonTouchCallback(this, &Stage::onArrangeSale);
+    // TODO(seam): "button_expansion" opens the unit screens' box expansion modal (unit::modal::Expansion) with
+    // parent notification id 5 once it is on main; until then it only closes the dialog.
+    showDialog(dialog, getDialogParent());
+}
+
+void Stage::onArrangeComposite() { openUnitList(Action::UNIT_COMPOSITE_BASE_SELECT, Action::UNIT_MENU); }
+
+void Stage::onArrangeSale() { openUnitList(Action::UNIT_SALE_SELECT, Action::LOTTERY_TOP); }
+
+void Stage::openUnitList(int32_t toAction, int32_t fromAction) {
+    BaseFrame* frame = enclosingFrame(this);
+    if (!frame) return;
+    auto* unit = CCNotificationUnit::create();
+    unit->toAction = toAction;
+    unit->fromAction = fromAction;
+    unit->unitIds = {0};
+    auto* manager = util::CCNotificationManager::create();
+    manager->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    postContentCCNotification(frame, manager, false);
+    if (LowerMenu* footer = getLowerMenu()) footer->changeLowerAnimation(LowerMenu::ANIMATION_DECK);
 }
 
 void Stage::slideOut(engine::Node* chosen, engine::FiniteTimeAction* done) {

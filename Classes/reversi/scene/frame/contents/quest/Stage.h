@@ -121,6 +121,11 @@ private:
     void showStaminaDialog();
     void openRecovery();
     void onRecoveryEvent(engine::Ref* payload);
+    // The box-full dialog and its ways out: the unit list choosing a fusion base, or in sale mode.
+    void showUnitArrangeDialog();
+    void onArrangeComposite();
+    void onArrangeSale();
+    void openUnitList(int32_t toAction, int32_t fromAction);
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void callbackListSelectAnimationDone();
     void reportBack();
