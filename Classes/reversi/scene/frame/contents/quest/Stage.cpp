@@ -24,6 +24,7 @@
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
 #include "reversi/scene/frame/contents/shop/Recovery.h"
+#include "reversi/scene/frame/contents/unit/modal/Expansion.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
@@ -125,6 +126,7 @@ void Stage::onEnter() {
     addCCNotification(this, ID_DECK_BACK, &Stage::onDeckBack);
     addCCNotification(this, ID_ASSISTOR_BACK, &Stage::onAssistorBack);
     addCCNotification(this, ID_RECOVERY, &Stage::onRecoveryEvent);
+    addCCNotification(this, ID_EXPANSION, &Stage::onExpansionEvent);
     StageStore::Destroy();
     std::vector<unsigned> ids;
     for (unsigned id = area_.getFirstMStageMainId(); id != 0 && id <= area_.getOpenedMStageMainId(); ++id)
@@ -136,7 +138,8 @@ void Stage::onEnter() {
 }
 
 void Stage::onExit() {
-    for (const int32_t id : {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK, ID_RECOVERY})
+    for (const int32_t id :
+         {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK, ID_RECOVERY, ID_EXPANSION})
         removeCCNotification(this, id);
     BaseContent::onExit();
     AreaStore::Destroy();
@@ -286,17 +289,28 @@ void Stage::onRecoveryEvent(engine::Ref* payload) {
         notification ? notification->getCCNotificationObjectAs<shop::Recovery::CCNotificationData>() : nullptr;
     if (data && data->getValue() == shop::Recovery::CCNotificationData::NO_JEWEL)
         shop::OfferJewelShop(this, Action::QUEST_TOP);
+}
+
+void Stage::onExpansionEvent(engine::Ref*) { shop::OfferJewelShop(this, Action::QUEST_TOP); }
+
 void Stage::showUnitArrangeDialog() {
     auto* dialog = lottery::dialog::UnitArrange::create();
     dialog->show();
     dialog->setCompositeButtonTouchCallback(this, &Stage::onArrangeComposite);
     dialog->setSaleButtonTouchCallback(this, &Stage::onArrangeSale);
-    // TODO(seam): "button_expansion" opens the unit screens' box expansion modal (unit::modal::Expansion) with
-    // parent notification id 5 once it is on main; until then it only closes the dialog.
+    dialog->setExpansionButtonTouchCallback(this, &Stage::onArrangeExpansion);
     showDialog(dialog, getDialogParent());
 }
 
 void Stage::onArrangeComposite() { openUnitList(Action::UNIT_COMPOSITE_BASE_SELECT, Action::UNIT_MENU); }
+
+void Stage::onArrangeExpansion() {
+    // Without a jewel to spend the expansion tells the stage list, which offers the jewel shop.
+    auto* expansion = unit::modal::Expansion::create();
+    if (!expansion) return;
+    expansion->setParentNotificationId(ID_EXPANSION);
+    addChild(expansion);
+}
 
 void Stage::onArrangeSale() { openUnitList(Action::UNIT_SALE_SELECT, Action::LOTTERY_TOP); }
 

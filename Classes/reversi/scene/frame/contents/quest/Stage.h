@@ -45,6 +45,7 @@ public:
     // What the stage list hears from its choices and dialogs.
     // The stamina recovery reports under this id.
     static constexpr int32_t ID_RECOVERY = 0;
+    static constexpr int32_t ID_EXPANSION = 5;
     static constexpr int32_t ID_ASSISTOR_CHOSEN = 1;
     static constexpr int32_t ID_DECK_DECIDED = 2;
     static constexpr int32_t ID_DECK_BACK = 3;
@@ -121,10 +122,12 @@ private:
     void showStaminaDialog();
     void openRecovery();
     void onRecoveryEvent(engine::Ref* payload);
+    void onExpansionEvent(engine::Ref* payload);
     // The box-full dialog and its ways out: the unit list choosing a fusion base, or in sale mode.
     void showUnitArrangeDialog();
     void onArrangeComposite();
     void onArrangeSale();
+    void onArrangeExpansion();
     void openUnitList(int32_t toAction, int32_t fromAction);
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void callbackListSelectAnimationDone();

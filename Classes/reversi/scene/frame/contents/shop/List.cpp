@@ -21,6 +21,7 @@
 #include "reversi/scene/common/dialog/ErrorDialog.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/lottery/BaseLottery.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame::contents::shop {
@@ -289,10 +290,11 @@ void List::onBack() {
         removeFromParent();
         return;
     }
-    // TODO(seam): the lottery's own payload (NotificationLottery, to the lottery top from the shop) replaces
-    // the boxed action once the lottery pages land.
+    auto* lottery = lottery::BaseLottery::NotificationLottery::create();
+    lottery->setToAction(Action::LOTTERY_TOP);
+    lottery->setFromAction(Action::SHOP_LIST);
     util::CCNotificationManager* notification = util::CCNotificationManager::create();
-    notification->setCCNotificationData(BaseFrame::ID_LOTTERY, engine::Integer::create(Action::LOTTERY_TOP));
+    notification->setCCNotificationData(BaseFrame::ID_LOTTERY, lottery);
     postContentCCNotification(getPostTarget(), notification, true);
 }
 

@@ -4,7 +4,9 @@
 
 #include "platform/PurchaseManager.h"
 #include "reversi/scene/AbstractBaseScene.h"
+#include "reversi/scene/battle/modal/JewelShopLink.h"
 #include "reversi/scene/frame/contents/PageMaker.h"
+#include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
 #include "reversi/scene/frame/contents/shop/List.h"
 
 namespace reversi::scene::frame::contents::shop {
@@ -20,6 +22,10 @@ void RegisterPages() {
         list->prepare(input);
         return list;
     });
+    // The battle's lose dialog reaches the shop through these.
+    auto& link = reversi::scene::battle::modal::JewelShopLink::Get();
+    link.jewelConfirm = &MakeJewelConfirm;
+    link.jewelShop = &MakeJewelShop;
     platform::PurchaseManager::GetInstance()->setProgressView(
         {[] { AbstractBaseScene::attachHttpConnectDialog(nullptr); },
          [] { AbstractBaseScene::detachHttpConnectDialog(nullptr); }});
