@@ -13,6 +13,7 @@
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
+#include "reversi/scene/frame/contents/shop/Pages.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/system/ShellLinks.h"
 #include "reversi/scene/system/Splash.h"
@@ -55,6 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     appendWritableDirectory();
     reversi::scene::frame::contents::quest::RegisterPages();
     reversi::scene::frame::contents::unit::RegisterPages();
+    reversi::scene::frame::contents::shop::RegisterPages();
     startAnalytics();
     director.runWithScene(reversi::scene::system::Splash::scene());
     engine::log::info("the game is starting");

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "device/jni/InProcessVm.h"
+#include "device/store/DesktopStore.h"
 #include "device/webview/DesktopWebView.h"
 #include "engine/core/Log.h"
 #include <fmt/format.h>
@@ -227,6 +228,7 @@ void Desktop::install(const DesktopSettings& settings) {
     installSharing();
     installRecorders();
     installAnalytics();
+    store::DesktopStore::install(settings.dataDir.empty() ? "." : settings.dataDir, settings.storeKey);
     webview::DesktopWebView::install();
     engine::jni::setJavaVM(vm().vm());
 }

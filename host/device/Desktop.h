@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "device/store/ReceiptSignature.h"
+
 namespace device {
 
 struct DesktopSettings {
@@ -13,6 +15,8 @@ struct DesktopSettings {
     std::string packageName = "jp.co.quillbern.morvenquil";
     // Where the device identifier is kept and whose free space is reported.
     std::string dataDir;
+    // What the store signs its receipts with; the game server must hold the same.
+    std::string storeKey = store::DEFAULT_STORE_KEY;
 };
 
 class Desktop {

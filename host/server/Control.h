@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "device/store/ReceiptSignature.h"
+
 namespace server {
 
 // The service state that every answer announces in "m_service_setting".
@@ -18,6 +20,8 @@ struct ServiceState {
     // When set, every package of the content list unpacks there: tests show a client refusing a folder
     // that leaves its own.
     std::string contentsSaveDir;
+    // The key that the store signs its receipts with.
+    std::string storeKey = device::store::DEFAULT_STORE_KEY;
 };
 
 // What happens to one answer after its call has been carried out, or instead of it.

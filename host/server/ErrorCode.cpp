@@ -5,6 +5,9 @@ namespace server {
 const char* describe(E_ErrorCode code) {
     switch (code) {
     case E_ErrorCode::None: return "";
+    case E_ErrorCode::NotEnoughJewels: return "the player has too few jewels";
+    case E_ErrorCode::BadReceipt: return "the store receipt is not signed by the store or names no product";
+    case E_ErrorCode::ReceiptAlreadyGranted: return "the store receipt has been granted already";
     case E_ErrorCode::BadSignature: return "the request signature does not match";
     case E_ErrorCode::UnknownPlayer: return "no player has this identifier";
     case E_ErrorCode::NoSession: return "the player has no session; start first";

@@ -22,6 +22,8 @@ void registerDeckCalls(Router& router);
 void registerQuestFlowCalls(Router& router);
 void registerResultCalls(Router& router);
 void registerContinueCalls(Router& router);
+void registerShopCalls(Router& router);
+void registerLotteryCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -32,6 +34,8 @@ void registerAllCalls(Router& router) {
     registerQuestFlowCalls(router);
     registerResultCalls(router);
     registerContinueCalls(router);
+    registerShopCalls(router);
+    registerLotteryCalls(router);
 }
 
 } // namespace server::api

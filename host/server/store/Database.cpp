@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/PurchaseStore.h"
 #include "server/store/PlayerTransferStore.h"
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
@@ -36,6 +37,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createQuestFlowTables(*database);
     createLoginBonusTables(*database);
     createResultTables(*database);
+    createPurchaseTables(*database);
     return database;
 }
 

@@ -22,6 +22,7 @@ KINDS = {
     ".book.yaml": "books",
     ".newplayer.yaml": "newplayer",
     ".quests.yaml": "quests",
+    ".lotteries.yaml": "lotteries",
 }
 
 

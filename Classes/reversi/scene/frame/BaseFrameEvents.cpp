@@ -12,8 +12,10 @@
 #include "reversi/scene/frame/LowerMenu.h"
 #include "reversi/scene/frame/PartnerMenu.h"
 #include "reversi/scene/frame/UnitMenu.h"
+#include "reversi/scene/frame/contents/shop/BaseShop.h"
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
+#include "reversi/scene/frame/contents/lottery/BaseLottery.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
 
@@ -192,27 +194,34 @@ void BaseFrame::onPartnerMenu(util::CCNotificationManager* notification) {
 }
 
 void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification) {
-    // TODO(seam): the lottery, shop, preference and mission payloads are those pages' own classes; until
-    // they land the frame reads their action from a boxed integer or the frame's own payload.
+    // TODO(seam): the preference and mission payloads are those pages' own classes; until they land the frame
+    // reads their action from a boxed integer or the frame's own payload. The lottery and the shop have theirs.
     const int32_t action = payloadNumber(notification->getCCNotificationObject());
     PageRequest made;
     switch (id) {
-    case ID_LOTTERY:
-        if (action == Action::LOTTERY_TOP)
-            made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, 0);
-        else if (action == Action::LOTTERY_ANIMATION)
+    case ID_LOTTERY: {
+        using Lottery = contents::lottery::BaseLottery::NotificationLottery;
+        const auto* lottery = notification->getCCNotificationObjectAs<Lottery>();
+        if (!lottery) return;
+        if (lottery->getToAction() == Action::LOTTERY_TOP)
+            made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, lottery->getFromAction());
+        else if (lottery->getToAction() == Action::LOTTERY_ANIMATION)
             made = request(E_Page::LOTTERY_ANIMATION);
-        else if (action == Action::LOTTERY_RESULT)
+        else if (lottery->getToAction() == Action::LOTTERY_RESULT)
             made = request(E_Page::LOTTERY_RESULT);
         else
             return;
         break;
-    case ID_SHOP:
-        if (action != Action::SHOP_LIST) return;
-        made = request(E_Page::SHOP_LIST);
+    }
+    case ID_SHOP: {
+        const auto* shop = notification->getCCNotificationObjectAs<contents::shop::BaseShop::NotificationShop>();
+        if (!shop || shop->getToAction() != Action::SHOP_LIST) return;
+        made = requestWith(E_Page::SHOP_LIST, shop->getToAction(), shop->getFromAction());
         made.withInput = true;
-        made.fromScene = 1;
+        made.ageSection = shop->getAgeSection();
+        made.fromScene = contents::shop::BaseShop::FROM_FRAME;
         break;
+    }
     case ID_PREFERENCE:
         if (action != Action::PREFERENCE) return;
         made = requestWith(E_Page::PREFERENCE, action, 0);

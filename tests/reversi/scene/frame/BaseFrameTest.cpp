@@ -15,6 +15,7 @@
 #include "FramePlayerData.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "reversi/scene/frame/contents/lottery/BaseLottery.h"
 #include "engine/render/LayerColor.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "support/NodeTree.h"
@@ -267,17 +268,29 @@ TEST_F(BaseFrameTest, APageFadesTheWholeFrameThroughTheFrameFilter) {
 }
 
 TEST_F(BaseFrameTest, TheLotteryDrawTakesTheWholeScreen) {
-    BaseFrame::CCNotificationData* draw = BaseFrame::CCNotificationData::create();
-    draw->item = Action::LOTTERY_ANIMATION;
+    using Lottery = contents::lottery::BaseLottery::NotificationLottery;
+    Lottery* draw = Lottery::create();
+    draw->setToAction(Action::LOTTERY_ANIMATION);
+    draw->setFromAction(Action::LOTTERY_TOP);
     postFromPage(BaseFrame::ID_LOTTERY, draw);
     EXPECT_EQ(shownPage(), E_Page::LOTTERY_ANIMATION);
     EXPECT_FALSE(frame->getUpperMenu()->isVisible());
     EXPECT_FALSE(frame->getLowerMenu()->isVisible());
-    // An action the lottery does not know opens nothing.
-    BaseFrame::CCNotificationData* unknown = BaseFrame::CCNotificationData::create();
-    unknown->item = Action::QUEST_TOP;
+    // An action the lottery does not know, or a payload of another kind, opens nothing.
+    Lottery* unknown = Lottery::create();
+    unknown->setToAction(Action::QUEST_TOP);
     postFromPage(BaseFrame::ID_LOTTERY, unknown);
     EXPECT_EQ(shownPage(), E_Page::LOTTERY_ANIMATION);
+    BaseFrame::CCNotificationData* other = BaseFrame::CCNotificationData::create();
+    other->item = Action::LOTTERY_TOP;
+    postFromPage(BaseFrame::ID_LOTTERY, other);
+    EXPECT_EQ(shownPage(), E_Page::LOTTERY_ANIMATION);
+    // The animation hands back to the top, which opens with both menus again.
+    Lottery* back = Lottery::create();
+    back->setToAction(Action::LOTTERY_TOP);
+    back->setFromAction(Action::LOTTERY_ANIMATION);
+    postFromPage(BaseFrame::ID_LOTTERY, back);
+    EXPECT_EQ(shownPage(), E_Page::LOTTERY_TOP);
 }
 
 TEST_F(BaseFrameTest, BannersOpenTheirPagesAndKeepBothMenus) {

@@ -1,8 +1,8 @@
 #pragma once
-// The way from the battle's lose dialog into the jewel shop, which another part of the game builds: the
-// entry dialog for a shortage of jewels and the shop's product list over the battle. Unset makers are
-// logged by name; the lose dialog then goes on as if the player had declined.
-// TODO(seam): the jewel shop (its JewelConfirm and List) sets these makers when it lands.
+// The way from the battle's lose dialog into the jewel shop: the entry dialog for a shortage of jewels and the
+// shop's product list over the battle. The shop sets both makers at start-up (shop::RegisterPages), so the
+// battle needs none of its screens; unset makers are logged by name and the lose dialog then goes on as if the
+// player had declined.
 #include <functional>
 #include <string>
 

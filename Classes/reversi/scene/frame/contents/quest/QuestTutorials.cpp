@@ -1,6 +1,5 @@
 // The first three menu tutorials, run when the quest page is first entered: the lottery guide, the deck guide
 // and the beginner mission. Each points at one thing under the frame's cover and records itself as shown.
-#include "engine/core/Boxed.h"
 #include "lib/extension/chrono/Chrono.h"
 #include "lib/extension/sound/SoundSingleton.h"
 #include "lib/orm/GameDataManager.h"
@@ -14,6 +13,8 @@
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/FrameFilter.h"
 #include "reversi/scene/frame/LowerMenu.h"
+#include "reversi/scene/Action.h"
+#include "reversi/scene/frame/contents/lottery/BaseLottery.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/scene/frame/contents/quest/SelectPlayMode.h"
 #include "reversi/util/CCNotificationManager.h"
@@ -30,7 +31,6 @@ constexpr const char* MISSION_START = "mission/start";
 constexpr const char* MISSION_PARAMETER = "t_player_mission_id_list[0]";
 constexpr int TUTORIAL_DEPTH = 8;
 constexpr int32_t TUTORIAL_STEP_MISSION = 9;
-constexpr int32_t LOTTERY_TOP_ACTION = 18;
 
 void recordShown(unsigned bit) { TutorialExperience::SetTutorialDisped(TutorialExperience::GetTutorialDisped() | bit); }
 
@@ -115,7 +115,10 @@ void Quest::onLotteryCopy(engine::Ref*, engine::ui::E_TouchEventType type) {
     if (!frame) return;
     if (FrameFilter* filter = frame->getFrameFilter()) filter->detachArrowAnimation();
     auto* manager = util::CCNotificationManager::create();
-    manager->setCCNotificationData(BaseFrame::ID_LOTTERY, engine::Integer::create(LOTTERY_TOP_ACTION));
+    auto* lottery = lottery::BaseLottery::NotificationLottery::create();
+    lottery->setToAction(Action::LOTTERY_TOP);
+    lottery->setFromAction(Action::QUEST_TOP);
+    manager->setCCNotificationData(BaseFrame::ID_LOTTERY, lottery);
     postCCNotification(frame, BaseFrame::ID_LOTTERY, manager);
     playDecisionSound();
 }

@@ -15,11 +15,23 @@
 #include "lib/extension/util/ListViewUtil.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/quest/data/stage/local/ControllerSingleton.h"
+#include "reversi/scene/Action.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
+#include "reversi/scene/frame/contents/shop/Recovery.h"
+#include "reversi/scene/frame/contents/unit/modal/Expansion.h"
+#include "reversi/util/CCNotificationManager.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/LowerMenu.h"
+#include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "reversi/scene/Action.h"
 
 namespace reversi::scene::frame::contents::quest {
 
@@ -27,6 +39,20 @@ namespace {
 
 using AreaStore = reversi::quest::data::area::local::ControllerSingleton;
 using StageStore = reversi::quest::data::stage::local::ControllerSingleton;
+
+// More units than the box holds (a draw of eleven may overflow it): no stage starts until room is made.
+bool boxOverflows() {
+    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    const size_t owned = player::data::unit::UnitSingleton::GetInstance()->GetSortedUserUnitList().size();
+    return player && owned > player->getUnitCapacity();
+}
+
+// The main-menu frame above a screen that stands inside a page.
+BaseFrame* enclosingFrame(engine::Node* node) {
+    for (engine::Node* up = node ? node->getParent() : nullptr; up; up = up->getParent())
+        if (auto* frame = dynamic_cast<BaseFrame*>(up)) return frame;
+    return nullptr;
+}
 constexpr engine::ui::E_TouchEventType RELEASED = engine::ui::E_TouchEventType::Ended;
 constexpr uint8_t OPAQUE = 255;
 const engine::Color3B WHITE{255, 255, 255};
@@ -99,6 +125,8 @@ void Stage::onEnter() {
     addCCNotification(this, ID_DECK_DECIDED, &Stage::onDeckDecided);
     addCCNotification(this, ID_DECK_BACK, &Stage::onDeckBack);
     addCCNotification(this, ID_ASSISTOR_BACK, &Stage::onAssistorBack);
+    addCCNotification(this, ID_RECOVERY, &Stage::onRecoveryEvent);
+    addCCNotification(this, ID_EXPANSION, &Stage::onExpansionEvent);
     StageStore::Destroy();
     std::vector<unsigned> ids;
     for (unsigned id = area_.getFirstMStageMainId(); id != 0 && id <= area_.getOpenedMStageMainId(); ++id)
@@ -110,7 +138,8 @@ void Stage::onEnter() {
 }
 
 void Stage::onExit() {
-    for (const int32_t id : {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK})
+    for (const int32_t id :
+         {ID_ASSISTOR_CHOSEN, ID_DECK_DECIDED, ID_DECK_BACK, ID_ASSISTOR_BACK, ID_RECOVERY, ID_EXPANSION})
         removeCCNotification(this, id);
     BaseContent::onExit();
     AreaStore::Destroy();
@@ -229,8 +258,10 @@ void Stage::onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type) 
         showStaminaDialog();
         return;
     }
-    // TODO(seam): the box-full dialog with its ways out (fusion, sale, expansion) comes with the unit box
-    // screens; until then a full box does not stop the start here.
+    if (boxOverflows()) {
+        showUnitArrangeDialog();
+        return;
+    }
     attachWaitAnimation(this, false, false);
     setTouchEnabled(false);
     chosen_ = stage;
@@ -242,8 +273,58 @@ void Stage::showStaminaDialog() {
     auto* dialog = common::dialog::DialogOkCancel::create();
     dialog->show(STAMINA_TITLE, STAMINA_OK, STAMINA_CANCEL);
     dialog->setContentText(STAMINA_TEXT, 0);
-    // TODO(seam): "回復する" opens the stamina recovery modal of the shop, which is not built yet.
+    dialog->setOkCallback(common::dialog::DialogOkCancel::Answer::weak(this, &Stage::openRecovery));
     showDialog(dialog, getDialogParent());
+}
+
+void Stage::openRecovery() {
+    shop::Recovery* recovery = shop::Recovery::create();
+    recovery->setParentNotificationId(ID_RECOVERY);
+    addChild(recovery);
+}
+
+void Stage::onRecoveryEvent(engine::Ref* payload) {
+    const auto* notification = dynamic_cast<util::CCNotificationManager*>(payload);
+    const auto* data =
+        notification ? notification->getCCNotificationObjectAs<shop::Recovery::CCNotificationData>() : nullptr;
+    if (data && data->getValue() == shop::Recovery::CCNotificationData::NO_JEWEL)
+        shop::OfferJewelShop(this, Action::QUEST_TOP);
+}
+
+void Stage::onExpansionEvent(engine::Ref*) { shop::OfferJewelShop(this, Action::QUEST_TOP); }
+
+void Stage::showUnitArrangeDialog() {
+    auto* dialog = lottery::dialog::UnitArrange::create();
+    dialog->show();
+    dialog->setCompositeButtonTouchCallback(this, &Stage::onArrangeComposite);
+    dialog->setSaleButtonTouchCallback(this, &Stage::onArrangeSale);
+    dialog->setExpansionButtonTouchCallback(this, &Stage::onArrangeExpansion);
+    showDialog(dialog, getDialogParent());
+}
+
+void Stage::onArrangeComposite() { openUnitList(Action::UNIT_COMPOSITE_BASE_SELECT, Action::UNIT_MENU); }
+
+void Stage::onArrangeExpansion() {
+    // Without a jewel to spend the expansion tells the stage list, which offers the jewel shop.
+    auto* expansion = unit::modal::Expansion::create();
+    if (!expansion) return;
+    expansion->setParentNotificationId(ID_EXPANSION);
+    addChild(expansion);
+}
+
+void Stage::onArrangeSale() { openUnitList(Action::UNIT_SALE_SELECT, Action::LOTTERY_TOP); }
+
+void Stage::openUnitList(int32_t toAction, int32_t fromAction) {
+    BaseFrame* frame = enclosingFrame(this);
+    if (!frame) return;
+    auto* unit = CCNotificationUnit::create();
+    unit->toAction = toAction;
+    unit->fromAction = fromAction;
+    unit->unitIds = {0};
+    auto* manager = util::CCNotificationManager::create();
+    manager->setCCNotificationData(BaseFrame::ID_UNIT_MENU, unit);
+    postContentCCNotification(frame, manager, false);
+    if (LowerMenu* footer = getLowerMenu()) footer->changeLowerAnimation(LowerMenu::ANIMATION_DECK);
 }
 
 void Stage::slideOut(engine::Node* chosen, engine::FiniteTimeAction* done) {

@@ -43,6 +43,9 @@ public:
     static constexpr int32_t REPORT_ID = 2;
     enum class E_Report : int32_t { Start = 0, Back = 1, MultiHost = 2 };
     // What the stage list hears from its choices and dialogs.
+    // The stamina recovery reports under this id.
+    static constexpr int32_t ID_RECOVERY = 0;
+    static constexpr int32_t ID_EXPANSION = 5;
     static constexpr int32_t ID_ASSISTOR_CHOSEN = 1;
     static constexpr int32_t ID_DECK_DECIDED = 2;
     static constexpr int32_t ID_DECK_BACK = 3;
@@ -117,6 +120,15 @@ private:
     void onTouchItem(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void onTouchBack(engine::Ref* sender, engine::ui::E_TouchEventType type);
     void showStaminaDialog();
+    void openRecovery();
+    void onRecoveryEvent(engine::Ref* payload);
+    void onExpansionEvent(engine::Ref* payload);
+    // The box-full dialog and its ways out: the unit list choosing a fusion base, or in sale mode.
+    void showUnitArrangeDialog();
+    void onArrangeComposite();
+    void onArrangeSale();
+    void onArrangeExpansion();
+    void openUnitList(int32_t toAction, int32_t fromAction);
     void slideOut(engine::Node* chosen, engine::FiniteTimeAction* done);
     void callbackListSelectAnimationDone();
     void reportBack();

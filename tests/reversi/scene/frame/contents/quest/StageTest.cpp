@@ -14,7 +14,11 @@
 #include "reversi/scene/SceneStage.h"
 #include "reversi/scene/common/dialog/DialogOkCancel.h"
 #include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
 #include "reversi/scene/frame/contents/quest/Stage.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "lib/orm/MUnitMain.h"
+#include "lib/orm/VPlayerUnit.h"
 #include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
@@ -187,6 +191,38 @@ TEST_F(StageTest, StaminaBelowTheCostAsksToRecoverAndEqualStaminaStarts) {
     frames(2);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(enough->getChosenStage().mStageMain.getMStageMainId(), FIRST + 3);
+}
+
+TEST_F(StageTest, AnOverflowingBoxOffersItsWaysOutInsteadOfAStart) {
+    holdView(0b1111);
+    lib::orm::GameDataManager::Rows units;
+    lib::orm::MUnitMain master;
+    master.setMUnitMainId(1);
+    master.setLevelMax(30);
+    reversi_test::writeMaster(folder_.path(), master, 1);
+    for (unsigned id = 1; id <= 2; ++id) {
+        auto unit = std::make_unique<lib::orm::VPlayerUnit>();
+        unit->setTPlayerUnitId(id);
+        unit->setMUnitMainId(1);
+        units.push_back(std::move(unit));
+    }
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+    lib::orm::GameDataManager::Rows players;
+    auto player = std::make_unique<lib::orm::VPlayerMain>();
+    player->setUnitCapacity(1);
+    players.push_back(std::move(player));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+    ASSERT_TRUE(player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager());
+
+    Stage* stage = open(0, 0);
+    tap(items(stage)[0]->convertToWorldSpace({100, 85}));
+    frames(2);
+    bool offered = false;
+    for (engine::Node* node : testing_support::inDrawingOrder(scene.get()))
+        offered = offered || dynamic_cast<frame::contents::lottery::dialog::UnitArrange*>(node) != nullptr;
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(stage->getChosenStage().mStageMain.getMStageMainId(), 0u) << "no stage starts";
+    player::data::unit::UnitSingleton::Destroy();
 }
 
 TEST_F(StageTest, TheBackKeyReportsTheWayBackWithTheAreaListType) {

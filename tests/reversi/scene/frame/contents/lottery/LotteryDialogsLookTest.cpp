@@ -1,0 +1,94 @@
+// Draws the box-full dialog and the draw confirmation on an off-screen surface at both design heights, to be looked at:
+// in MQ_SCREENSHOT_DIR when set, else in a folder that goes with the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "reversi/scene/OffscreenLook.h"
+#include "lib/orm/GameDataManager.h"
+#include "reversi/scene/frame/contents/lottery/dialog/LotteryConfirm.h"
+#include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
+#include "support/TempFolder.h"
+
+namespace reversi::scene::frame::contents::lottery::dialog {
+namespace {
+
+enum class E_Dialog { UnitArrange, Confirm };
+
+class DialogOnly : public engine::ApplicationDelegate {
+public:
+    explicit DialogOnly(E_Dialog which) : which_(which) {}
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        if (which_ == E_Dialog::UnitArrange) {
+            UnitArrange* dialog = UnitArrange::create();
+            dialog->show();
+            scene->addChild(dialog);
+        } else {
+            LotteryConfirm* dialog = LotteryConfirm::create();
+            dialog->show(1, 0);
+            scene->addChild(dialog);
+        }
+        engine::Director::instance().runWithScene(scene);
+        return true;
+    }
+
+private:
+    E_Dialog which_;
+};
+
+class LotteryDialogsLookTest : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + UnitArrange::CONTENT_LAYOUT))
+            GTEST_SKIP() << "no assets built";
+        look::prepareDesign(GetParam());
+    }
+    void TearDown() override {
+        application.reset();
+        lib::orm::GameDataManager::resetInstance();
+        look::resetEngine();
+    }
+    void shoot(E_Dialog which, const std::string& what) {
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(GetParam());
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        application = std::make_unique<engine::Application>(std::make_unique<DialogOnly>(which),
+                                                            engine::E_RunMode::Offscreen, std::move(display));
+        ASSERT_TRUE(application->launch());
+        for (int i = 0; i < 30; ++i) application->step();
+        look::shoot(*application, temp.path(), "lottery", what, GetParam());
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<engine::Application> application;
+};
+
+TEST_P(LotteryDialogsLookTest, TheBoxFullDialog) { shoot(E_Dialog::UnitArrange, "unit-arrange"); }
+
+TEST_P(LotteryDialogsLookTest, TheDrawConfirmation) {
+    lib::orm::VPlayerLottery lottery;
+    lottery.setMLotteryMainId(1);
+    lottery.setDescription("Guild recruits, rare and above more often!");
+    lottery.setCurrencyType(4);
+    lottery.setCurrencyNum(5);
+    lib::orm::GameDataManager::Rows lotteries;
+    lotteries.push_back(std::make_unique<lib::orm::VPlayerLottery>(lottery));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_lottery", std::move(lotteries));
+    auto player = std::make_unique<lib::orm::VPlayerMain>();
+    player->setJewel(23);
+    player->setUnitCapacity(20);
+    lib::orm::GameDataManager::Rows players;
+    players.push_back(std::move(player));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+    shoot(E_Dialog::Confirm, "confirm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LotteryDialogsLookTest, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::frame::contents::lottery::dialog

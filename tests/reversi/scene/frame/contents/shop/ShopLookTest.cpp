@@ -1,0 +1,110 @@
+// Draws the jewel shop's list, the age question and the stamina offer on an off-screen surface at both
+// design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a folder that goes with the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/VInappProduct.h"
+#include "lib/orm/VPlayerMain.h"
+#include "reversi/scene/OffscreenLook.h"
+#include "reversi/scene/frame/contents/shop/Confirm.h"
+#include "reversi/scene/frame/contents/shop/List.h"
+#include "reversi/scene/frame/contents/shop/Recovery.h"
+#include "support/TempFolder.h"
+
+namespace reversi::scene::frame::contents::shop {
+namespace {
+
+enum class E_Screen { List, Age, Recovery };
+
+void holdProducts() {
+    const std::pair<const char*, unsigned> packs[] = {
+        {"ジュエル 1個", 120}, {"ジュエル 8個", 960}, {"ジュエル 26個", 3000}, {"ジュエル 43個", 4800}};
+    lib::orm::GameDataManager::Rows rows;
+    unsigned id = 0;
+    for (const auto& [name, price] : packs) {
+        auto row = std::make_unique<lib::orm::VInappProduct>();
+        row->setMInappProductId(++id);
+        row->setReferenceName(name);
+        row->setPrice(price);
+        rows.push_back(std::move(row));
+    }
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_inapp_product", std::move(rows));
+    lib::orm::GameDataManager::Rows players;
+    auto player = std::make_unique<lib::orm::VPlayerMain>();
+    player->setLifePoint(10);
+    player->setLifePointMax(50);
+    player->setJewel(3);
+    players.push_back(std::move(player));
+    lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+}
+
+class ShopOnly : public engine::ApplicationDelegate {
+public:
+    explicit ShopOnly(E_Screen screen) : screen_(screen) {}
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        holdProducts();
+        List* list = nullptr;
+        if (screen_ == E_Screen::List) {
+            list = List::create();
+            scene->addChild(list);
+        } else if (screen_ == E_Screen::Age) {
+            Confirm* confirm = Confirm::create();
+            confirm->show();
+            scene->addChild(confirm);
+        } else {
+            scene->addChild(Recovery::create());
+        }
+        engine::Director::instance().runWithScene(scene);
+        // The answer to the product list, as it arrives once the page is on the stage.
+        if (list) list->responseCallback(nullptr);
+        return true;
+    }
+
+private:
+    E_Screen screen_;
+};
+
+class ShopLookTest : public ::testing::TestWithParam<float> {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + List::LAYOUT))
+            GTEST_SKIP() << "no assets built";
+        look::prepareDesign(GetParam());
+    }
+    void TearDown() override {
+        application.reset();
+        lib::orm::GameDataManager::resetInstance();
+        look::resetEngine();
+    }
+    void shoot(E_Screen screen, const std::string& what) {
+        std::unique_ptr<engine::DisplayHost> display = look::openSurface(GetParam());
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        application = std::make_unique<engine::Application>(std::make_unique<ShopOnly>(screen),
+                                                            engine::E_RunMode::Offscreen, std::move(display));
+        ASSERT_TRUE(application->launch());
+        for (int i = 0; i < 60; ++i) application->step();
+        look::shoot(*application, temp.path(), "shop", what, GetParam());
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<engine::Application> application;
+};
+
+TEST_P(ShopLookTest, TheProductList) { shoot(E_Screen::List, "list"); }
+
+TEST_P(ShopLookTest, TheAgeQuestion) { shoot(E_Screen::Age, "age"); }
+
+TEST_P(ShopLookTest, TheStaminaOffer) { shoot(E_Screen::Recovery, "recovery"); }
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShopLookTest, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::frame::contents::shop
