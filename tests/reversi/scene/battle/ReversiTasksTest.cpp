@@ -5,6 +5,8 @@
 
 #include "reversi/battle/player/Object.h"
 #include "reversi/scene/battle/parts/Board.h"
+#include "reversi/scene/battle/parts/Enemies.h"
+#include "reversi/scene/battle/parts/Enemy.h"
 
 namespace reversi::scene::battle::testing {
 namespace {
@@ -106,6 +108,17 @@ TEST_F(ReversiTasks, ABoardThatCannotBeLaidLiftsTheCoverAndShowsAnError) {
     EXPECT_TRUE(dialog);
     EXPECT_EQ(reversi->getPartsBoard(), nullptr) << "nothing is built";
     EXPECT_EQ(reversi->getTaskId(), Task::StartModal);
+}
+
+// An enemy's pictures go by the image its stage record names: an enemy's unit has no master of its own.
+TEST_F(ReversiTasks, TheEnemyIsPicturedByItsStageRecordsImage) {
+    Start();
+    ASSERT_TRUE(RunUntilHumanTurn());
+    ASSERT_NE(reversi->getPartsEnemies(), nullptr);
+    std::vector<std::string> shown;
+    for (int32_t number = 0; number < 4; ++number)
+        if (parts::Enemy* enemy = reversi->getPartsEnemies()->find(number)) shown.push_back(enemy->getFrontMasterId());
+    EXPECT_EQ(shown, std::vector<std::string>{"1234"});
 }
 
 // The enemy's death, its drop and the row's emptying all reach the scene, so a one-hit win ends the battle.

@@ -132,7 +132,10 @@ void Enemy::attachEnemyObject(reversi::battle::player::EnemyObject* object) {
 
 std::string Enemy::getFrontMasterId() const {
     auto* unit = enemyObject && enemyObject->GetDeck() ? enemyObject->GetDeck()->TopStackUnitList() : nullptr;
-    return unit ? std::to_string(unit->GetMasterUnitId()) : "0";
+    if (!unit) return "0";
+    // An enemy's unit has no master of its own: its pictures go by the image its stage record names, which for
+    // the player's units is the master id.
+    return unit->GetImageKey().empty() ? std::to_string(unit->GetMasterUnitId()) : unit->GetImageKey();
 }
 
 uint32_t Enemy::getEnemySize() const {
