@@ -141,27 +141,10 @@ void addAnimationRow(Answer& answer, const Lottery& lottery, bool runaway, std::
 }
 
 void addWonRow(Answer& answer, const store::PlayerUnit& unit, bool isNew) {
-    answer.addRow(WON_TABLE, {u32(static_cast<std::uint32_t>(unit.id)),
-                              u32(unit.masterId),
-                              u32(unit.rarity),
-                              u32(unit.element),
-                              u32(unit.cost),
-                              u32(unit.race),
-                              std::int64_t{unit.exp},
-                              u32(unit.level),
-                              u32(unit.levelFactor),
-                              u32(unit.hp),
-                              u32(unit.attack),
-                              u32(unit.defense),
-                              u32(unit.recovery),
-                              u32(unit.skillId),
-                              std::int64_t{unit.skillLevel},
-                              u32(unit.leaderSkillId),
-                              u32(unit.abilityIds[0]),
-                              u32(unit.abilityIds[1]),
-                              u32(unit.abilityIds[2]),
-                              u32(unit.abilityIds[3]),
-                              flag(isNew)});
+    Row row{u32(static_cast<std::uint32_t>(unit.id))};
+    for (Cell& cell : unitStatusCells(unit)) row.push_back(std::move(cell));
+    row.push_back(flag(isNew));
+    answer.addRow(WON_TABLE, std::move(row));
 }
 
 std::int64_t parameter(CallContext& call, const char* key) {

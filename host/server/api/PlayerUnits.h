@@ -10,6 +10,9 @@ namespace server::api {
 
 // One of the caller's units, or the call is refused (9007).
 store::PlayerUnit ownUnit(CallContext& call, std::int64_t unitId);
+// A unit's master, kind and status as the result rows of draws and evolutions give them: master id through the
+// fourth ability, without the plus values.
+Row unitStatusCells(const store::PlayerUnit& unit);
 // One "v_player_unit" row.
 void addUnitRow(Answer& answer, const store::PlayerUnit& unit);
 // The caller's whole "v_player_unit" table: a table sent empty clears it in the client.

@@ -220,28 +220,10 @@ std::vector<PlayerUnit> evolutionMaterials(CallContext& call, const store::Evolu
 
 // The unit as it came out of its evolution.
 void addEvolvedRow(Answer& answer, const PlayerUnit& unit) {
-    answer.addRow(EVOLVED_TABLE, {u32(static_cast<std::uint32_t>(unit.id)),
-                                  std::int64_t{unit.playerId},
-                                  u32(unit.masterId),
-                                  u32(unit.rarity),
-                                  u32(unit.element),
-                                  u32(unit.cost),
-                                  u32(unit.race),
-                                  std::int64_t{unit.exp},
-                                  u32(unit.level),
-                                  u32(unit.levelFactor),
-                                  u32(unit.hp),
-                                  u32(unit.attack),
-                                  u32(unit.defense),
-                                  u32(unit.recovery),
-                                  u32(unit.skillId),
-                                  std::int64_t{unit.skillLevel},
-                                  u32(unit.leaderSkillId),
-                                  u32(unit.abilityIds[0]),
-                                  u32(unit.abilityIds[1]),
-                                  u32(unit.abilityIds[2]),
-                                  u32(unit.abilityIds[3]),
-                                  flag(unit.favorite)});
+    Row row{u32(static_cast<std::uint32_t>(unit.id)), std::int64_t{unit.playerId}};
+    for (Cell& cell : unitStatusCells(unit)) row.push_back(std::move(cell));
+    row.push_back(flag(unit.favorite));
+    answer.addRow(EVOLVED_TABLE, std::move(row));
 }
 
 // "unit/evolution/commit": a unit at its top level becomes the evolved unit at level 1, for gold and

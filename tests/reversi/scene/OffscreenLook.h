@@ -16,8 +16,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "lib/orm/GameDataManager.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "support/TempFolder.h"
 
 namespace reversi::scene::look {
 
@@ -60,5 +62,35 @@ inline void shoot(engine::Application& application, const std::string& fallback,
     ASSERT_TRUE(application.saveScreenshot(path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
 }
+
+// A screenshot test at both design heights: the screen that a start-up delegate builds, stepped a while on an
+// off-screen surface and saved.
+class ScreenLook : public ::testing::TestWithParam<float> {
+protected:
+    // Skips the test unless `asset` is packaged; then sets the design for the height.
+    void prepare(const std::string& asset) {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + asset)) GTEST_SKIP() << "no assets built";
+        prepareDesign(GetParam());
+    }
+    void TearDown() override {
+        application.reset();
+        lib::orm::GameDataManager::resetInstance();
+        resetEngine();
+    }
+    // Starts `game`, steps `frames` frames and saves "<prefix>-<what>-640x<height>.png".
+    void shootGame(std::unique_ptr<engine::ApplicationDelegate> game, const std::string& prefix,
+                   const std::string& what, int frames = 30) {
+        std::unique_ptr<engine::DisplayHost> display = openSurface(GetParam());
+        if (!display) GTEST_SKIP() << "no off-screen GL surface";
+        application =
+            std::make_unique<engine::Application>(std::move(game), engine::E_RunMode::Offscreen, std::move(display));
+        ASSERT_TRUE(application->launch());
+        for (int i = 0; i < frames; ++i) application->step();
+        look::shoot(*application, temp.path(), prefix, what, GetParam());
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<engine::Application> application;
+};
 
 } // namespace reversi::scene::look

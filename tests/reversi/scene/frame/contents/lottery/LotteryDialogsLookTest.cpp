@@ -42,30 +42,12 @@ private:
     E_Dialog which_;
 };
 
-class LotteryDialogsLookTest : public ::testing::TestWithParam<float> {
+class LotteryDialogsLookTest : public look::ScreenLook {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + UnitArrange::CONTENT_LAYOUT))
-            GTEST_SKIP() << "no assets built";
-        look::prepareDesign(GetParam());
-    }
-    void TearDown() override {
-        application.reset();
-        lib::orm::GameDataManager::resetInstance();
-        look::resetEngine();
-    }
+    void SetUp() override { prepare(UnitArrange::CONTENT_LAYOUT); }
     void shoot(E_Dialog which, const std::string& what) {
-        std::unique_ptr<engine::DisplayHost> display = look::openSurface(GetParam());
-        if (!display) GTEST_SKIP() << "no off-screen GL surface";
-        application = std::make_unique<engine::Application>(std::make_unique<DialogOnly>(which),
-                                                            engine::E_RunMode::Offscreen, std::move(display));
-        ASSERT_TRUE(application->launch());
-        for (int i = 0; i < 30; ++i) application->step();
-        look::shoot(*application, temp.path(), "lottery", what, GetParam());
+        shootGame(std::make_unique<DialogOnly>(which), "lottery", what);
     }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<engine::Application> application;
 };
 
 TEST_P(LotteryDialogsLookTest, TheBoxFullDialog) { shoot(E_Dialog::UnitArrange, "unit-arrange"); }

@@ -72,30 +72,12 @@ private:
     E_Screen screen_;
 };
 
-class ShopLookTest : public ::testing::TestWithParam<float> {
+class ShopLookTest : public look::ScreenLook {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + List::LAYOUT))
-            GTEST_SKIP() << "no assets built";
-        look::prepareDesign(GetParam());
+    void SetUp() override { prepare(List::LAYOUT); }
+    void shoot(E_Screen which, const std::string& what) {
+        shootGame(std::make_unique<ShopOnly>(which), "shop", what, 60);
     }
-    void TearDown() override {
-        application.reset();
-        lib::orm::GameDataManager::resetInstance();
-        look::resetEngine();
-    }
-    void shoot(E_Screen screen, const std::string& what) {
-        std::unique_ptr<engine::DisplayHost> display = look::openSurface(GetParam());
-        if (!display) GTEST_SKIP() << "no off-screen GL surface";
-        application = std::make_unique<engine::Application>(std::make_unique<ShopOnly>(screen),
-                                                            engine::E_RunMode::Offscreen, std::move(display));
-        ASSERT_TRUE(application->launch());
-        for (int i = 0; i < 60; ++i) application->step();
-        look::shoot(*application, temp.path(), "shop", what, GetParam());
-    }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<engine::Application> application;
 };
 
 TEST_P(ShopLookTest, TheProductList) { shoot(E_Screen::List, "list"); }
