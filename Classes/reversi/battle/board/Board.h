@@ -111,6 +111,11 @@ public:
 
     // Queries.
     using console::board::Board::GetCell;
+    // The neighbour one step in the direction of a single direction bit; any other value gives the point itself.
+    // Nothing checks the range: a step off the board lands on the wall ring.
+    static Point GetPointByDirection(const Point& point, int direction) {
+        return GetPointFromDirection(point, direction);
+    }
     // The square at a linear index of the grid, rows of size + 2 squares.
     BattleCell* GetCell(int index) const { return GetBattleCell(GetPointFromIndex(static_cast<unsigned>(index))); }
     BattleCell* GetBattleCell(const Point& point) const { return static_cast<BattleCell*>(GetCell(point)); }

@@ -48,7 +48,7 @@ std::vector<Board::Point> Board::GetSameElementPointList(const Point& point) con
     if (!directions.empty()) {
         for (const auto& [direction, flipped] : directions.back()) {
             if (flipped.empty()) continue;
-            const Point beyond = GetPointFromDirection(flipped.back(), static_cast<int>(direction));
+            const Point beyond = GetPointByDirection(flipped.back(), static_cast<int>(direction));
             const BattleCell* cell = GetBattleCell(beyond);
             if (cell && cell->GetUnit() && cell->GetUnit()->GetElement() == origin->GetUnit()->GetElement())
                 points.push_back(beyond);

@@ -43,7 +43,7 @@ void Board::setTimingBeatAnimationInfo() {
     if (flipQueue_.empty() || !board) return;
     ReverseCellAnimationInfo& last = flipQueue_.back();
     last.timingBeatFollows = 1;
-    const Point beyond = BattleBoard::GetPointFromDirection(last.point, last.direction);
+    const Point beyond = BattleBoard::GetPointByDirection(last.point, last.direction);
     timingBeatCell_ = static_cast<int32_t>(board->GetIndexFromPoint(beyond));
 }
 

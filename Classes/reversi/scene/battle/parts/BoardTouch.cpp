@@ -169,7 +169,7 @@ void Board::reserveJoiningUnits(const Point& point) {
         if (!(directions & bit)) continue;
         const auto line = board->GetSimulation(point, bit);
         if (line.empty()) continue;
-        const Point closing = BattleBoard::GetPointFromDirection(line.back(), static_cast<int>(bit));
+        const Point closing = BattleBoard::GetPointByDirection(line.back(), static_cast<int>(bit));
         if (const BattleCell* cell = board->GetBattleCell(closing)) join(cell->GetUnit());
     }
     if (const Object* player = getPracticePlayer(); player && player->GetDeck())
