@@ -41,8 +41,8 @@ public:
     using Reversi = reversi::scene::battle::Reversi;
     using Task = reversi::scene::battle::E_TaskId;
     enum E_Pick { FIRST, LAST };
-    // A generous bound on the battle's length in frames (the game time of about a quarter of an hour).
-    static constexpr int BATTLE_FRAMES = 60 * 60 * 15;
+    // A generous bound on the battle's length in frames (eight minutes of game time).
+    static constexpr int BATTLE_FRAMES = 60 * 60 * 8;
     static constexpr double DIALOG_OPENING_SECONDS = 0.5;
 
     TutorialPlay(testing_support::GameDriver& driver, std::string shots) : driver_(driver), shots_(std::move(shots)) {}
@@ -59,7 +59,9 @@ public:
             act(battle, pick);
             driver_.step();
         }
-        FAIL() << driver_.failure("the tutorial battle did not end").message();
+        FAIL() << driver_.failure("the tutorial battle did not end, task " +
+                                  std::to_string(static_cast<int>(battle->getTaskId())))
+                      .message();
     }
 
     // Taps through the rewards to the OK button, then OK: the closing page of the tutorial.
