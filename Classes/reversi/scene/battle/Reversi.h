@@ -50,7 +50,8 @@ class Normal;
 }
 namespace reversi::battle::tutorial {
 class Observer;
-}
+struct TutorialDialogCondition;
+} // namespace reversi::battle::tutorial
 namespace reversi::scene::battle::mode {
 class CrazyBeat;
 }
@@ -281,13 +282,49 @@ public:
     void onTouchCancelled(engine::Touch& touch) override;
     void keyBackClicked() override;
     void attachMenuModal();
+    // Opens the menu's page `item` (0 give up, 1 sound, 2 help, 3 items); any other item returns to the turn.
+    void attachMenuItemModal(unsigned item);
+    // Removes the open menu page, the child tagged after the current task.
+    void detachMenuItemModal();
     void attachGiveUpModal();
     void attachHelpModal();
     void attachItemModal();
     void attachSoudSettingModal();
-    void attachSkillModal(Unit* unit);
+    // Opens the skill card of `unit` once its skill computation is set up; false (and nothing opens) when the
+    // skill cannot be set up. `leading`: the unit leads its owner's deck.
+    bool attachSkillModal(Unit* unit, bool leading);
     void attachSkillCutInModal(Unit* unit, const Point& cell);
     void cancelSkillReservation();
+
+    // The tutorial's guidance. A condition belongs to the observer and lives as long as it.
+    using TutorialCondition = reversi::battle::tutorial::TutorialDialogCondition;
+    // Pauses the scene and shows the dialog of `condition`.
+    void execTutorial(const TutorialCondition* condition);
+    void showTutorialDialog(const TutorialCondition* condition);
+    // OK on a dialog: the next dialog of the sequence, after the emphasis the closed one names; or the end.
+    void callbackTutorialDialogOk(const TutorialCondition* condition);
+    void callbackTutorialDialogCancel(const TutorialCondition* condition);
+    // The end of a sequence: the put guide, the scene resumed and the condition's guide attached.
+    void finishTutorialDialog(const TutorialCondition* condition);
+    bool isExistEmphasizeBattleObject() const { return emphasizedObject_ != 0; }
+    // Emphasises 1 the board, 2 the hit points, 3 the dock or 4 the enemies; other values nothing.
+    void emphasizeBattleObject(unsigned target);
+    // Removes the emphasis from all four.
+    void normalizeBattleObject();
+    // 1 the leading unit's skill ready, 2 the skill-point gimmicks placed, 3 the technic points raised by 100.
+    void execSpecialEffect(unsigned effect);
+    // With a non-zero flag, the human practice player may not put for the term (a, b, c) from `turn` on.
+    void setPlayerTutorialConstraintBehavior(unsigned flag, unsigned termType, unsigned termValue,
+                                             unsigned dissolutionType, unsigned turn);
+    // In the tutorial, the human's technic gauge is full: the beat mode waits and no skill card opens.
+    bool isTutorialCrazyBeatIdle() const;
+    // A dialog is due when this turn starts.
+    bool isExistTutorialDialogOnTurnStarted() const;
+    // The skill of the practice player's leading unit becomes ready at once.
+    void recoverCurrentUnitSP();
+    // Hears every tutorial dialog as it is shown (tests and diagnostics).
+    using TutorialDialogListener = engine::Callback<void(const TutorialCondition&)>;
+    void setTutorialDialogListener(TutorialDialogListener listener) { tutorialDialogListener_ = std::move(listener); }
 
     // Multiplayer.
     void InitializeAppropriateMethodIdList();
@@ -331,6 +368,7 @@ private:
     void pollSkillOrBeatFinishing(bool beat);
     bool isBeatEntranceAvailable() const;
     void showActiveTurnBanners(Object* practice);
+    void attachNewGimmickOnce();
     void emphasizePracticeSide(Object* practice);
     void choiceMustPass(Object* practice);
     bool isChosenCellLegal(const Object* practice) const;
@@ -401,6 +439,17 @@ private:
 
     // Input and menus.
     bool isPlayerTurnActive() const;
+    bool isPutConstrained() const;
+    bool isOtherPlayersTurn() const;
+    void sendGoodJob();
+    bool isControlledHere(const Unit* unit) const;
+    bool isLeadingUnit(const Unit* unit) const;
+    void touchBoard(const engine::Touch& touch, engine::E_TouchPhase phase);
+    // The tutorial's side of a task change, and its put constraints lifted when the beat mode ends.
+    void askTutorialDialog(E_TaskId id, E_TaskId old);
+    void dropTutorialPutConstraints();
+    void onTutorialSkillDialogShown(engine::Ref* object);
+    void onTutorialSkillDialogButton(engine::Ref* object);
     void onMenuButton(engine::Ref* object);
     void onMenuItem(engine::Ref* object);
     void onPageClosed(engine::Ref* object);
@@ -433,6 +482,10 @@ private:
     bool beatSceneReady_ = false;
     std::unique_ptr<reversi::battle::tutorial::Observer> tutorialObserver_;
     bool tutorialDialogShown_ = false;
+    unsigned emphasizedObject_ = 0;
+    bool newGimmickShown_ = false; // the list of new gimmicks opens once per battle
+    TutorialDialogListener tutorialDialogListener_;
+    engine::RefPtr<engine::Node> tutorialTimer_; // runs the tutorial's delays while the scene is paused
     bool booted_ = false;
     bool committed_ = false;
     engine::RefPtr<lib::extension::image::ImageAsyncLoader> imageLoader_;

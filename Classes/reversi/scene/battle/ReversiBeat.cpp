@@ -132,6 +132,7 @@ void Reversi::finishBeatScene() {
     // The beat scene leaves this layer as it finishes.
     if (mode::CrazyBeat* beat = std::exchange(beatScene_, nullptr)) beat->finish();
     manage_->ModeChange(E_Game_Mode::Normal);
+    dropTutorialPutConstraints();
     simpleNotifySelf(E_CCNotification_Id::HitPointRefresh);
     beatSceneReady_ = false;
     engine::TextureCache::getInstance().removeUnusedTextures();

@@ -84,7 +84,7 @@ void Reversi::dispatchNotification(E_CCNotification_Id id, engine::Ref* object) 
     case Id::SkillDialogButton: onSkillDialogButton(object); break;
     case Id::SkillDialogCancel: cancelSkillReservation(); break;
     case Id::SkillDialogUse: onSkillReserved(); break;
-    case Id::SkillDialogShown: break; // TODO(seam): the tutorial's arrow points at the use button.
+    case Id::SkillDialogShown: onTutorialSkillDialogShown(object); break;
     case Id::SkillCutInEnd: onSkillCutInFinished(object); break;
     case Id::SkillAnimationEnd: onSkillFinished(); break;
     case Id::SkillInvocation: onSkillInvocation(); break;

@@ -42,8 +42,7 @@ void Reversi::nextTask(E_TaskId id) {
     if (v.battle && v.battle->getMenu()) v.battle->getMenu()->setTouchEnabled(false);
     if (v.dock) v.dock->stopReservationRunFocusItemAnimation();
     runTaskEntry(id, old);
-    // TODO(seam): in the tutorial the observer's dialog for this change is shown here (and its placement
-    // constraint appended to the practice player) once the battle tutorial lands.
+    askTutorialDialog(id, old);
 }
 
 void Reversi::setTaskWithoutEntry(E_TaskId id) {

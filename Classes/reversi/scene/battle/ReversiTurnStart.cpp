@@ -13,6 +13,7 @@
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/scene/battle/ReversiViews.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
+#include "reversi/scene/battle/modal/NewGimmick.h"
 #include "reversi/scene/battle/parts/Enemy.h"
 
 namespace reversi::scene::battle {
@@ -41,8 +42,9 @@ void Reversi::taskChangeActionTurnActive() {
     const bool autoPilot = practice->HasAutoPilot();
     if (v.board) {
         v.board->setTouchEnabled(!enemy && !autoPilot);
-        // TODO(seam): the tutorial observer can claim this turn start for its dialog, which then hides the guide.
-        v.board->visiblePutCellGuide(normal->GetBoard()->GetCurrentState(), true);
+        // A tutorial dialog due now shows the guide when it closes.
+        if (!isExistTutorialDialogOnTurnStarted())
+            v.board->visiblePutCellGuide(normal->GetBoard()->GetCurrentState(), true);
     }
     if (auto* compute = normal->GetCompute(reversi::battle::mode::Normal::TurnChangeCompute)) compute->Destroy();
     manage_->SaveInterruption();
@@ -57,10 +59,20 @@ void Reversi::taskChangeActionTurnActive() {
     }
     refreshSkillPoints();
     practice->GetTechnicManage()->StartMeasureThinkTime();
+    attachNewGimmickOnce();
     switchCrazyBeatButton(true);
     if (beatEntrance_) beatEntrance_->setTouchEnabled(true);
     if (v.battle && v.battle->getMenu() && !isTutorial() && !(v.board && v.board->hasSkillInvocation()))
         v.battle->getMenu()->setTouchEnabled(true);
+}
+
+void Reversi::attachNewGimmickOnce() {
+    if (newGimmickShown_ || !modal::NewGimmick::hasNewAppearance()) return;
+    modal::NewGimmick* list = modal::NewGimmick::create();
+    if (!list) return;
+    newGimmickShown_ = true;
+    list->prepare(this);
+    addChild(list, zorder::kModal);
 }
 
 void Reversi::showActiveTurnBanners(Object* practice) {

@@ -2,9 +2,13 @@
 // tutorial stage the player's first naming, the download of every content and the main menu.
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "lib/extension/sound/SoundSingleton.h"
+#include "reversi/battle/tutorial/Observer.h"
 #include "reversi/cdn/CdnError.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/battle/modal/TutorialDialog.h"
+#include "reversi/scene/common/ModalBase.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/quest/FriendRequest.h"
@@ -93,9 +97,23 @@ void StageFinish::onOkTouched() {
 }
 
 void StageFinish::openTutorialFinish() {
-    // TODO(seam): the battle tutorial's closing page (turn 1000) opens here as a tutorial dialog whose OK
-    // leads to the naming, once the battle's tutorial observer lands; until then the naming opens at once.
-    openNaming();
+    // The closing page of the battle tutorial; its OK leads to the naming. The dialog points into the script,
+    // so its answer keeps the script alive.
+    auto script = std::make_shared<reversi::battle::tutorial::Observer>();
+    using Observer = reversi::battle::tutorial::Observer;
+    const auto* closing = script->GetTutorial(Observer::kClosingTurn, 0, 0, 1);
+    engine::WeakPtr<StageFinish> self(this);
+    auto onOk = [self, script](engine::Node*, void*) {
+        if (StageFinish* scene = self.get()) scene->openNaming();
+    };
+    common::ModalBase* dialog =
+        battle::modal::TutorialDialog::CreateTutorialDialog(closing, Selector(onOk), nullptr, nullptr);
+    if (!dialog) {
+        openNaming();
+        return;
+    }
+    addChild(dialog, Z_MODAL);
+    lib::extension::sound::SoundSingleton::PlaySE(Observer::kClosingSound);
 }
 
 void StageFinish::openNaming() {
