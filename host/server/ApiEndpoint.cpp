@@ -9,6 +9,7 @@
 #include "server/Signature.h"
 #include "server/api/CommonTables.h"
 #include "server/store/LastCallStore.h"
+#include "server/store/LifePointClock.h"
 #include "server/store/PlayerTransferStore.h"
 #include "server/store/SessionStore.h"
 
@@ -92,6 +93,7 @@ ApiReply ApiEndpoint::carryOut(const api::Call& call, const std::string& categor
         SQLite::Transaction transaction(database_);
         api::CallContext context{database_, form, std::move(player), answer, service, content_, std::time(nullptr)};
         recordTutorialDisped(context);
+        if (context.player) store::regainLifePoints(database_, *context.player, context.now);
         call.run(context);
         api::addExceptionInfo(answer, E_ErrorCode::None);
         api::addServiceSetting(answer, service);

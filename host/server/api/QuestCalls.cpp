@@ -4,6 +4,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
+#include "server/store/LifePointClock.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 
@@ -55,15 +56,14 @@ bool isAssistor(CallContext& call, std::int64_t assistorId) {
 // The start's bookkeeping on the player: the deck, the stage last played and the stamina it spent.
 void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stageId, std::uint32_t lifePoint) {
     store::Player& player = call.caller();
-    player.lifePoint -= lifePoint;
+    store::spendLifePoints(call.database, player, lifePoint, call.now);
     SQLite::Statement update(call.database, "UPDATE player SET current_deck_id = ?, last_played_stage_id = ?, "
-                                            "last_played_at = ?, updated_at = ?, life_point = ? WHERE id = ?");
+                                            "last_played_at = ?, updated_at = ? WHERE id = ?");
     update.bind(1, static_cast<std::int64_t>(deckId));
     update.bind(2, static_cast<std::int64_t>(stageId));
     update.bind(3, static_cast<std::int64_t>(call.now));
     update.bind(4, static_cast<std::int64_t>(call.now));
-    update.bind(5, static_cast<std::int64_t>(player.lifePoint));
-    update.bind(6, player.id);
+    update.bind(5, player.id);
     update.exec();
     player.currentDeckId = deckId;
     player.lastPlayedStageId = stageId;

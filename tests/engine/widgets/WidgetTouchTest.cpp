@@ -243,3 +243,28 @@ TEST_F(WidgetTouch, WorldPositionFollowsTheAncestors) {
 
 } // namespace
 } // namespace engine::ui::testing
+
+namespace engine::ui::testing {
+namespace {
+
+// A screen that closes itself from its own button: the group hosting the button goes with the release,
+// while it is still handing the touch on.
+TEST_F(WidgetTouch, AButtonMayRemoveTheGroupThatHostsIt) {
+    RefPtr<TouchGroup> screen(TouchGroup::create());
+    scene->addChild(screen);
+    auto* button = placed<Button>({0, 0}, {100, 100});
+    screen->addWidget(button);
+    bool released = false;
+    button->addTouchEventListener(Widget::TouchEventListener([&](Ref*, E_TouchEventType type) {
+        if (type != E_TouchEventType::Ended) return;
+        released = true;
+        screen->removeFromParent();
+        screen = nullptr;
+    }));
+    tap({50, 50});
+    EXPECT_TRUE(released);
+    EXPECT_EQ(screen, nullptr);
+}
+
+} // namespace
+} // namespace engine::ui::testing

@@ -55,11 +55,7 @@ void StageFinish::onTouchEnded(engine::Touch& touch) {
         task_ = E_Task_Id::MultiRewardOut;
         runPanelOut(E_Task_Id::Treasure);
         break;
-    case E_Task_Id::NewUnit:
-        // TODO(seam): the new-unit modal (lottery::modal::NewArrivalUnit, parent notification 2) shows the
-        // unit here once the lottery pages land; its close continues the coins. Until then the touch does.
-        continueCoins();
-        break;
+    case E_Task_Id::NewUnit: openNewArrival(); break;
     case E_Task_Id::Next: {
         if (!okButton_ || !okButton_->getParent()) break;
         const engine::Vec2 at = okButton_->getParent()->convertToNodeSpace(touch.getLocation());
