@@ -53,8 +53,7 @@ engine::Action* util_unit_waiting_aniamtion(uint32_t unitId) {
     addIdleFrames(unitId);
     std::vector<engine::SpriteFrame*> frames;
     for (int frame = 1; frame <= MAX_IDLE_FRAMES; ++frame) {
-        engine::SpriteFrame* found =
-            engine::SpriteFrameCache::getInstance().getSpriteFrameByName(idleFrame(unitId, frame));
+        engine::SpriteFrame* found = engine::SpriteFrameCache::getInstance().findSpriteFrame(idleFrame(unitId, frame));
         if (!found) break;
         frames.push_back(found);
     }
