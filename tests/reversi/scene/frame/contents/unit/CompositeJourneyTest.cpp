@@ -114,6 +114,9 @@ TEST_F(CompositeJourneyTest, ThePreviewIsWhatTheServerDoesAndEachLevelPlaysOneEf
     runUntil(E_Phase::Waiting);
     EXPECT_EQ(animation()->getLevelUpsShown(), gained);
     EXPECT_EQ(animation()->countWindows(), 1);
+    // The gauge stops at the final level's share: (3050 - 14^3) / (15^3 - 14^3).
+    ASSERT_NE(animation()->getGauge(), nullptr);
+    EXPECT_NEAR(animation()->getGauge()->getCurrentPercent(), 100.0 * 306 / 631, 0.5);
     const std::vector<std::string> texts = animation()->getWindowTexts();
     EXPECT_EQ(texts[0], std::to_string(summary->getAfterLevel()));
     EXPECT_EQ(texts[6], std::to_string(summary->getAfterTotalExp()));
