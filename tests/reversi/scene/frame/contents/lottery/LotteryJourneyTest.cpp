@@ -1,0 +1,278 @@
+// A new player's first draw in the frame, by real taps against the local server: the quest page's guide
+// leads to the lottery, the lottery's own tutorial part draws one rare unit under the cover, the machine,
+// the birth and the unit card play, and the deck guide follows. The draw may fail once (the server's
+// error, or its answer lost): Retry goes on, and the draw is charged once.
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../FrameOnly.h"
+#include "device/Desktop.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
+#include "lib/extension/http/HttpRequest.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/player/data/unit/UnitSingleton.h"
+#include "reversi/scene/ScreenLinks.h"
+#include "reversi/scene/common/dialog/TutorialDialog.h"
+#include "reversi/scene/frame/FrameFilter.h"
+#include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/PageMaker.h"
+#include "reversi/scene/frame/contents/lottery/Animation.h"
+#include "reversi/scene/frame/contents/lottery/Pages.h"
+#include "reversi/scene/frame/contents/lottery/Top.h"
+#include "reversi/scene/frame/contents/quest/Pages.h"
+#include "reversi/scene/frame/contents/quest/Quest.h"
+#include "server/LocalServer.h"
+#include "support/GameDriver.h"
+#include "support/InProcessDevice.h"
+#include "support/NodeTree.h"
+#include "support/TempFolder.h"
+
+namespace reversi::scene::frame::contents::lottery {
+namespace {
+
+using player::data::tutorial::TutorialExperience;
+using testing_support::GameDriver;
+
+// An empty scene: the frame comes once the player has a session.
+class EmptyStart : public engine::ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override {
+        auto& window = native::PreferenceSingleton::GetInstance()->window;
+        window.designWidth = GameDriver::DESIGN_WIDTH;
+        window.designHeight = GameDriver::DESIGN_HEIGHT;
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        return true;
+    }
+    engine::RefPtr<engine::Scene> scene;
+};
+
+class Asker : public engine::Ref {
+public:
+    static Asker* create() { return engine::makeAutoreleased<Asker>(); }
+    bool init() { return true; }
+    void onAnswer(engine::network::HttpClient*, engine::network::HttpResponse*) { ++answers; }
+    int answers = 0;
+};
+
+enum class E_Fault { None, AnswerLost };
+
+class LotteryJourneyTest : public testing_support::InProcessDeviceTest, public ::testing::WithParamInterface<E_Fault> {
+protected:
+    void SetUp() override {
+        InProcessDeviceTest::SetUp();
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + Top::LAYOUT)) GTEST_SKIP() << "no assets built";
+        device::DesktopSettings settings;
+        settings.dataDir = folder.path();
+        device::Desktop::install(settings);
+        engine::UserDefault::reset();
+        quest::RegisterPages();
+        RegisterPages();
+        ScreenLinks::Get().tutorialPage = [this](int id, int page) -> std::optional<ScreenLinks::TutorialPage> {
+            pages.push_back(std::to_string(id) + "/" + std::to_string(page));
+            return ScreenLinks::TutorialPage{"page " + pages.back(), ""};
+        };
+        auto game = std::make_unique<EmptyStart>();
+        delegate = game.get();
+        driver = std::make_unique<GameDriver>(std::move(game), GameDriver::E_Drawing::On);
+        ASSERT_TRUE(driver->started());
+        // What the content download leaves in the writable folder: the master records and the sounds.
+        for (const char* folder_name : {"master_data", "sound"})
+            std::filesystem::copy(std::filesystem::path(MQ_ASSETS_DIR) / folder_name,
+                                  std::filesystem::path(engine::FileUtils::getInstance().getWritablePath()) /
+                                      folder_name,
+                                  std::filesystem::copy_options::recursive);
+        asker = Asker::create();
+        ask("service/initialize");
+        engine::UserDefault::getInstance().setStringForKey(
+            lib::extension::http::HttpRequest::KEY_UIID,
+            lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getIdentifier());
+        ask(lib::orm::GameDataManager::START_CATEGORY);
+        TutorialExperience::Reset();
+    }
+    void TearDown() override {
+        frame = nullptr;
+        asker = nullptr;
+        driver.reset();
+        UpperMenu::Destroy();
+        PageMaker::Destroy();
+        ScreenLinks::Destroy();
+        player::data::unit::UnitSingleton::GetInstance()->Clear();
+        lib::orm::GameDataManager::resetInstance();
+        TutorialExperience::Reset();
+        native::PreferenceSingleton::Reset();
+        engine::UserDefault::reset();
+        InProcessDeviceTest::TearDown();
+    }
+    void ask(const char* category) {
+        const int before = asker->answers;
+        ASSERT_TRUE(
+            lib::orm::GameDataManager::GetInstance()->AsyncOrmData(category, {asker.get(), &Asker::onAnswer}, {}));
+        ASSERT_TRUE(driver->settle([&] { return asker->answers > before; })) << category;
+    }
+    void openFrame() {
+        frame = BaseFrame::create();
+        ASSERT_TRUE(frame);
+        delegate->scene->addChild(frame.get());
+    }
+    template <class T>
+    T* page() const {
+        for (const auto& child : frame->getChildren())
+            if (auto* found = dynamic_cast<T*>(child.get()); found && found->isVisible()) return found;
+        return nullptr;
+    }
+    template <class T>
+    ::testing::AssertionResult waitForPage(const char* what) {
+        return driver->waitUntil(
+            what, [&] { return page<T>() != nullptr; }, 1200);
+    }
+    ::testing::AssertionResult settleFor(const char* what, const std::function<bool()>& condition) {
+        if (driver->settle(condition)) return ::testing::AssertionSuccess();
+        return driver->failure(std::string("never came: ") + what);
+    }
+    // Taps the OK of the tutorial page shown last, once it has popped in.
+    ::testing::AssertionResult closeTutorialPage() {
+        driver->advance(0.5);
+        return driver->tap("ok");
+    }
+    ::testing::AssertionResult tapOnCover(const std::string& name) {
+        FrameFilter* filter = frame->getFrameFilter();
+        engine::Node* copy = filter ? testing_support::findByName(filter, name) : nullptr;
+        if (!copy) return driver->failure("no " + name + " on the cover");
+        // The tutorial page that put it there closes first.
+        driver->advance(0.5);
+        return driver->tap(copy);
+    }
+    std::int64_t playerColumn(const char* name) const {
+        SQLite::Database database(
+            (std::filesystem::path(driver->dataFolder()) / "local-server" / "server.sqlite3").string());
+        SQLite::Statement query(database, std::string("SELECT ") + name + " FROM player");
+        EXPECT_TRUE(query.executeStep());
+        return query.getColumn(0).getInt64();
+    }
+    std::int64_t unitCount() const {
+        SQLite::Database database(
+            (std::filesystem::path(driver->dataFolder()) / "local-server" / "server.sqlite3").string());
+        SQLite::Statement query(database, "SELECT COUNT(*) FROM player_unit");
+        EXPECT_TRUE(query.executeStep());
+        return query.getColumn(0).getInt64();
+    }
+
+    // From the frame's first page through the quest's guide and the lottery's draw guide to the draw's
+    // confirmation, as a new player is led.
+    void reachTheTutorialDraw() {
+
+        openFrame();
+        ASSERT_TRUE(waitForPage<quest::Quest>("the quest page"));
+        ASSERT_TRUE(driver->waitUntil("the quest's lottery guide", [&] { return !pages.empty(); }));
+        EXPECT_EQ(pages.back(), "32/1");
+        ASSERT_TRUE(closeTutorialPage());
+        ASSERT_TRUE(driver->waitUntil("the footer copy", [&] {
+            return frame->getFrameFilter() && frame->getFrameFilter()->getArrowAnimation();
+        }));
+        ASSERT_TRUE(tapOnCover("gacha"));
+
+        ASSERT_TRUE(waitForPage<Top>("the lottery top"));
+        ASSERT_TRUE(settleFor("the draw guide", [&] { return pages.back() == "32/2"; }));
+        ASSERT_TRUE(closeTutorialPage());
+        ASSERT_TRUE(driver->waitUntil("the rare draw on the cover", [&] {
+            return frame->getFrameFilter() && frame->getFrameFilter()->getAttachedWidget();
+        }));
+        ASSERT_TRUE(tapOnCover("button_rare_lottery"));
+        ASSERT_TRUE(driver->waitForText("ガチャ確認"));
+        driver->advance(0.5);
+    }
+    void followTheDeckGuide() {
+        ASSERT_TRUE(driver->waitUntil("the deck guide", [&] { return pages.back() == "32/3"; }));
+        ASSERT_TRUE(closeTutorialPage());
+        ASSERT_TRUE(driver->waitUntil(
+            "the deck copy", [&] { return frame->getFrameFilter() && frame->getFrameFilter()->getArrowAnimation(); }));
+        ASSERT_TRUE(tapOnCover("deck"));
+    }
+
+    testing_support::TempFolder folder;
+    std::vector<std::string> pages;
+    std::unique_ptr<GameDriver> driver;
+    EmptyStart* delegate = nullptr;
+    engine::RefPtr<Asker> asker;
+    engine::RefPtr<BaseFrame> frame;
+};
+
+TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
+    const std::int64_t jewels = playerColumn("free_jewel");
+    const std::int64_t units = unitCount();
+    ASSERT_NO_FATAL_FAILURE(reachTheTutorialDraw());
+    if (GetParam() == E_Fault::AnswerLost) driver->localServer().control().dropNextAnswer();
+    ASSERT_TRUE(driver->tap("ok"));
+    EXPECT_FALSE(TutorialExperience::IsFirstExperience(Top::TUTORIAL_LOTTERY));
+    if (GetParam() != E_Fault::None) {
+        ASSERT_TRUE(
+            settleFor("the network error", [&] { return testing_support::findByText(driver->scene(), "リトライ"); }));
+        driver->advance(0.5);
+        ASSERT_TRUE(driver->tap("ok"));
+    }
+
+    ASSERT_TRUE(settleFor("the draw animation", [&] { return page<Animation>() != nullptr; }));
+    Animation* animation = page<Animation>();
+    ASSERT_TRUE(
+        driver->waitUntil("the machine", [&] { return animation->getTask() == Animation::E_TaskId::WaitFirstTouch; }));
+    driver->advance(0.3);
+    ASSERT_TRUE(driver->tapAt({320, 480}));
+    EXPECT_EQ(animation->getTask(), Animation::E_TaskId::Main);
+    ASSERT_TRUE(
+        driver->waitUntil("the birth", [&] { return animation->getTask() == Animation::E_TaskId::AfterBirth; }));
+    ASSERT_TRUE(driver->tapAt({320, 480}));
+    ASSERT_EQ(animation->getTask(), Animation::E_TaskId::GainDetail);
+    driver->advance(1.0);
+    ASSERT_TRUE(driver->tapAt({320, 300}));
+
+    ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    ASSERT_NO_FATAL_FAILURE(followTheDeckGuide());
+
+    // One draw, charged once; the server has recorded the tutorial part.
+    EXPECT_EQ(playerColumn("free_jewel"), jewels - 5);
+    EXPECT_EQ(unitCount(), units + 1);
+    EXPECT_NE(playerColumn("tutorial_disped") & Top::TUTORIAL_LOTTERY, 0);
+    EXPECT_NE(TutorialExperience::GetFirstGainedUnitId(), 0u);
+}
+
+class LotteryFailureTest : public LotteryJourneyTest {};
+
+// A draw the server could not carry out ends, after its error, in the way back to the title, which
+// resynchronises the player; nothing was charged on the way.
+TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
+    const std::int64_t jewels = playerColumn("free_jewel");
+    const std::int64_t units = unitCount();
+    ASSERT_NO_FATAL_FAILURE(reachTheTutorialDraw());
+    driver->localServer().control().failNextCall();
+    ASSERT_TRUE(driver->tap("ok"));
+    ASSERT_TRUE(settleFor("the error", [&] {
+        return testing_support::findByText(driver->scene(), "OK") != nullptr &&
+               page<Top>()->getPendingRequest() == Top::E_Request::Draw;
+    }));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    EXPECT_TRUE(driver->waitForText(BaseFrame::LOAD_ERROR_TEXT));
+    EXPECT_EQ(playerColumn("free_jewel"), jewels);
+    EXPECT_EQ(unitCount(), units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest, ::testing::Values(E_Fault::None, E_Fault::AnswerLost),
+                         [](const ::testing::TestParamInfo<E_Fault>& fault) {
+                             switch (fault.param) {
+                             case E_Fault::None: return "FirstTry";
+                             case E_Fault::AnswerLost: return "AfterALostAnswer";
+                             }
+                             return "";
+                         });
+
+} // namespace
+} // namespace reversi::scene::frame::contents::lottery
