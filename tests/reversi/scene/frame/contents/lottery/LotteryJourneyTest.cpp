@@ -4,6 +4,7 @@
 // error, or its answer lost): Retry goes on, and the draw is charged once.
 #include <SQLiteCpp/Database.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,9 +46,8 @@ using testing_support::GameDriver;
 class EmptyStart : public engine::ApplicationDelegate {
 public:
     bool applicationDidFinishLaunching() override {
-        auto& window = native::PreferenceSingleton::GetInstance()->window;
-        window.designWidth = GameDriver::DESIGN_WIDTH;
-        window.designHeight = GameDriver::DESIGN_HEIGHT;
+        // The design the frame's size calls for, as the game's own start-up fixes it.
+        native::PreferenceSingleton::GetInstance()->Init();
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
         return true;
@@ -65,7 +65,23 @@ public:
 
 enum class E_Fault { None, AnswerLost };
 
-class LotteryJourneyTest : public testing_support::InProcessDeviceTest, public ::testing::WithParamInterface<E_Fault> {
+struct Journey {
+    E_Fault fault = E_Fault::None;
+    float height = GameDriver::DESIGN_HEIGHT;
+};
+
+// Saves the frame as <artifacts>/lottery-<name>-640x<height>.png for a person to look at.
+void screenshot(GameDriver& driver, const std::string& name) {
+    const char* chosen = std::getenv("MQ_TEST_ARTIFACTS");
+    const std::filesystem::path folder = chosen && *chosen ? chosen : "test-artifacts";
+    std::filesystem::create_directories(folder);
+    const auto height = static_cast<int>(engine::Director::instance().getWinSize().height);
+    EXPECT_TRUE(driver.application().saveScreenshot(
+        (folder / ("lottery-" + name + "-640x" + std::to_string(height) + ".png")).string()))
+        << name;
+}
+
+class LotteryJourneyTest : public testing_support::InProcessDeviceTest, public ::testing::WithParamInterface<Journey> {
 protected:
     void SetUp() override {
         InProcessDeviceTest::SetUp();
@@ -82,7 +98,8 @@ protected:
         };
         auto game = std::make_unique<EmptyStart>();
         delegate = game.get();
-        driver = std::make_unique<GameDriver>(std::move(game), GameDriver::E_Drawing::On);
+        driver = std::make_unique<GameDriver>(std::move(game), GameDriver::E_Drawing::On,
+                                              engine::Size{GameDriver::DESIGN_WIDTH, height()});
         ASSERT_TRUE(driver->started());
         // What the content download leaves in the writable folder: the master records and the sounds.
         for (const char* folder_name : {"master_data", "sound"})
@@ -112,6 +129,7 @@ protected:
         engine::UserDefault::reset();
         InProcessDeviceTest::TearDown();
     }
+    virtual float height() const { return GetParam().height; }
     void ask(const char* category) {
         const int before = asker->answers;
         ASSERT_TRUE(
@@ -182,6 +200,8 @@ protected:
 
         ASSERT_TRUE(waitForPage<Top>("the lottery top"));
         ASSERT_TRUE(settleFor("the draw guide", [&] { return pages.back() == "32/2"; }));
+        driver->advance(0.5);
+        screenshot(*driver, "tutorial-draw-guide");
         ASSERT_TRUE(closeTutorialPage());
         ASSERT_TRUE(driver->waitUntil("the rare draw on the cover", [&] {
             return frame->getFrameFilter() && frame->getFrameFilter()->getAttachedWidget();
@@ -189,9 +209,12 @@ protected:
         ASSERT_TRUE(tapOnCover("button_rare_lottery"));
         ASSERT_TRUE(driver->waitForText("ガチャ確認"));
         driver->advance(0.5);
+        screenshot(*driver, "tutorial-confirm");
     }
     void followTheDeckGuide() {
         ASSERT_TRUE(driver->waitUntil("the deck guide", [&] { return pages.back() == "32/3"; }));
+        driver->advance(0.5);
+        screenshot(*driver, "tutorial-deck-guide");
         ASSERT_TRUE(closeTutorialPage());
         ASSERT_TRUE(driver->waitUntil(
             "the deck copy", [&] { return frame->getFrameFilter() && frame->getFrameFilter()->getArrowAnimation(); }));
@@ -210,10 +233,10 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
     const std::int64_t jewels = playerColumn("free_jewel");
     const std::int64_t units = unitCount();
     ASSERT_NO_FATAL_FAILURE(reachTheTutorialDraw());
-    if (GetParam() == E_Fault::AnswerLost) driver->localServer().control().dropNextAnswer();
+    if (GetParam().fault == E_Fault::AnswerLost) driver->localServer().control().dropNextAnswer();
     ASSERT_TRUE(driver->tap("ok"));
     EXPECT_FALSE(TutorialExperience::IsFirstExperience(Top::TUTORIAL_LOTTERY));
-    if (GetParam() != E_Fault::None) {
+    if (GetParam().fault != E_Fault::None) {
         ASSERT_TRUE(
             settleFor("the network error", [&] { return testing_support::findByText(driver->scene(), "リトライ"); }));
         driver->advance(0.5);
@@ -225,13 +248,18 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
     ASSERT_TRUE(
         driver->waitUntil("the machine", [&] { return animation->getTask() == Animation::E_TaskId::WaitFirstTouch; }));
     driver->advance(0.3);
+    screenshot(*driver, "machine");
     ASSERT_TRUE(driver->tapAt({320, 480}));
     EXPECT_EQ(animation->getTask(), Animation::E_TaskId::Main);
+    driver->advance(1.6);
+    screenshot(*driver, "machine-running");
     ASSERT_TRUE(
         driver->waitUntil("the birth", [&] { return animation->getTask() == Animation::E_TaskId::AfterBirth; }));
+    screenshot(*driver, "birth");
     ASSERT_TRUE(driver->tapAt({320, 480}));
     ASSERT_EQ(animation->getTask(), Animation::E_TaskId::GainDetail);
     driver->advance(1.0);
+    screenshot(*driver, "unit-card");
     ASSERT_TRUE(driver->tapAt({320, 300}));
 
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
@@ -244,7 +272,10 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
     EXPECT_NE(TutorialExperience::GetFirstGainedUnitId(), 0u);
 }
 
-class LotteryFailureTest : public LotteryJourneyTest {};
+class LotteryFailureTest : public LotteryJourneyTest {
+protected:
+    float height() const override { return GameDriver::DESIGN_HEIGHT; }
+};
 
 // A draw the server could not carry out ends, after its error, in the way back to the title, which
 // resynchronises the player; nothing was charged on the way.
@@ -265,13 +296,13 @@ TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     EXPECT_EQ(unitCount(), units);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest, ::testing::Values(E_Fault::None, E_Fault::AnswerLost),
-                         [](const ::testing::TestParamInfo<E_Fault>& fault) {
-                             switch (fault.param) {
-                             case E_Fault::None: return "FirstTry";
-                             case E_Fault::AnswerLost: return "AfterALostAnswer";
-                             }
-                             return "";
+INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest,
+                         ::testing::Values(Journey{E_Fault::None, GameDriver::DESIGN_HEIGHT},
+                                           Journey{E_Fault::None, 1138}, Journey{E_Fault::AnswerLost, 1138}),
+                         [](const ::testing::TestParamInfo<Journey>& journey) {
+                             return std::string(journey.param.fault == E_Fault::None ? "FirstTry"
+                                                                                     : "AfterALostAnswer") +
+                                    std::to_string(static_cast<int>(journey.param.height));
                          });
 
 } // namespace
