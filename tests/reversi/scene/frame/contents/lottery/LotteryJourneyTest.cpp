@@ -112,6 +112,7 @@ protected:
         engine::UserDefault::getInstance().setStringForKey(
             lib::extension::http::HttpRequest::KEY_UIID,
             lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getIdentifier());
+        beforeStart();
         ask(lib::orm::GameDataManager::START_CATEGORY);
         TutorialExperience::Reset();
     }
@@ -130,6 +131,16 @@ protected:
         InProcessDeviceTest::TearDown();
     }
     virtual float height() const { return GetParam().height; }
+    // What the player has before the session starts.
+    virtual void beforeStart() {}
+    void setPlayer(const char* column, std::int64_t value) const {
+        SQLite::Database database(
+            (std::filesystem::path(driver->dataFolder()) / "local-server" / "server.sqlite3").string(),
+            SQLite::OPEN_READWRITE);
+        SQLite::Statement update(database, std::string("UPDATE player SET ") + column + " = ?");
+        update.bind(1, value);
+        update.exec();
+    }
     void ask(const char* category) {
         const int before = asker->answers;
         ASSERT_TRUE(
@@ -276,6 +287,106 @@ class LotteryFailureTest : public LotteryJourneyTest {
 protected:
     float height() const override { return GameDriver::DESIGN_HEIGHT; }
 };
+
+// A player past the tutorial with jewels and partner points: the eleven draw ends on its board, where a
+// unit opens on its card, and the partner draw runs as often as the points allow.
+class LotteryDrawsTest : public LotteryJourneyTest {
+protected:
+    float height() const override { return GameDriver::DESIGN_HEIGHT; }
+    void beforeStart() override {
+        setPlayer("free_jewel", 50);
+        setPlayer("partner_point", 1400);
+        setPlayer("tutorial_disped", TutorialExperience::MENU_TUTORIAL_BITS);
+    }
+    void openLottery() {
+        openFrame();
+        ASSERT_TRUE(waitForPage<quest::Quest>("the quest page"));
+        // The quest top's announcements open in a web view, which this desktop refuses for the local
+        // server's address: its error is closed first.
+        driver->advance(0.5);
+        if (testing_support::findByText(driver->scene(), "通信エラー")) {
+            ASSERT_TRUE(driver->tap("ok"));
+            driver->advance(0.5);
+        }
+        ASSERT_TRUE(driver->tap("gacha"));
+        ASSERT_TRUE(waitForPage<Top>("the lottery top"));
+        ASSERT_TRUE(settleFor("the panels", [&] { return page<Top>()->getTopPanel() != nullptr; }));
+        driver->advance(0.5);
+    }
+    // Plays the draw from the machine to the end of the births: the skip button, then each unit's birth and card.
+    Animation* playToTheBoard() {
+        if (!settleFor("the draw animation", [&] { return page<Animation>() != nullptr; })) return nullptr;
+        Animation* animation = page<Animation>();
+        if (!driver->waitUntil("the machine",
+                               [&] { return animation->getTask() == Animation::E_TaskId::WaitFirstTouch; }))
+            return nullptr;
+        EXPECT_TRUE(driver->tapAt({320, 480}));
+        driver->advance(0.3);
+        engine::Node* skip = animation->getSkipButton();
+        EXPECT_NE(skip, nullptr);
+        if (skip) {
+            EXPECT_TRUE(driver->tap(skip));
+        }
+        for (int unit = 0; unit < 11 && animation->getTask() != Animation::E_TaskId::ResultIdle; ++unit) {
+            driver->waitUntil("a birth or the board", [&] {
+                return animation->getTask() == Animation::E_TaskId::AfterBirth ||
+                       animation->getTask() == Animation::E_TaskId::ResultIdle;
+            });
+            if (animation->getTask() != Animation::E_TaskId::AfterBirth) break;
+            EXPECT_TRUE(driver->tapAt({320, 480}));
+            driver->advance(1.0);
+            EXPECT_TRUE(driver->tapAt({320, 300}));
+        }
+        EXPECT_TRUE(
+            driver->waitUntil("the board", [&] { return animation->getTask() == Animation::E_TaskId::ResultIdle; }));
+        return animation;
+    }
+};
+
+TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
+    const std::int64_t units = unitCount();
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    screenshot(*driver, "top");
+    ASSERT_TRUE(driver->tap("button_full_lottery"));
+    ASSERT_TRUE(driver->waitForText("ガチャ確認"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    Animation* animation = playToTheBoard();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getInfo().wonCount, 11u);
+    driver->advance(1.0);
+    screenshot(*driver, "board-11");
+    // The first unit's cell opens its card; a touch closes it again.
+    ASSERT_TRUE(driver->tapAt({90 + 20, 640 - 320 + 470 - 88}));
+    EXPECT_EQ(animation->getTask(), Animation::E_TaskId::ResultDetail);
+    driver->advance(1.0);
+    ASSERT_TRUE(driver->tapAt({320, 300}));
+    EXPECT_EQ(animation->getTask(), Animation::E_TaskId::ResultIdle);
+    ASSERT_TRUE(driver->tapAt({320, 150}));
+    ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    EXPECT_EQ(unitCount(), units + 11);
+    EXPECT_EQ(playerColumn("free_jewel"), 0);
+}
+
+TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
+    const std::int64_t units = unitCount();
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    EXPECT_TRUE(testing_support::findByText(page<Top>(), "7") != nullptr) << "the badge counts 1400 / 200";
+    ASSERT_TRUE(driver->tap("button_friend_lottery"));
+    ASSERT_TRUE(driver->waitForText("7回まわす"));
+    driver->advance(0.5);
+    screenshot(*driver, "partner-dialog");
+    ASSERT_TRUE(driver->tap("multi"));
+    Animation* animation = playToTheBoard();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getInfo().wonCount, 7u);
+    driver->advance(1.0);
+    screenshot(*driver, "board-7");
+    ASSERT_TRUE(driver->tapAt({320, 150}));
+    ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    EXPECT_EQ(unitCount(), units + 7);
+    EXPECT_EQ(playerColumn("partner_point"), 0);
+}
 
 // A draw the server could not carry out ends, after its error, in the way back to the title, which
 // resynchronises the player; nothing was charged on the way.
