@@ -56,6 +56,8 @@ public:
     void responseCallback(engine::Ref* payload) override;
     void keyBackClicked() override;
 
+    // Copies the lotteries of the last reply ("v_player_lottery"), replacing those held.
+    void loadLotteries();
     // The first open lottery of the kind in ascending id order; nothing when there is none.
     std::optional<uint32_t> findLotteryId(E_Kind kind) const;
     // The copy of the lottery, or null.
@@ -94,7 +96,6 @@ private:
     // Building (TopBuild.cpp).
     void requestList();
     void onListResponse(engine::network::HttpClient* client, engine::network::HttpResponse* response);
-    void loadLotteries();
     void showDisplayLottery();
     engine::ui::Widget* createTopPanel();
     engine::ui::Widget* createShopPanel();

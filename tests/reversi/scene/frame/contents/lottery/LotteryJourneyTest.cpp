@@ -28,7 +28,10 @@
 #include "reversi/scene/frame/contents/lottery/Animation.h"
 #include "reversi/scene/frame/contents/lottery/Pages.h"
 #include "reversi/scene/frame/contents/lottery/Top.h"
+#include "reversi/scene/frame/contents/lottery/dialog/LotteryBelow.h"
+#include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
+#include "reversi/scene/frame/contents/shop/Confirm.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
@@ -386,6 +389,62 @@ TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     EXPECT_EQ(unitCount(), units + 7);
     EXPECT_EQ(playerColumn("partner_point"), 0);
+}
+
+// A tap that cannot draw asks nothing of the server: a full box offers to make room, a purse short of the
+// next price offers the jewel shop.
+class LotteryRefusalTest : public LotteryDrawsTest {
+protected:
+    void beforeStart() override {
+        LotteryDrawsTest::beforeStart();
+        setPlayer("free_jewel", jewels);
+        setPlayer("unit_capacity", capacity);
+    }
+    std::int64_t jewels = 50;
+    std::int64_t capacity = 50;
+};
+
+class LotteryFullBoxTest : public LotteryRefusalTest {
+protected:
+    void SetUp() override {
+        // The new player's five starters fill it.
+        capacity = 5;
+        LotteryRefusalTest::SetUp();
+    }
+};
+
+TEST_F(LotteryFullBoxTest, AFullBoxOffersToMakeRoomAndSendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    const int before = driver->localServer().control().callsCarriedOut();
+    ASSERT_TRUE(driver->tap("button_rare_lottery"));
+    ASSERT_TRUE(driver->waitForText(dialog::UnitArrange::TITLE));
+    driver->advance(0.5);
+    screenshot(*driver, "box-full");
+    EXPECT_EQ(driver->localServer().control().callsCarriedOut(), before);
+}
+
+class LotteryShortPurseTest : public LotteryRefusalTest {
+protected:
+    void SetUp() override {
+        jewels = 4;
+        LotteryRefusalTest::SetUp();
+    }
+};
+
+TEST_F(LotteryShortPurseTest, AShortPurseOffersTheJewelShop) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    const int before = driver->localServer().control().callsCarriedOut();
+    ASSERT_TRUE(driver->tap("button_rare_lottery"));
+    ASSERT_TRUE(driver->waitForText(dialog::LotteryBelow::TITLE));
+    driver->advance(0.5);
+    screenshot(*driver, "jewel-shortage");
+    ASSERT_TRUE(driver->tap("ok"));
+    EXPECT_TRUE(driver->waitUntil("the age question", [&] {
+        for (engine::Node* node : testing_support::inDrawingOrder(driver->scene()))
+            if (dynamic_cast<shop::Confirm*>(node)) return true;
+        return false;
+    }));
+    EXPECT_EQ(driver->localServer().control().callsCarriedOut(), before);
 }
 
 // A draw the server could not carry out ends, after its error, in the way back to the title, which
