@@ -4,6 +4,7 @@
 
 #include "reversi/scene/frame/contents/PageMaker.h"
 #include "reversi/scene/frame/contents/lottery/Animation.h"
+#include "reversi/scene/frame/contents/lottery/Result.h"
 #include "reversi/scene/frame/contents/lottery/Top.h"
 
 namespace reversi::scene::frame::contents::lottery {
@@ -15,6 +16,11 @@ void RegisterPages() {
         return top;
     });
     PageMaker::Set(E_Page::LOTTERY_ANIMATION, [](const PageRequest&) -> BaseContent* { return Animation::create(); });
+    PageMaker::Set(E_Page::LOTTERY_RESULT, [](const PageRequest&) -> BaseContent* {
+        Result* result = Result::create();
+        if (result) result->prepare();
+        return result;
+    });
 }
 
 } // namespace reversi::scene::frame::contents::lottery

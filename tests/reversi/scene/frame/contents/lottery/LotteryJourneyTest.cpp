@@ -27,12 +27,14 @@
 #include "reversi/scene/frame/contents/PageMaker.h"
 #include "reversi/scene/frame/contents/lottery/Animation.h"
 #include "reversi/scene/frame/contents/lottery/Pages.h"
+#include "reversi/scene/frame/contents/lottery/Result.h"
 #include "reversi/scene/frame/contents/lottery/Top.h"
 #include "reversi/scene/frame/contents/lottery/dialog/LotteryBelow.h"
 #include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Confirm.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
+#include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
@@ -345,6 +347,58 @@ protected:
         return animation;
     }
 };
+
+// The coin reveal, which the frame opens for a draw's reply: every coin turns over, each new unit is born
+// and shown on its card, and a touch after the last coin returns to the lottery top.
+class LotteryResultTest : public LotteryDrawsTest {
+protected:
+    void drawAndOpenResult(const char* lottery) {
+        ASSERT_NO_FATAL_FAILURE(openLottery());
+        const int before = asker->answers;
+        ASSERT_TRUE(lib::orm::GameDataManager::GetInstance()->AsyncOrmData(
+            Top::COMMIT_CATEGORY, {asker.get(), &Asker::onAnswer},
+            {{"m_lottery_main_id", lottery}, {"version", "1"}, {"try_cnt", "1"}}));
+        ASSERT_TRUE(driver->settle([&] { return asker->answers > before; }));
+        ASSERT_TRUE(player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager());
+        auto* next = BaseLottery::NotificationLottery::create();
+        next->setToAction(Action::LOTTERY_RESULT);
+        auto* notification = util::CCNotificationManager::create();
+        notification->setCCNotificationData(BaseFrame::ID_LOTTERY, next);
+        // As a lottery page asks for it: the top fades out and the frame switches.
+        page<Top>()->postContentCCNotification(frame.get(), notification, true);
+        ASSERT_TRUE(waitForPage<Result>("the coin reveal"));
+    }
+};
+
+TEST_F(LotteryResultTest, EveryCoinTurnsOverAndATouchReturnsToTheLottery) {
+    ASSERT_NO_FATAL_FAILURE(drawAndOpenResult("2"));
+    Result* result = page<Result>();
+    for (int guard = 0; guard < 40 && result->getMode() != Result::E_Mode::AllOpen; ++guard) {
+        driver->waitUntil("a birth or the last coin", [&] { return result->getMode() != Result::E_Mode::Modal; });
+        if (result->getMode() != Result::E_Mode::WaitTouch) break;
+        if (guard == 0) screenshot(*driver, "result-birth");
+        ASSERT_TRUE(driver->tapAt({320, 480}));
+        driver->advance(1.0);
+        ASSERT_TRUE(driver->tapAt({320, 300})) << "closes the card";
+    }
+    ASSERT_EQ(result->getMode(), Result::E_Mode::AllOpen);
+    EXPECT_EQ(result->getCurrentIndex(), 11u);
+    EXPECT_TRUE(result->getNewArrivals().empty()) << "every new arrival was shown";
+    driver->advance(0.5);
+    screenshot(*driver, "result-coins");
+    ASSERT_TRUE(driver->tapAt({320, 480}));
+    EXPECT_TRUE(waitForPage<Top>("the lottery top again"));
+}
+
+TEST_F(LotteryResultTest, AOneUnitDrawShowsItsCardAndLeavesOnceItCloses) {
+    ASSERT_NO_FATAL_FAILURE(drawAndOpenResult("1"));
+    Result* result = page<Result>();
+    driver->advance(1.0);
+    EXPECT_EQ(result->getMode(), Result::E_Mode::Modal) << "the card is up: a touch under it must not leave";
+    screenshot(*driver, "result-card");
+    ASSERT_TRUE(driver->tapAt({320, 300}));
+    EXPECT_TRUE(waitForPage<Top>("the lottery top again"));
+}
 
 TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
     const std::int64_t units = unitCount();
