@@ -37,6 +37,8 @@ struct RoomMember {
     std::string name;
     std::array<std::int64_t, LEADING_UNITS> units{};
     std::array<std::int64_t, LEADING_UNITS> levels{};
+    // The deck the member plays the room's stage with.
+    std::uint32_t deckId = 0;
     std::shared_ptr<SocketPeer> peer;
     // False once the member's connection ended; the member stays in the list after the lock.
     bool connected = true;
@@ -54,7 +56,6 @@ public:
     E_RoomPhase phase = E_RoomPhase::Open;
     std::int64_t stageId = 0;
     std::int32_t multiPlayType = 0;
-    std::uint32_t deckId = 0;
     // Members in order of entry, the host first; never more than MAX_ROOM_MEMBERS.
     std::vector<RoomMember> members;
     // The 1-based member number of the friend leader (2 to 4), 0 when there is none.

@@ -52,12 +52,14 @@ std::optional<RoomMember> memberFrom(const SocketMessage& message) {
     const std::optional<std::string> name = textField(message.fields, "nick_name");
     const auto units = pairOf(message.fields, "m_unit_main_ids");
     const auto levels = pairOf(message.fields, "m_unit_levels");
-    if (!name || !units || !levels) return std::nullopt;
+    const auto deck = wholeNumber(message.fields, "deck_id");
+    if (!name || !units || !levels || !deck || *deck < 1 || *deck > MAX_DECK_ID) return std::nullopt;
     RoomMember member;
     member.playerId = message.playerId;
     member.name = cutAtCharacter(*name, MAX_MEMBER_NAME_BYTES);
     member.units = *units;
     member.levels = *levels;
+    member.deckId = static_cast<std::uint32_t>(*deck);
     member.peer = message.peer;
     return member;
 }

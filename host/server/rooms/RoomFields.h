@@ -32,6 +32,8 @@ inline std::string messageText(E_RoomMethod method, picojson::object fields = {}
 
 // The member number (1-based) of the first guest, the friend leader until the host chooses another.
 constexpr int FIRST_GUEST_NUMBER = 2;
+// Decks are numbered from 1 to this.
+constexpr std::int64_t MAX_DECK_ID = 5;
 // Longest name a roster carries, in bytes, so that four members fit one frame.
 constexpr std::size_t MAX_MEMBER_NAME_BYTES = 40;
 
@@ -39,7 +41,7 @@ constexpr std::size_t MAX_MEMBER_NAME_BYTES = 40;
 std::optional<std::int64_t> wholeNumber(const picojson::object& object, const char* key);
 // A text field, or nothing.
 std::optional<std::string> textField(const picojson::object& object, const char* key);
-// The sender as a member: "nick_name", "m_unit_main_ids" and "m_unit_levels" (two whole numbers each);
+// The sender as a member: "nick_name", "deck_id", "m_unit_main_ids" and "m_unit_levels" (two whole numbers each);
 // nothing when any is missing or ill-formed. A long name is cut at a character boundary.
 std::optional<RoomMember> memberFrom(const SocketMessage& message);
 

@@ -25,14 +25,12 @@ public:
         std::optional<RoomMember> host = memberFrom(message);
         const auto stage = wholeNumber(message.fields, "stage_id");
         const auto type = wholeNumber(message.fields, "multi_play_type");
-        const auto deck = wholeNumber(message.fields, "deck_id");
-        if (!host || !stage || !type || !deck) return refuse(message, E_ErrorCode::BadParameter);
+        if (!host || !stage || !type) return refuse(message, E_ErrorCode::BadParameter);
         if (registry_.roomOf(message.playerId)) return refuse(message, E_ErrorCode::RoomAlreadyEntered);
         const std::shared_ptr<Room> room = registry_.open(std::move(*host));
         std::lock_guard guard(room->lock);
         room->stageId = *stage;
         room->multiPlayType = static_cast<std::int32_t>(*type);
-        room->deckId = static_cast<std::uint32_t>(*deck);
         room->sendTo(message.playerId, messageText(RoomCreated, {{"room_id", picojson::value(room->id())}}));
     }
 
