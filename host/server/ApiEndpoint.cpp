@@ -91,7 +91,8 @@ ApiReply ApiEndpoint::carryOut(const api::Call& call, const std::string& categor
     Answer answer;
     try {
         SQLite::Transaction transaction(database_);
-        api::CallContext context{database_, form, std::move(player), answer, service, content_, std::time(nullptr)};
+        api::CallContext context{database_, form,     std::move(player),  answer,
+                                 service,   content_, std::time(nullptr), rooms_};
         recordTutorialDisped(context);
         if (context.player) store::regainLifePoints(database_, *context.player, context.now);
         call.run(context);
