@@ -17,6 +17,7 @@ using server_test::Tables;
 
 enum MailColumn : std::size_t { MAIL_ID = 0, MAIL_TYPE = 2, MAIL_STATUS = 3, OBJECT_TYPE = 11, OBJECT_NUM = 13 };
 enum MainColumn : std::size_t { MAIN_GOLD = 15 };
+constexpr std::int64_t ANNOUNCEMENT = 1;
 constexpr std::int64_t PRESENT = 2;
 constexpr std::int64_t READ = 2;
 constexpr std::int64_t OBJECT_UNIT = 1;
@@ -64,7 +65,15 @@ TEST_F(MailboxCalls, TheWelcomeMailComesOnceAndItsUnitIsGrantedOnce) {
     const std::optional<std::size_t> unitRow = presentOf(*first, OBJECT_UNIT);
     ASSERT_TRUE(unitRow);
     const std::int64_t mail = first->number(MAIL, MAIL_ID, *unitRow);
-    const std::size_t unitsBefore = harness.call(who, "service/start")->rows.at("v_player_unit").size();
+    // Reading the welcome note grants nothing, and tells how many units the box holds.
+    std::optional<std::size_t> noteRow;
+    for (std::size_t row = 0; row < mailCount; ++row)
+        if (first->number(MAIL, MAIL_TYPE, row) == ANNOUNCEMENT) noteRow = row;
+    ASSERT_TRUE(noteRow);
+    const auto read = open(first->number(MAIL, MAIL_ID, *noteRow));
+    ASSERT_TRUE(read && read->errorCode() == 0);
+    const std::size_t unitsBefore = read->rows.at("v_player_unit").size();
+    EXPECT_GT(unitsBefore, 0u);
 
     // Opened twice, as a page would after a lost answer: one unit, and the unit box comes with each answer.
     const auto granted = open(mail);
