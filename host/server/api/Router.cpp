@@ -25,6 +25,8 @@ void registerContinueCalls(Router& router);
 void registerShopCalls(Router& router);
 void registerLotteryCalls(Router& router);
 void registerRoomCalls(Router& router);
+void registerPartnerCalls(Router& router);
+void registerMailboxCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -38,6 +40,8 @@ void registerAllCalls(Router& router) {
     registerShopCalls(router);
     registerLotteryCalls(router);
     registerRoomCalls(router);
+    registerPartnerCalls(router);
+    registerMailboxCalls(router);
 }
 
 } // namespace server::api

@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/LifePointClock.h"
+#include "server/store/PartnerStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/PurchaseStore.h"
 #include "server/store/PlayerTransferStore.h"
@@ -40,6 +41,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createLoginBonusTables(*database);
     createResultTables(*database);
     createPurchaseTables(*database);
+    createPartnerTables(*database);
     return database;
 }
 
