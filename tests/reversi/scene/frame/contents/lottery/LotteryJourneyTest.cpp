@@ -86,6 +86,15 @@ void screenshot(GameDriver& driver, const std::string& name) {
         << name;
 }
 
+// Whether the analytics heard jewels spent on `name` ("gacha_1", "gacha_11").
+bool spentJewelsOn(const std::string& name) {
+    for (const std::string& call : device::Desktop::recordedCalls())
+        if (call.find("trackSpendWithCategory") != std::string::npos && call.find(name) != std::string::npos &&
+            call.find(name + "1") == std::string::npos)
+            return true;
+    return false;
+}
+
 class LotteryJourneyTest : public testing_support::InProcessDeviceTest, public ::testing::WithParamInterface<Journey> {
 protected:
     void SetUp() override {
@@ -286,6 +295,7 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
     EXPECT_EQ(unitCount(), units + 1);
     EXPECT_NE(playerColumn("tutorial_disped") & Top::TUTORIAL_LOTTERY, 0);
     EXPECT_NE(TutorialExperience::GetFirstGainedUnitId(), 0u);
+    EXPECT_TRUE(spentJewelsOn("gacha_1"));
 }
 
 class LotteryFailureTest : public LotteryJourneyTest {
@@ -423,11 +433,13 @@ TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     EXPECT_EQ(unitCount(), units + 11);
     EXPECT_EQ(playerColumn("free_jewel"), 0);
+    EXPECT_TRUE(spentJewelsOn("gacha_11"));
 }
 
 TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
     const std::int64_t units = unitCount();
     ASSERT_NO_FATAL_FAILURE(openLottery());
+    device::Desktop::clearRecordedCalls();
     EXPECT_TRUE(testing_support::findByText(page<Top>(), "7") != nullptr) << "the badge counts 1400 / 200";
     ASSERT_TRUE(driver->tap("button_friend_lottery"));
     ASSERT_TRUE(driver->waitForText("7回まわす"));
@@ -443,6 +455,12 @@ TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     EXPECT_EQ(unitCount(), units + 7);
     EXPECT_EQ(playerColumn("partner_point"), 0);
+    // Partner points are no jewels: nothing is reported as spent.
+    EXPECT_FALSE(spentJewelsOn("gacha_1") || spentJewelsOn("gacha_11"));
+    // The back key leads to the quests.
+    driver->advance(0.5);
+    driver->pressBack();
+    EXPECT_TRUE(waitForPage<quest::Quest>("the quest page again"));
 }
 
 // A tap that cannot draw asks nothing of the server: a full box offers to make room, a purse short of the
