@@ -38,6 +38,7 @@
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
+#include "support/LogCapture.h"
 #include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
@@ -131,6 +132,7 @@ protected:
         TutorialExperience::Reset();
     }
     void TearDown() override {
+        EXPECT_EQ(misses(), std::vector<std::string>{}) << "every file, frame and timeline the lottery names is there";
         frame = nullptr;
         asker = nullptr;
         driver.reset();
@@ -145,6 +147,14 @@ protected:
         InProcessDeviceTest::TearDown();
     }
     virtual float height() const { return GetParam().height; }
+    // The misses logged, but the footer's lit slot, which the frame asks for and does not bring.
+    std::vector<std::string> misses() const {
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines())
+            if (line.find("missing ") != std::string::npos && line.find("footer_slot_lit") == std::string::npos)
+                found.push_back(line);
+        return found;
+    }
     // What the player has before the session starts.
     virtual void beforeStart() {}
     void setPlayer(const char* column, std::int64_t value) const {
@@ -246,6 +256,7 @@ protected:
         ASSERT_TRUE(tapOnCover("deck"));
     }
 
+    testing_support::LogCapture log;
     testing_support::TempFolder folder;
     std::vector<std::string> pages;
     std::unique_ptr<GameDriver> driver;
