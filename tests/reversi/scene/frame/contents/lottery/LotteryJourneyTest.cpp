@@ -12,6 +12,7 @@
 
 #include "../../FrameOnly.h"
 #include "device/Desktop.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "lib/extension/http/HttpRequest.h"
@@ -133,6 +134,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(misses(), std::vector<std::string>{}) << "every file, frame and timeline the lottery names is there";
+        engine::wallclock::reset();
         frame = nullptr;
         asker = nullptr;
         driver.reset();
@@ -440,8 +442,13 @@ TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
     driver->advance(1.0);
     ASSERT_TRUE(driver->tapAt({320, 300}));
     EXPECT_EQ(animation->getTask(), Animation::E_TaskId::ResultIdle);
+    // Back more than five minutes after the list was asked for: the top asks again and is built from it.
+    engine::wallclock::advance(Top::LIST_INTERVAL_SECONDS + 1);
+    const int calls = driver->localServer().control().callsCarriedOut();
     ASSERT_TRUE(driver->tapAt({320, 150}));
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    ASSERT_TRUE(settleFor("the list again", [&] { return page<Top>()->getTopPanel() != nullptr; }));
+    EXPECT_EQ(driver->localServer().control().callsCarriedOut(), calls + 1);
     EXPECT_EQ(unitCount(), units + 11);
     EXPECT_EQ(playerColumn("free_jewel"), 0);
     EXPECT_TRUE(spentJewelsOn("gacha_11"));
@@ -462,8 +469,12 @@ TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
     EXPECT_EQ(animation->getInfo().wonCount, 7u);
     driver->advance(1.0);
     screenshot(*driver, "board-7");
+    const int calls = driver->localServer().control().callsCarriedOut();
     ASSERT_TRUE(driver->tapAt({320, 150}));
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    driver->advance(0.5);
+    EXPECT_NE(page<Top>()->getTopPanel(), nullptr);
+    EXPECT_EQ(driver->localServer().control().callsCarriedOut(), calls) << "within five minutes the list is kept";
     EXPECT_EQ(unitCount(), units + 7);
     EXPECT_EQ(playerColumn("partner_point"), 0);
     // Partner points are no jewels: nothing is reported as spent.
