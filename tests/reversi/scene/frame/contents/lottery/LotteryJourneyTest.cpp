@@ -302,6 +302,9 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
 
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     ASSERT_NO_FATAL_FAILURE(followTheDeckGuide());
+    // Nothing is left locked: the unit menu the deck guide opened takes the next tap.
+    driver->advance(0.5);
+    EXPECT_TRUE(driver->tap("menu_panel_list"));
 
     // One draw, charged once; the server has recorded the tutorial part.
     EXPECT_EQ(playerColumn("free_jewel"), jewels - 5);
