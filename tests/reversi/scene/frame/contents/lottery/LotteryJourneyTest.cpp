@@ -12,6 +12,7 @@
 
 #include "../../FrameOnly.h"
 #include "device/Desktop.h"
+#include "device/webview/DesktopWebView.h"
 #include "engine/core/WallClock.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
@@ -373,6 +374,31 @@ protected:
         return animation;
     }
 };
+
+TEST_F(LotteryDrawsTest, TheOddsPageOpensOnTheServerAndClosesThroughItsLink) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    device::webview::DesktopWebView& web = device::webview::DesktopWebView::instance();
+    // A page the web view will not fetch ends in the web view's error, and the top is free again.
+    ASSERT_TRUE(driver->tap("button_lottery_rate"));
+    ASSERT_TRUE(driver->waitForText("通信エラー"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    EXPECT_EQ(page<Top>()->getChildByTag(AbstractBaseScene::TAG_WAIT_ANIMATION), nullptr);
+    web.setAllowedBase(driver->localServer().address() + "/");
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("button_lottery_rate"));
+    ASSERT_TRUE(driver->waitForText("Close"));
+    screenshot(*driver, "odds-page");
+    web.tapLink("native://close");
+    ASSERT_TRUE(driver->waitUntil("the page closed", [&] { return !web.isShown(); }));
+    EXPECT_TRUE(driver->waitUntil("the wait cover gone", [&] {
+        return page<Top>()->getChildByTag(AbstractBaseScene::TAG_WAIT_ANIMATION) == nullptr;
+    }));
+    web.reset();
+    driver->advance(0.5);
+    EXPECT_TRUE(driver->tap("button_rare_lottery"));
+    EXPECT_TRUE(driver->waitForText("ガチャ確認"));
+}
 
 // The coin reveal, which the frame opens for a draw's reply: every coin turns over, each new unit is born
 // and shown on its card, and a touch after the last coin returns to the lottery top.
