@@ -12,7 +12,7 @@ struct Page {
     std::string_view body;
 };
 
-constexpr std::array<Page, 2> PAGES = {{
+constexpr std::array<Page, 3> PAGES = {{
     {"/webview/agreement/detail", "利用規約",
      "<p>This is the sample terms of use of the local server.</p>"
      "<p>1. Play fair and be kind to other players.</p>"
@@ -21,6 +21,9 @@ constexpr std::array<Page, 2> PAGES = {{
     {"/webview/announce/list", "お知らせ",
      "<p>Welcome to the local server.</p>"
      "<p>No announcements today.</p>"},
+    {"/webview/lottery/detail", "ガチャ詳細",
+     "<p>Rare Draw and Rare Draw x11: rarity 4, 20%; rarity 2, 80%.</p>"
+     "<p>Partner Draw: rarity 2, 100%, each of its five units alike.</p>"},
 }};
 
 std::string render(const Page& page) {

@@ -9,7 +9,6 @@
 #include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerLotteryAnimation.h"
-#include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 #include "reversi/unit/MasterUnitSingleton.h"
@@ -28,8 +27,6 @@ constexpr uint32_t RARE_SOUND_RARITY = 4;
 constexpr uint32_t ELEVEN = 11;
 constexpr int Z_DETAIL = 2;
 constexpr int Z_BLOCKER = 1;
-// The last short screen type: taller phones show the whole machine.
-constexpr int32_t LAST_SHORT_SCREEN = 3;
 constexpr int TAG_BIRTH_UNIT = 300;
 constexpr int TAG_RESULT_OK = 101;
 
@@ -164,11 +161,6 @@ void Animation::loadTextures() {
 
 void Animation::onFinishedAsyncLoadTexture(engine::Ref*) {
     if (task_ == E_TaskId::None) nextTask(E_TaskId::Start);
-}
-
-bool Animation::isShortScreen() const {
-    const int32_t type = native::PreferenceSingleton::GetInstance()->window.screenType;
-    return type >= 1 && type <= LAST_SHORT_SCREEN;
 }
 
 engine::Callback<void(engine::Node*)> Animation::onResolveSelector(const std::string& name) {

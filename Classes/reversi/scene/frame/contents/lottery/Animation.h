@@ -51,7 +51,6 @@ public:
     static constexpr int PAGE_PRIORITY = -4;
     static constexpr int BLOCKER_PRIORITY = -3;
     static constexpr int LOWERED_PRIORITY = -2;
-    static constexpr float SHORT_SCREEN_OFFSET = 88;
     static constexpr float SKIP_X = 420;
 
     enum class E_TaskId : int32_t {
@@ -150,7 +149,6 @@ private:
     void onDetailClosed(engine::Ref* payload);
     void showTouchParticle(const engine::Vec2& point);
     bool inSkipButton(const engine::Vec2& point) const;
-    bool isShortScreen() const;
 
     E_TaskId task_ = E_TaskId::None;
     bool entered_ = false;

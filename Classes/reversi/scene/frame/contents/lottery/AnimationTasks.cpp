@@ -60,7 +60,7 @@ void Animation::nextTask(E_TaskId task) {
 
 void Animation::startMachine() {
     holder_ = engine::Node::create();
-    holder_->setPosition({0, isShortScreen() ? -SHORT_SCREEN_OFFSET : 0});
+    holder_->setPosition({0, IsShortScreen() ? -SHORT_SCREEN_OFFSET : 0});
     addChild(holder_.get());
     const bool rare = info_.type == AnimationInfo::E_LotteryType::Rare;
     const std::string file = rare ? (info_.runaway ? "rare_3.ccbi" : "rare_2.ccbi") : "friend_1.ccbi";
@@ -96,7 +96,7 @@ void Animation::runMain() {
     if (!skip) return;
     skip_ = skip;
     skip->setAnchorPoint({0, 0});
-    const float top = designScreenSize().height + (isShortScreen() ? SHORT_SCREEN_OFFSET : 0);
+    const float top = designScreenSize().height + (IsShortScreen() ? SHORT_SCREEN_OFFSET : 0);
     skip->setPosition({SKIP_X, top - skip->getContentSize().height});
     main_->addChild(skip);
     const engine::Rect box = skip->getBoundingBox();
@@ -326,12 +326,7 @@ void Animation::finish() {
     engine::RefPtr<Animation> alive(this);
     if (detail_) detail_->removeFromParent();
     detail_ = nullptr;
-    auto* next = NotificationLottery::create();
-    next->setToAction(Action::LOTTERY_TOP);
-    next->setFromAction(Action::LOTTERY_ANIMATION);
-    util::CCNotificationManager* notification = util::CCNotificationManager::create();
-    notification->setCCNotificationData(BaseFrame::ID_LOTTERY, next);
-    postContentCCNotification(getPostTarget(), notification, false);
+    postLotteryPage(Action::LOTTERY_TOP, Action::LOTTERY_ANIMATION, false);
 }
 
 } // namespace reversi::scene::frame::contents::lottery

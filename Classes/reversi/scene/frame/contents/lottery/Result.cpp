@@ -16,7 +16,6 @@
 #include "lib/extension/util/GameFont.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "lib/orm/GameDataManager.h"
-#include "platform/native/PreferenceSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
@@ -39,8 +38,6 @@ constexpr const char* COMA_SHEET = "production/lottery/animation/Published-iOS/g
 constexpr size_t FULL_PANEL_FROM = 11;
 constexpr uint32_t TOP_RARITY = 6;
 constexpr uint32_t RARE_SOUND_FROM = 4;
-constexpr int32_t LAST_SHORT_SCREEN = 3;
-constexpr float SHORT_SCREEN_OFFSET = 88;
 constexpr int TAG_COIN_BACK = 1;
 constexpr int TAG_COIN_FRONT = 2;
 constexpr int TAG_MARK = 3;
@@ -96,8 +93,7 @@ void Result::prepare() {
     for (lib::orm::BaseOrm* row : data->GetTempOrmData(OBJECT_TABLE))
         if (const auto* object = dynamic_cast<const lib::orm::VObjectLottery*>(row)) objects_.push_back(*object);
     holder_ = engine::Node::create();
-    const int32_t screen = native::PreferenceSingleton::GetInstance()->window.screenType;
-    holder_->setPosition({0, screen >= 1 && screen <= LAST_SHORT_SCREEN ? -SHORT_SCREEN_OFFSET : 0});
+    holder_->setPosition({0, IsShortScreen() ? -SHORT_SCREEN_OFFSET : 0});
     // Above the coins' layout, which covers the page.
     addChild(holder_.get(), Z_HOLDER);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(COMA_SHEET);

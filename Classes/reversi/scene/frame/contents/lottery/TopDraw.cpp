@@ -195,12 +195,7 @@ void Top::onDrawn() {
 }
 
 void Top::onDrawFadeOutEnd(engine::Node*, void*) {
-    auto* next = NotificationLottery::create();
-    next->setToAction(Action::LOTTERY_ANIMATION);
-    next->setFromAction(Action::LOTTERY_TOP);
-    util::CCNotificationManager* notification = util::CCNotificationManager::create();
-    notification->setCCNotificationData(BaseFrame::ID_LOTTERY, next);
-    postContentCCNotification(getPostTarget(), notification, false);
+    postLotteryPage(Action::LOTTERY_ANIMATION, Action::LOTTERY_TOP, false);
 }
 
 // Only jewels are reported as spent jewels.

@@ -12,6 +12,8 @@
 
 #include "../../FrameOnly.h"
 #include "device/Desktop.h"
+#include "device/webview/DesktopWebView.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "lib/extension/http/HttpRequest.h"
@@ -38,6 +40,7 @@
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
+#include "support/LogCapture.h"
 #include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
@@ -86,6 +89,15 @@ void screenshot(GameDriver& driver, const std::string& name) {
         << name;
 }
 
+// Whether the analytics heard jewels spent on `name` ("gacha_1", "gacha_11").
+bool spentJewelsOn(const std::string& name) {
+    for (const std::string& call : device::Desktop::recordedCalls())
+        if (call.find("trackSpendWithCategory") != std::string::npos && call.find(name) != std::string::npos &&
+            call.find(name + "1") == std::string::npos)
+            return true;
+    return false;
+}
+
 class LotteryJourneyTest : public testing_support::InProcessDeviceTest, public ::testing::WithParamInterface<Journey> {
 protected:
     void SetUp() override {
@@ -122,6 +134,8 @@ protected:
         TutorialExperience::Reset();
     }
     void TearDown() override {
+        EXPECT_EQ(misses(), std::vector<std::string>{}) << "every file, frame and timeline the lottery names is there";
+        engine::wallclock::reset();
         frame = nullptr;
         asker = nullptr;
         driver.reset();
@@ -136,6 +150,14 @@ protected:
         InProcessDeviceTest::TearDown();
     }
     virtual float height() const { return GetParam().height; }
+    // The misses logged, but the footer's lit slot, which the frame asks for and does not bring.
+    std::vector<std::string> misses() const {
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines())
+            if (line.find("missing ") != std::string::npos && line.find("footer_slot_lit") == std::string::npos)
+                found.push_back(line);
+        return found;
+    }
     // What the player has before the session starts.
     virtual void beforeStart() {}
     void setPlayer(const char* column, std::int64_t value) const {
@@ -237,6 +259,7 @@ protected:
         ASSERT_TRUE(tapOnCover("deck"));
     }
 
+    testing_support::LogCapture log;
     testing_support::TempFolder folder;
     std::vector<std::string> pages;
     std::unique_ptr<GameDriver> driver;
@@ -280,12 +303,16 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
 
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     ASSERT_NO_FATAL_FAILURE(followTheDeckGuide());
+    // Nothing is left locked: the unit menu the deck guide opened takes the next tap.
+    driver->advance(0.5);
+    EXPECT_TRUE(driver->tap("menu_panel_list"));
 
     // One draw, charged once; the server has recorded the tutorial part.
     EXPECT_EQ(playerColumn("free_jewel"), jewels - 5);
     EXPECT_EQ(unitCount(), units + 1);
     EXPECT_NE(playerColumn("tutorial_disped") & Top::TUTORIAL_LOTTERY, 0);
     EXPECT_NE(TutorialExperience::GetFirstGainedUnitId(), 0u);
+    EXPECT_TRUE(spentJewelsOn("gacha_1"));
 }
 
 class LotteryFailureTest : public LotteryJourneyTest {
@@ -347,6 +374,31 @@ protected:
         return animation;
     }
 };
+
+TEST_F(LotteryDrawsTest, TheOddsPageOpensOnTheServerAndClosesThroughItsLink) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    device::webview::DesktopWebView& web = device::webview::DesktopWebView::instance();
+    // A page the web view will not fetch ends in the web view's error, and the top is free again.
+    ASSERT_TRUE(driver->tap("button_lottery_rate"));
+    ASSERT_TRUE(driver->waitForText("通信エラー"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    EXPECT_EQ(page<Top>()->getChildByTag(AbstractBaseScene::TAG_WAIT_ANIMATION), nullptr);
+    web.setAllowedBase(driver->localServer().address() + "/");
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("button_lottery_rate"));
+    ASSERT_TRUE(driver->waitForText("Close"));
+    screenshot(*driver, "odds-page");
+    web.tapLink("native://close");
+    ASSERT_TRUE(driver->waitUntil("the page closed", [&] { return !web.isShown(); }));
+    EXPECT_TRUE(driver->waitUntil("the wait cover gone", [&] {
+        return page<Top>()->getChildByTag(AbstractBaseScene::TAG_WAIT_ANIMATION) == nullptr;
+    }));
+    web.reset();
+    driver->advance(0.5);
+    EXPECT_TRUE(driver->tap("button_rare_lottery"));
+    EXPECT_TRUE(driver->waitForText("ガチャ確認"));
+}
 
 // The coin reveal, which the frame opens for a draw's reply: every coin turns over, each new unit is born
 // and shown on its card, and a touch after the last coin returns to the lottery top.
@@ -419,15 +471,22 @@ TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
     driver->advance(1.0);
     ASSERT_TRUE(driver->tapAt({320, 300}));
     EXPECT_EQ(animation->getTask(), Animation::E_TaskId::ResultIdle);
+    // Back more than five minutes after the list was asked for: the top asks again and is built from it.
+    engine::wallclock::advance(Top::LIST_INTERVAL_SECONDS + 1);
+    const int calls = driver->localServer().control().callsCarriedOut();
     ASSERT_TRUE(driver->tapAt({320, 150}));
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    ASSERT_TRUE(settleFor("the list again", [&] { return page<Top>()->getTopPanel() != nullptr; }));
+    EXPECT_EQ(driver->localServer().control().callsCarriedOut(), calls + 1);
     EXPECT_EQ(unitCount(), units + 11);
     EXPECT_EQ(playerColumn("free_jewel"), 0);
+    EXPECT_TRUE(spentJewelsOn("gacha_11"));
 }
 
 TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
     const std::int64_t units = unitCount();
     ASSERT_NO_FATAL_FAILURE(openLottery());
+    device::Desktop::clearRecordedCalls();
     EXPECT_TRUE(testing_support::findByText(page<Top>(), "7") != nullptr) << "the badge counts 1400 / 200";
     ASSERT_TRUE(driver->tap("button_friend_lottery"));
     ASSERT_TRUE(driver->waitForText("7回まわす"));
@@ -439,10 +498,20 @@ TEST_F(LotteryDrawsTest, ThePartnerDrawRunsAsOftenAsThePointsAllow) {
     EXPECT_EQ(animation->getInfo().wonCount, 7u);
     driver->advance(1.0);
     screenshot(*driver, "board-7");
+    const int calls = driver->localServer().control().callsCarriedOut();
     ASSERT_TRUE(driver->tapAt({320, 150}));
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+    driver->advance(0.5);
+    EXPECT_NE(page<Top>()->getTopPanel(), nullptr);
+    EXPECT_EQ(driver->localServer().control().callsCarriedOut(), calls) << "within five minutes the list is kept";
     EXPECT_EQ(unitCount(), units + 7);
     EXPECT_EQ(playerColumn("partner_point"), 0);
+    // Partner points are no jewels: nothing is reported as spent.
+    EXPECT_FALSE(spentJewelsOn("gacha_1") || spentJewelsOn("gacha_11"));
+    // The back key leads to the quests.
+    driver->advance(0.5);
+    driver->pressBack();
+    EXPECT_TRUE(waitForPage<quest::Quest>("the quest page again"));
 }
 
 // A tap that cannot draw asks nothing of the server: a full box offers to make room, a purse short of the
