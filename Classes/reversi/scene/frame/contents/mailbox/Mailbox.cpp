@@ -31,12 +31,6 @@ const engine::Color3B WHITE{255, 255, 255};
 
 Mailbox* Mailbox::create() { return engine::makeAutoreleased<Mailbox>(); }
 
-bool Mailbox::init() {
-    if (!PartnerPage::init()) return false;
-    setBasePage(this);
-    return true;
-}
-
 void Mailbox::postHttp() {
     request_ = E_Request::List;
     if (!lib::orm::GameDataManager::GetInstance()->AsyncOrmData("mailbox/top", {this, &Mailbox::partnerHttpCallback},

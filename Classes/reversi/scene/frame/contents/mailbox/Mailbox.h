@@ -25,7 +25,6 @@ public:
     enum E_ObjectType : uint32_t { OBJECT_UNIT = 1, OBJECT_GOLD = 3, OBJECT_JEWEL = 4, OBJECT_PARTNER_POINT = 5 };
 
     static Mailbox* create();
-    bool init() override;
     void getTexturePaths() override {}
     void postHttp() override;
     void onEnter() override;

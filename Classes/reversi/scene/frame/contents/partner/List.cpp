@@ -23,12 +23,6 @@ constexpr const char* PARTNER_TABLE = "v_player_partner";
 
 List* List::create() { return engine::makeAutoreleased<List>(); }
 
-bool List::init() {
-    if (!PartnerPage::init()) return false;
-    setBasePage(this);
-    return true;
-}
-
 void List::getTexturePaths() { addLayoutTextures({LAYOUT, PANEL_LAYOUT}); }
 
 void List::postHttp() {

@@ -23,7 +23,6 @@ public:
     static constexpr float UNIT_FADE_SECONDS = 0.3f;
 
     static List* create();
-    bool init() override;
     void getTexturePaths() override;
     // Asks for the partners; the page may show as soon as any answer has come.
     void postHttp() override;

@@ -68,6 +68,7 @@ void Search::coverInputField() {
     input_->setName("input_partner_id");
     input_->setPosition(field->convertToWorldSpaceAR({0, 0}));
     input_->setFont(native::PreferenceSingleton::GAME_FONT_NAME, field->getFontSize());
+    input_->setFontColor(field->getColor());
     input_->setTouchPriority(EDIT_BOX_TOUCH_PRIORITY);
     input_->setInputMode(engine::E_EditBoxInputMode::Numeric);
     input_->setMaxLength(ID_LENGTH);

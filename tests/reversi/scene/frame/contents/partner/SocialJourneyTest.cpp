@@ -41,6 +41,7 @@ TEST_P(SocialJourneyTest, SearchRequestAcceptByMailBothListsThenDissolve) {
     ASSERT_NE(search, nullptr);
     shoot("search");
     typeId(search, other.uniqueText());
+    shoot("search-typed");
     ASSERT_TRUE(tapText("Search"));
     ASSERT_TRUE(showsPart("このユーザーにフレンド申請しますか？")) << testing_support::describeTree(stage());
     shoot("search-confirm");
@@ -82,6 +83,7 @@ TEST_P(SocialJourneyTest, SearchRequestAcceptByMailBothListsThenDissolve) {
     engine::Node* remove = testing_support::findByText(rows[0], "削除");
     ASSERT_NE(remove, nullptr);
     tapAt(centreOf(remove->getParent()));
+    steps(DIALOG_FRAMES);
     ASSERT_TRUE(showsPart("フレンドを削除しますか？")) << testing_support::describeTree(stage());
     shoot("list-dissolve");
     ASSERT_TRUE(tapText("はい"));

@@ -4,6 +4,9 @@
 // live on that server; the game acts for one at a time (`become`), as a device would after a restart.
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -38,6 +41,7 @@
 #include "reversi/scene/frame/contents/partner/Pages.h"
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "server/LocalServer.h"
+#include "server/store/Database.h"
 #include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
@@ -123,6 +127,8 @@ protected:
         asker_ = Asker::create();
         other = newPlayer();
         me = newPlayer();
+        name(other, "Briony");
+        name(me, "Aster");
         become(me);
         RegisterPages();
         mailbox::RegisterPages();
@@ -183,6 +189,14 @@ protected:
         ask("service/initialize");
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? Player{main->getIdentifier(), main->getUniqueId()} : Player{};
+    }
+    // Players name themselves on their first start; these two skipped it.
+    void name(const Player& player, const char* nickName) {
+        auto database = server::store::openDatabase(root_ / "server");
+        SQLite::Statement rename(*database, "UPDATE player SET nick_name = ? WHERE identifier = ?");
+        rename.bind(1, nickName);
+        rename.bind(2, player.identifier);
+        rename.exec();
     }
     // The game acts for `player` from now on, with that player's units.
     void become(const Player& player) {
