@@ -1,8 +1,13 @@
 // The mailbox's presents and its way through failures, by touches in the frame: a unit present joins the
 // unit list once and reopening it sends nothing; the bulk delete takes the read mail.
+#include <ctime>
+
 #include "SocialStage.h"
 #include "reversi/scene/frame/contents/mailbox/Mailbox.h"
 #include "reversi/scene/frame/contents/mailbox/parts/MailKinds.h"
+#include "server/store/PartnerStore.h"
+#include "server/store/PlayerStore.h"
+#include "server/store/ResultStore.h"
 
 namespace reversi::scene::frame::contents::partners {
 namespace {
@@ -99,6 +104,65 @@ TEST_P(MailboxPresentTest, GoldRefreshesTheHeaderAtOnce) {
     const uint32_t now = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getGold();
     EXPECT_GT(now, gold);
     EXPECT_TRUE(showsPart(std::to_string(now))) << testing_support::describeTree(frame()->getUpperMenu());
+}
+
+TEST_P(MailboxPresentTest, AnAnswerThatCannotBeTrustedIsToldAndThePresentIsStillGrantedOnce) {
+    Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
+    ASSERT_NE(box, nullptr);
+    unsigned master = 0;
+    for (const lib::orm::VPlayerMailbox& mail : box->getMail())
+        if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+    const std::size_t before = unitsOf(master);
+    parts::PresentMail* cell = showPresent(box, Mailbox::OBJECT_UNIT);
+    ASSERT_NE(cell, nullptr);
+    tapButton(cell, cell->getButton());
+    // The server grants it, but its answer arrives spoiled: the player is told, and nothing of it is read.
+    server_.control().corruptNextAnswer();
+    ASSERT_TRUE(tapText("受け取る"));
+    EXPECT_TRUE(shows("通信エラー")) << testing_support::describeTree(stage());
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(unitsOf(master), before);
+    // Asked again, the server sends the box with the one unit it granted.
+    cell = showPresent(box, Mailbox::OBJECT_UNIT);
+    ASSERT_NE(cell, nullptr);
+    tapButton(cell, cell->getButton());
+    ASSERT_TRUE(tapText("受け取る"));
+    EXPECT_EQ(unitsOf(master), before + 1);
+}
+
+TEST_P(MailboxPresentTest, AFullListRefusesTheAcceptanceWithWhoseListItIs) {
+    auto database = server::store::openDatabase(root_ / "server");
+    // The other player's request, as it arrives.
+    server::store::putPartnerRequest(*database, other.uniqueId - server::store::UNIQUE_ID_BASE,
+                                     me.uniqueId - server::store::UNIQUE_ID_BASE);
+    server::store::Mail application;
+    application.playerId = me.uniqueId - server::store::UNIQUE_ID_BASE;
+    application.type = server::store::E_MailType::Application;
+    application.title = "Partner request";
+    application.fromPlayerId = other.uniqueId - server::store::UNIQUE_ID_BASE;
+    server::store::putMail(*database, application, std::time(nullptr));
+    const struct {
+        const char* whoseFull;
+        const char* text;
+    } cases[] = {
+        {"me",
+         "フレンドリストが上限に達しています。\nフレンドを整理するか、レベルアップでフレンドリストが一定数増えます。"},
+        {"other", "相手のフレンドリストが上限に達しています。"}};
+    Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
+    ASSERT_NE(box, nullptr);
+    for (const auto& one : cases) {
+        SQLite::Statement full(*database,
+                               "UPDATE player SET partner_capacity = CASE WHEN identifier = ? THEN 0 ELSE 20 END");
+        full.bind(1, std::string(one.whoseFull) == "me" ? me.identifier : other.identifier);
+        full.exec();
+        std::vector<parts::PartnerApplyMail*> found = all<parts::PartnerApplyMail>(box);
+        ASSERT_EQ(found.size(), 1u) << one.whoseFull;
+        tapButton(found[0], found[0]->getOkButton());
+        ASSERT_TRUE(tapText("はい"));
+        EXPECT_TRUE(shows(one.text)) << one.whoseFull << testing_support::describeTree(stage());
+        ASSERT_TRUE(tapText("OK"));
+        EXPECT_EQ(all<parts::PartnerApplyMail>(box).size(), 1u) << one.whoseFull;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, MailboxPresentTest, ::testing::Values(960.0f, 1138.0f));
