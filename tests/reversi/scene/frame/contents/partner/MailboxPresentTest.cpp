@@ -3,7 +3,10 @@
 #include <ctime>
 
 #include "SocialStage.h"
+#include "reversi/scene/frame/CCNotificationUnit.h"
+#include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/mailbox/Mailbox.h"
+#include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/mailbox/parts/MailKinds.h"
 #include "server/store/PartnerStore.h"
 #include "server/store/PlayerStore.h"
@@ -163,6 +166,27 @@ TEST_P(MailboxPresentTest, AFullListRefusesTheAcceptanceWithWhoseListItIs) {
         ASSERT_TRUE(tapText("OK"));
         EXPECT_EQ(all<parts::PartnerApplyMail>(box).size(), 1u) << one.whoseFull;
     }
+}
+
+TEST_P(MailboxPresentTest, OpenedFromTheQuestTopItGoesBackThere) {
+    CCNotificationPartner* payload = CCNotificationPartner::create();
+    payload->toAction = Action::PARTNER_MAILBOX;
+    payload->fromAction = Action::QUEST_TOP;
+    util::CCNotificationManager* notification = util::CCNotificationManager::create();
+    notification->setCCNotificationData(PartnerMenu::NOTIFICATION_ID, payload);
+    // As the quest top asks: while it fades out.
+    for (const auto& child : frame()->getChildren())
+        if (auto* page = dynamic_cast<BaseContent*>(child.get()); page && page->isVisible()) {
+            page->postContentCCNotification(frame(), notification, true);
+            break;
+        }
+    Mailbox* box = waitForPage<Mailbox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(tapNamed(box, "button_back"));
+    FramePage* quest = waitForPage<FramePage>();
+    ASSERT_NE(quest, nullptr) << testing_support::describeTree(frame());
+    EXPECT_EQ(quest->getRequest().page, E_Page::QUEST);
+    EXPECT_FALSE(frame()->getPartnerMenu()->isShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, MailboxPresentTest, ::testing::Values(960.0f, 1138.0f));

@@ -3,6 +3,7 @@
 // Each page is drawn at both design heights along the way.
 #include "SocialStage.h"
 #include "engine/text/Label.h"
+#include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 #include "reversi/scene/frame/contents/mailbox/Mailbox.h"
 #include "reversi/scene/frame/contents/mailbox/parts/MailKinds.h"
 #include "reversi/scene/frame/contents/partner/Invite.h"
@@ -80,6 +81,16 @@ TEST_P(SocialJourneyTest, SearchRequestAcceptByMailBothListsThenDissolve) {
     shoot("list");
     std::vector<parts::Partner*> rows = all<parts::Partner>(list);
     ASSERT_EQ(rows.size(), 1u);
+    // A touch on the partner's unit shows it whole; a touch beside it closes it again.
+    engine::Node* unit = rows[0]->getChildren().empty() ? nullptr : rows[0]->getChildren().front().get();
+    ASSERT_NE(unit, nullptr);
+    tapAt(centreOf(unit));
+    steps(90);
+    ASSERT_EQ(all<lottery::modal::NewArrivalUnit>(list).size(), 1u) << testing_support::describeTree(list);
+    shoot("list-unit");
+    tapAt({40, 400});
+    steps(90);
+    EXPECT_TRUE(all<lottery::modal::NewArrivalUnit>(list).empty());
     engine::Node* remove = testing_support::findByText(rows[0], "削除");
     ASSERT_NE(remove, nullptr);
     tapAt(centreOf(remove->getParent()));
