@@ -126,6 +126,13 @@ TEST_P(SocialJourneyTest, AnIdThatNoPlayerHasOrNotNineDigitsFindsNobody) {
     typeId(search, me.uniqueText());
     ASSERT_TRUE(tapText("Search"));
     EXPECT_TRUE(shows("該当するプレイヤーが見つかりませんでした。"));
+    ASSERT_TRUE(tapText("OK"));
+    // An answer that cannot be trusted is told, not passed over.
+    typeId(search, other.uniqueText());
+    server_.control().corruptNextAnswer();
+    ASSERT_TRUE(tapText("Search"));
+    EXPECT_TRUE(shows("通信エラー")) << testing_support::describeTree(stage());
+    EXPECT_FALSE(showsPart("このユーザーにフレンド申請しますか？"));
 }
 
 TEST_P(SocialJourneyTest, TheInvitationShowsTheIdAndTheRewards) {
