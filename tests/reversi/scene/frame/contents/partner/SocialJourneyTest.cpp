@@ -143,6 +143,14 @@ TEST_P(SocialJourneyTest, TheInvitationShowsTheIdAndTheRewards) {
     shoot("invite");
     ASSERT_TRUE(tapText("Copy"));
     shoot("invite-copied");
+    // The sample texts hold the id in their one place for it.
+    ASSERT_TRUE(tapText("LINE"));
+    ASSERT_TRUE(tapText("Mail"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0].find("line.me"), std::string::npos);
+    EXPECT_NE(opened[0].find(me.uniqueText()), std::string::npos) << opened[0];
+    EXPECT_EQ(opened[0].find("%25s"), std::string::npos) << opened[0];
+    EXPECT_NE(opened[1].find(me.uniqueText()), std::string::npos) << opened[1];
     ASSERT_TRUE(tapNamed(invite, "button_back"));
     EXPECT_TRUE(partnerMenuShows());
 }

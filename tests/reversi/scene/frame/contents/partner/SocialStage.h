@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "GameConstants.h"
+#include "device/Desktop.h"
+#include "device/jni/InProcessVm.h"
+#include "engine/jni/JniHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
@@ -97,7 +100,12 @@ protected:
         display_ = look::openSurface(GetParam());
         if (!display_) GTEST_SKIP() << "no off-screen GL surface";
         root_ = folder_.path();
-        for (const char* dir : {"client", "server", "content"}) fs::create_directories(root_ / dir);
+        for (const char* dir : {"client", "server", "content", "device"}) fs::create_directories(root_ / dir);
+        // The desktop's device side; the addresses the share dialogs would open are kept.
+        device::DesktopSettings desktop;
+        desktop.dataDir = (root_ / "device").string();
+        device::Desktop::install(desktop);
+        device::Desktop::setOpener([this](const std::string& url) { opened.push_back(url); });
         const auto copy = [&](const char* part, const char* to) {
             fs::create_directories((root_ / to / part).parent_path());
             fs::copy(assets / part, root_ / to / part,
@@ -149,6 +157,9 @@ protected:
         asker_ = nullptr;
         engine::network::HttpClient::destroyInstance();
         server_.stop();
+        device::Desktop::setOpener({});
+        device::jni::InProcessVm::instance().clear();
+        engine::jni::setJavaVM(nullptr);
         UpperMenu::Destroy();
         PageMaker::Destroy();
         common::ListScrollObserverSingleton::Destroy();
@@ -295,6 +306,7 @@ protected:
     engine::RefPtr<BaseFrame> frame_;
     Player me;
     Player other;
+    std::vector<std::string> opened;
 };
 
 } // namespace reversi::scene::frame::contents::partners::fixtures
