@@ -53,6 +53,7 @@ std::unique_ptr<lib::orm::VPlayerUnit> playerUnit(unsigned id, unsigned master, 
     unit->setAttack(120 + level * 5);
     unit->setRecovery(40 + level);
     unit->setCost(4);
+    unit->setLevelFactor(100);
     return unit;
 }
 
