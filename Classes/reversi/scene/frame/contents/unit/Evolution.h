@@ -44,6 +44,8 @@ public:
     static constexpr float COUNT_Y = -45;
     static constexpr float SLIDE_DISTANCE = 800;
     static constexpr float SLIDE_SECONDS = 0.2f;
+    // A unit's card opens between a fade out and in of this length.
+    static constexpr float DETAIL_FADE_SECONDS = 0.3f;
 
     static Evolution* create();
     void prepare(std::unique_ptr<scene::PrepareData> data) override;

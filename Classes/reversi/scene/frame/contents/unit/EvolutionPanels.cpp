@@ -205,12 +205,12 @@ void Evolution::onImageTouched(engine::Ref* sender, engine::ui::E_TouchEventType
     if (type != TOUCH_ENDED || !image || leaving_ || requesting_) return;
     playDecisionSound();
     if (image == findWidget(findWidget(root_.get(), "panel_base_unit"), "image_unit")) {
-        fadeOutIn(PageSelector::weak(this, &Evolution::showOwnedDetail), {}, 0);
+        fadeOutIn(PageSelector::weak(this, &Evolution::showOwnedDetail), {}, DETAIL_FADE_SECONDS);
         return;
     }
     touchedMasterId_ = static_cast<unsigned>(image->getTag());
     setPageTouches(false);
-    fadeOutIn(PageSelector([this] { showMasterDetail(touchedMasterId_, ID_DETAIL_CLOSED); }), {}, 0);
+    fadeOutIn(PageSelector([this] { showMasterDetail(touchedMasterId_, ID_DETAIL_CLOSED); }), {}, DETAIL_FADE_SECONDS);
 }
 
 void Evolution::onMaterialTouched(engine::Ref* sender, engine::ui::E_TouchEventType type) {
@@ -219,7 +219,7 @@ void Evolution::onMaterialTouched(engine::Ref* sender, engine::ui::E_TouchEventT
     playDecisionSound();
     touchedMasterId_ = static_cast<unsigned>(picture->getTag());
     setPageTouches(false);
-    fadeOutIn(PageSelector([this] { showMasterDetail(touchedMasterId_, ID_DETAIL_CLOSED); }), {}, 0);
+    fadeOutIn(PageSelector([this] { showMasterDetail(touchedMasterId_, ID_DETAIL_CLOSED); }), {}, DETAIL_FADE_SECONDS);
 }
 
 void Evolution::showOwnedDetail() {

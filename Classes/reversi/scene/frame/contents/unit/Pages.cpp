@@ -8,6 +8,7 @@
 #include "reversi/scene/frame/contents/unit/Detail.h"
 #include "reversi/scene/frame/contents/unit/Evolution.h"
 #include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/scene/frame/contents/unit/Sale.h"
 #include "reversi/unit/ViewUnitConverterSingleton.h"
 
 namespace reversi::scene::frame::contents::unit {
@@ -68,6 +69,14 @@ void RegisterPages() {
     PageMaker::Set(E_Page::UNIT_DETAIL, makeDetail);
     PageMaker::Set(E_Page::UNIT_COMPOSITE, makeComposite);
     PageMaker::Set(E_Page::UNIT_EVOLUTION, makeEvolution);
+    PageMaker::Set(E_Page::UNIT_SALE, [](const PageRequest& request) -> BaseContent* {
+        Sale* page = Sale::create();
+        if (!page) return nullptr;
+        auto data = std::make_unique<Sale::PrepareData>();
+        data->unitIds = request.unitIds;
+        page->prepare(std::move(data));
+        return page;
+    });
     PageMaker::Set(E_Page::UNIT_COLLECTION_BOOK,
                    [](const PageRequest&) -> BaseContent* { return CollectionBook::create(); });
     PageMaker::Set(E_Page::UNIT_LIST, [](const PageRequest& request) -> BaseContent* {

@@ -9,8 +9,10 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
 #include "lib/orm/VUnitComposite.h"
+#include "lib/orm/VUnitCompositeUnitStatus.h"
 #include "reversi/scene/Action.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 #include "reversi/scene/frame/contents/unit/parts/CompositeAnimation.h"
 
 namespace reversi::scene::frame::contents::unit {
@@ -19,6 +21,7 @@ namespace {
 using fixtures::BASE_MASTER;
 using fixtures::MATERIAL_MASTER;
 using parts::CompositeAnimation;
+using player::data::unit::UnitSingleton;
 using E_Phase = CompositeAnimation::E_Phase;
 
 std::string textOf(engine::ui::Widget* root, const std::string& name) {
@@ -111,6 +114,18 @@ TEST_F(CompositeJourneyTest, ThePreviewIsWhatTheServerDoesAndEachLevelPlaysOneEf
     EXPECT_EQ(summary->getAfterLevel(), 14u);
     ASSERT_EQ(gained, 4) << "the fixture passes several levels";
 
+    // Right after the first level-up the window shows that level's own row, and the gain over the one before.
+    for (int frame = 0; frame < 1200 && animation() && animation()->getLevelUpsShown() == 0; ++frame) frames(1);
+    ASSERT_EQ(animation()->getLevelUpsShown(), 1);
+    const auto rows = lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_unit_composite_unit_status");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(gained + 2)) << "from the level before to one above the last";
+    const auto* first = dynamic_cast<const lib::orm::VUnitCompositeUnitStatus*>(rows[0]);
+    const auto* second = dynamic_cast<const lib::orm::VUnitCompositeUnitStatus*>(rows[1]);
+    const std::vector<std::string> levelled = animation()->getWindowTexts();
+    EXPECT_EQ(levelled[0], std::to_string(second->getLevel()));
+    EXPECT_EQ(levelled[2], std::to_string(second->getHp()));
+    EXPECT_EQ(levelled[8], "p" + std::to_string(second->getHp() - first->getHp()));
+
     runUntil(E_Phase::Waiting);
     EXPECT_EQ(animation()->getLevelUpsShown(), gained);
     EXPECT_EQ(animation()->countWindows(), 1);
@@ -158,6 +173,31 @@ TEST_F(CompositeJourneyTest, ASkipInAnyPhaseEndsOnTheSameWindow) {
         page = nullptr;
         frames(2);
     }
+}
+
+// A material made a favourite on its card, opened by a long press, leaves the slots: a favourite is never used.
+TEST_F(CompositeJourneyTest, AMaterialMadeAFavouriteOnItsCardLeavesTheSlots) {
+    giveFusion();
+    open({base, same, other});
+    engine::ui::Widget* slot = findWidget(page->getLayout(), "layer_material_1");
+    ASSERT_NE(slot, nullptr);
+    const engine::Vec2 at = slot->convertToWorldSpace({50, 50});
+    touches().touchBegan(0, at);
+    seconds(0.4f);
+    touches().touchEnded(0, at);
+    seconds(0.5f);
+    EXPECT_TRUE(recorder->posts.empty()) << "a long press shows the unit and leads nowhere";
+    ASSERT_TRUE(UnitSingleton::GetInstance()->SetUserUnitFavorite(same, true));
+    lottery::modal::NewArrivalUnit* card = nullptr;
+    for (engine::Node* child : page->getChildren())
+        if (auto* found = dynamic_cast<lottery::modal::NewArrivalUnit*>(child)) card = found;
+    ASSERT_NE(card, nullptr);
+    card->closeThisContent();
+    settle();
+    seconds(0.5f);
+    EXPECT_EQ(page->getUnitIds(), (std::vector<uint32_t>{base, other}));
+    EXPECT_EQ(page->getMaterials().size(), 1u);
+    EXPECT_EQ(textOf(page->getLayout(), "label_need_money_value"), "1000");
 }
 
 TEST_F(CompositeJourneyTest, ARefusedFusionLeavesThePageWorking) {

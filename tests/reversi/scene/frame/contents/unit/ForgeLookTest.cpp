@@ -1,6 +1,6 @@
-// Draws the fusion page with its preview, the fusion result's final window, the evolution page and the
-// evolution animation at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a
-// folder that goes with the test.
+// Draws the fusion page with its preview, the fusion result's final window, the evolution page, the
+// evolution animation and the sale box at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in
+// a folder that goes with the test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +23,7 @@
 #include "reversi/scene/OffscreenLook.h"
 #include "reversi/scene/frame/contents/unit/Composite.h"
 #include "reversi/scene/frame/contents/unit/Evolution.h"
+#include "reversi/scene/frame/contents/unit/Sale.h"
 #include "reversi/scene/frame/contents/unit/modal/EvolutionAnimation.h"
 #include "reversi/scene/frame/contents/unit/parts/CompositeAnimation.h"
 #include "UnitPageFixtures.h"
@@ -30,7 +31,7 @@
 namespace reversi::scene::frame::contents::unit {
 namespace {
 
-enum class E_Screen { Composite, CompositeResult, Evolution, EvolutionAnimation };
+enum class E_Screen { Composite, CompositeResult, Evolution, EvolutionAnimation, Sale };
 
 constexpr unsigned BASE = 1;
 constexpr unsigned SAME = 2;
@@ -52,6 +53,7 @@ std::unique_ptr<lib::orm::VPlayerUnit> playerUnit(unsigned id, unsigned master, 
     unit->setAttack(120 + level * 5);
     unit->setRecovery(40 + level);
     unit->setCost(4);
+    unit->setLevelFactor(100);
     return unit;
 }
 
@@ -65,6 +67,7 @@ public:
         case E_Screen::CompositeResult: scene->addChild(result()); break;
         case E_Screen::Evolution: scene->addChild(evolution()); break;
         case E_Screen::EvolutionAnimation: scene->addChild(evolutionAnimation()); break;
+        case E_Screen::Sale: scene->addChild(sale()); break;
         }
         engine::Director::instance().runWithScene(scene);
         return true;
@@ -106,6 +109,13 @@ private:
         Evolution* page = Evolution::create();
         auto data = std::make_unique<Evolution::PrepareData>();
         data->baseId = SPARE;
+        page->prepare(std::move(data));
+        return page;
+    }
+    static Sale* sale() {
+        Sale* page = Sale::create();
+        auto data = std::make_unique<Sale::PrepareData>();
+        data->unitIds = {SAME, OTHER, 5};
         page->prepare(std::move(data));
         return page;
     }
@@ -202,6 +212,8 @@ TEST_P(ForgeLookTest, TheFusionResult) { shoot(E_Screen::CompositeResult, "fusio
 TEST_P(ForgeLookTest, TheEvolutionPage) { shoot(E_Screen::Evolution, "evolution", 30); }
 
 TEST_P(ForgeLookTest, TheEvolutionAnimation) { shoot(E_Screen::EvolutionAnimation, "evolution-animation", 120); }
+
+TEST_P(ForgeLookTest, TheSaleBox) { shoot(E_Screen::Sale, "sale", 30); }
 
 TEST_P(ForgeLookTest, TheEvolvedUnit) { shoot(E_Screen::EvolutionAnimation, "evolved", 260); }
 
