@@ -47,6 +47,15 @@ engine::Sprite* fill(engine::Node* root, int tag, engine::Sprite* sprite) {
     return sprite;
 }
 
+// Shrinks a sprite that `fill` placed to the width of its placeholder: the rarity coins are the lottery's,
+// drawn for its larger reveal.
+void fitToHolder(engine::Sprite* sprite) {
+    if (!sprite || !sprite->getParent()) return;
+    const float width = sprite->getContentSize().width;
+    const float room = sprite->getParent()->getContentSize().width;
+    if (width > room && width > 0) sprite->setScale(room / width);
+}
+
 } // namespace
 
 engine::Action* util_unit_waiting_aniamtion(uint32_t unitId) {
@@ -162,7 +171,7 @@ void EvolutionAnimation::replace() {
     for (int tag : TAGS_EVOLVED)
         fill(after_.get(), tag, engine::Sprite::createWithSpriteFrameName(idleFrame(info_.evolvedUnitId, 1)));
     if (const char* piece = pieceFrame(info_.evolvedRarity))
-        for (int tag : TAGS_PIECE) fill(before_.get(), tag, engine::Sprite::createWithImage(piece));
+        for (int tag : TAGS_PIECE) fitToHolder(fill(before_.get(), tag, engine::Sprite::createWithImage(piece)));
     fill(before_.get(), TAG_SHADOW, engine::Sprite::createWithImage(fmt::format("shadow/{}.png", info_.baseSize)));
     fill(after_.get(), TAG_SHADOW, engine::Sprite::createWithImage(fmt::format("shadow/{}.png", info_.evolvedSize)));
     for (std::size_t i = 0; i < info_.materialUnitIds.size() && i < static_cast<std::size_t>(MAX_MATERIALS); ++i)
