@@ -211,6 +211,8 @@ bool MultiPlayRoom::showPlayers(const picojson::array& players) {
         fillPanel(panel, member.name, member.units, member.levels);
         const bool black = memberCount_ == MAX_MEMBERS;
         show(panel, "image_black_unit", black);
+        // In a room of four each member plays its leader only: the second unit shows dimmed instead.
+        if (black) show(panel, "image_unit_2", false);
         if (black) {
             auto* masters = reversi::unit::MasterUnitSingleton::GetInstance();
             if (auto* image = findWidget<engine::ui::ImageView>(panel, "image_black_unit"))

@@ -213,7 +213,7 @@ TEST_F(MultiScreensTest, TheRoomListShowsKnownRoomsAndRefusesAMalformedAcceptanc
     list->responseCallback(nullptr);
     std::vector<int> tags;
     for (const auto& item : list->getListView()->getItems())
-        if (findWidget(item.get(), "label_user_name")) tags.push_back(item->getTag());
+        if (testing_support::findByName(item.get(), "label_user_name")) tags.push_back(item->getTag());
     EXPECT_EQ(tags, (std::vector<int>{0, 2}));
     engine::ui::Widget* first = list->getListView()->getItems()[1].get();
     EXPECT_EQ(textOf(first, "label_user_name"), "Hana");
