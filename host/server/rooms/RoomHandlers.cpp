@@ -149,9 +149,10 @@ private:
         work(*room);
     }
 
+    // The room is gone before the guests hear of it, so that they may enter another at once.
     void dissolve(Room& room) {
-        room.sendGuests(messageText(HostLeft, {{"room_id", picojson::value(room.id())}}));
         registry_.close(room);
+        room.sendGuests(messageText(HostLeft, {{"room_id", picojson::value(room.id())}}));
     }
 
     void removeGuest(Room& room, std::int64_t playerId) {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "server/ServerHarness.h"
-#include "server/rooms/RoomClient.h"
+#include "support/RoomClient.h"
 
 namespace {
+
+server_test::RoomIdentity as(const server_test::Identity& who) { return {who.uiid, who.playerId}; }
 
 using server_test::numberOf;
 using server_test::playerIds;
@@ -18,7 +20,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(harness.start()); }
 
     std::unique_ptr<RoomClient> player(const std::string& name) {
-        return std::make_unique<RoomClient>(harness, harness.newPlayer(), name);
+        return std::make_unique<RoomClient>(harness.server.port(), as(harness.newPlayer()), name);
     }
     // A host with `guests` guests in its room, every roster read.
     std::vector<std::unique_ptr<RoomClient>> room(std::size_t guests) {
@@ -58,13 +60,9 @@ TEST_F(RoomHandlersTest, EveryMemberHearsTheRosterAndTheFriendLeaderAsPlayersCom
     auto second = player("Bob");
     auto third = player("Cid");
     second->enter(roomId);
+    for (RoomClient* member : {host.get(), first.get(), second.get()}) EXPECT_TRUE(member->nextOf(1002));
     third->enter(roomId);
-    for (RoomClient* member : {host.get(), first.get(), second.get(), third.get()}) {
-        EXPECT_TRUE(member->nextOf(1002));
-        if (member != third.get()) {
-            EXPECT_TRUE(member->nextOf(1002));
-        }
-    }
+    for (RoomClient* member : {host.get(), first.get(), second.get(), third.get()}) EXPECT_TRUE(member->nextOf(1002));
 
     // The host chooses member 3; the guests hear the index and the id, the host nothing.
     host->send(1005, {{"room_id", picojson::value(roomId)},
