@@ -101,8 +101,8 @@ protected:
         opened->setBusyTimeout(5000);
         return opened;
     }
-    // Another player of the same server, whose deck 2 (the one it enters rooms with) leads with two units, on
-    // the room socket.
+    // Another player of the same server, whose decks 1 (it hosts with) and 2 (it enters with) lead with two
+    // units, on the room socket.
     std::unique_ptr<RoomClient> otherPlayer(const std::string& name) {
         auto db = database();
         const std::string uiid = "other-" + name;
@@ -115,7 +115,7 @@ protected:
             units[i] = server::store::createUnit(*db, player.id, master, 0).id;
         }
         for (server::store::PlayerDeck& deck : server::store::listDecks(*db, player.id, 0))
-            if (deck.deckId == 2) {
+            if (deck.deckId == 1 || deck.deckId == 2) {
                 deck.unitIds = units;
                 server::store::saveDeck(*db, deck);
             }
@@ -166,8 +166,7 @@ protected:
     }
     ::testing::AssertionResult tapDialogOk() {
         driver.advance(0.6);
-        engine::Node* ok = testing_support::findByName(driver.scene(), "button_ok");
-        if (!ok) ok = testing_support::findByText(driver.scene(), "OK");
+        engine::Node* ok = testing_support::findByName(driver.scene(), "ok");
         if (!ok) return ::testing::AssertionFailure() << "no OK";
         return driver.tap(ok);
     }
@@ -183,6 +182,39 @@ protected:
             room = flow<MultiPlayRoom>();
             return room && room->getTask() == MultiPlayRoom::E_Task::Open;
         }));
+        return room;
+    }
+    // A guest's deck choice and the room list, up to the room of the one listed room.
+    MultiPlayRoom* enterAsGuest() {
+        openQuest(Mode::MultiGuest);
+        report(Quest::ID_TOP, nullptr);
+        EXPECT_TRUE(
+            settle([] { return !lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_server_info").empty(); }));
+        driver.step(30);
+        SelectMultiPlayDeck* deck = flow<SelectMultiPlayDeck>();
+        EXPECT_NE(deck, nullptr);
+        if (!deck) return nullptr;
+        const ::testing::AssertionResult decided = tapWidget(deck->getLayout(), "image_decide_button");
+        EXPECT_TRUE(decided);
+        if (!decided) return nullptr;
+        MultiPlayRoomList* list = nullptr;
+        EXPECT_TRUE(settle([&] {
+            list = flow<MultiPlayRoomList>();
+            return list && list->getRooms().size() == 1;
+        }));
+        if (!list) return nullptr;
+        driver.step(10);
+        engine::Node* panel = nullptr;
+        for (const auto& item : list->getListView()->getItems())
+            if (testing_support::findByName(item.get(), "label_user_name") && item->getTag() == 0) panel = item.get();
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return nullptr;
+        const ::testing::AssertionResult entered = driver.tap(panel);
+        EXPECT_TRUE(entered);
+        if (!entered) return nullptr;
+        MultiPlayRoom* room = nullptr;
+        EXPECT_TRUE(settle([&] { return (room = flow<MultiPlayRoom>()) != nullptr; }));
+        driver.step(2);
         return room;
     }
     bool says(const std::string& text) const { return testing_support::findByText(driver.scene(), text) != nullptr; }
@@ -236,6 +268,117 @@ TEST_F(RoomJourneyTest, ThreeEnterOneLeavesAndTheBattleHoldsTheTwoWhoStayedWithT
     EXPECT_EQ(start->questPlayMode, static_cast<int32_t>(Mode::MultiHost));
     EXPECT_FALSE(start->stage.stageStart.vStagePlayerEnemyList.empty());
     EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_player_multiplay_unit").size(), 4u);
+}
+
+// The game as a guest: through its deck and the room list into a room of two others, one of whom leaves;
+// the host starts, and the game's battle holds the host and itself, itself the friend leader.
+TEST_F(RoomJourneyTest, AGuestEntersThroughTheRoomListAndStartsAfterItsHost) {
+    auto host = otherPlayer("Hana");
+    auto ann = otherPlayer("Ann");
+    const std::string roomId = host->host(ROOM_STAGE);
+    ASSERT_FALSE(roomId.empty());
+    ann->enter(roomId);
+    ASSERT_TRUE(host->nextOf(1002));
+
+    MultiPlayRoom* room = enterAsGuest();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getMemberCount(), 3);
+    EXPECT_EQ(room->getRoomId(), roomId);
+    ASSERT_TRUE(host->nextOf(1002));
+
+    ann->send(1004);
+    ASSERT_TRUE(settle([&] { return room->getMemberCount() == 2; }));
+    EXPECT_EQ(room->getFriendLeaderId(), ownId()) << "two members: the guest leads";
+    host->send(1006);
+    host->send(1007);
+    ASSERT_TRUE(settle([&] { return room->getTask() == MultiPlayRoom::E_Task::Locked; }));
+    ASSERT_TRUE(settle([&] { return room->getTask() == MultiPlayRoom::E_Task::Ready; }));
+    EXPECT_TRUE(host->nextOf(1008));
+    host->send(1009, {{"room_id", picojson::value(roomId)}});
+    ASSERT_TRUE(settle([&] { return battleStart != nullptr; }));
+    auto* manager = dynamic_cast<reversi::util::CCNotificationManager*>(battleStart.get());
+    const auto* start = manager ? manager->getCCNotificationObjectAs<Quest::CCNotificationData>() : nullptr;
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(start->players.size(), 2u);
+    EXPECT_EQ(start->players.at(0).tPlayerMainId, host->who().playerId);
+    EXPECT_EQ(start->players.at(1).tPlayerMainId, ownId());
+    EXPECT_EQ(start->stage.friendLeaderId, ownId());
+    EXPECT_EQ(start->questPlayMode, static_cast<int32_t>(Mode::MultiGuest));
+    EXPECT_FALSE(start->stage.stageStart.vStagePlayerEnemyList.empty());
+    EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_player_multiplay_unit").size(), 4u);
+}
+
+// Each way a room ends before the battle: the game hears it in a dialog, its OK leads to a screen that
+// works, and the other members are told too.
+TEST_F(RoomJourneyTest, WhenTheHostLeavesTheGuestIsToldAndIsBackOnTheRoomList) {
+    auto host = otherPlayer("Hana");
+    const std::string roomId = host->host(ROOM_STAGE);
+    engine::RefPtr<MultiPlayRoom> room(enterAsGuest());
+    ASSERT_TRUE(room);
+    host->drop();
+    ASSERT_TRUE(settle([&] { return says(MultiPlayRoom::HOST_LEFT_TEXT); }));
+    ASSERT_TRUE(tapDialogOk());
+    MultiPlayRoomList* list = nullptr;
+    ASSERT_TRUE(settle([&] { return (list = flow<MultiPlayRoomList>()) != nullptr; }));
+    EXPECT_EQ(room->getParent(), nullptr);
+    driver.step(30);
+    EXPECT_TRUE(list->getRooms().empty()) << "the room is gone from the list";
+    // The list takes touches: back leads to the deck choice again.
+    driver.advance(1);
+    ASSERT_TRUE(tapWidget(list, "button_back"));
+    ASSERT_TRUE(settle([&] { return flow<SelectMultiPlayDeck>() != nullptr; }));
+}
+
+TEST_F(RoomJourneyTest, AFailedStageStartLeavesTheRoomTellsTheGuestsAndTheHostMayHostAgain) {
+    engine::RefPtr<MultiPlayRoom> room(openHostRoom());
+    ASSERT_TRUE(room);
+    auto guest = otherPlayer("Ann");
+    guest->enter(room->getRoomId());
+    ASSERT_TRUE(settle([&] { return room->getMemberCount() == 2; }));
+    // Without stamina the host's start is refused.
+    {
+        auto db = database();
+        SQLite::Statement drain(*db, "UPDATE player SET life_point = 0 WHERE id = ?");
+        drain.bind(1, ownId());
+        drain.exec();
+    }
+    ASSERT_TRUE(tapWidget(room->getLayout(), "button_battle_start"));
+    ASSERT_TRUE(guest->nextOf(1002));
+    ASSERT_TRUE(guest->nextOf(1006));
+    guest->send(1006);
+    ASSERT_TRUE(settle([&] { return room->getTask() == MultiPlayRoom::E_Task::Ready; }));
+    ASSERT_TRUE(settle([&] { return testing_support::findByName(driver.scene(), "ok") != nullptr; }));
+    ASSERT_TRUE(tapDialogOk());
+    SelectMultiPlayDeck* deck = nullptr;
+    ASSERT_TRUE(settle([&] { return (deck = flow<SelectMultiPlayDeck>()) != nullptr; }));
+    const auto left = guest->nextOf(1003);
+    ASSERT_TRUE(left) << "the guest is told the host left";
+    EXPECT_EQ(battleStart, nullptr);
+
+    driver.step(30);
+    ASSERT_TRUE(tapWidget(deck->getLayout(), "image_decide_button"));
+    MultiPlayRoom* again = nullptr;
+    ASSERT_TRUE(settle([&] {
+        again = flow<MultiPlayRoom>();
+        return again && again->getTask() == MultiPlayRoom::E_Task::Open;
+    }));
+    EXPECT_NE(again->getRoomId(), room->getRoomId());
+}
+
+TEST_F(RoomJourneyTest, WhenTheServerDiesTheHostIsToldAndIsBackOnItsDeckChoice) {
+    engine::RefPtr<MultiPlayRoom> room(openHostRoom());
+    ASSERT_TRUE(room);
+    auto guest = otherPlayer("Ann");
+    guest->enter(room->getRoomId());
+    ASSERT_TRUE(settle([&] { return room->getMemberCount() == 2; }));
+    driver.localServer().stop();
+    ASSERT_TRUE(settle([&] { return says(MultiPlayRoom::SERVER_LOST_TEXT); }));
+    bool ended = false;
+    for (int i = 0; i < 4 && !ended; ++i) ended = !guest->next(1);
+    EXPECT_TRUE(ended) << "the guest's connection is gone too";
+    ASSERT_TRUE(tapDialogOk());
+    ASSERT_TRUE(settle([&] { return flow<SelectMultiPlayDeck>() != nullptr; }));
+    EXPECT_EQ(room->getParent(), nullptr);
 }
 
 } // namespace

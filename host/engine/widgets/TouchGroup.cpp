@@ -1,5 +1,7 @@
 #include "engine/widgets/TouchGroup.h"
 
+#include "engine/core/RefPtr.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -43,10 +45,23 @@ bool TouchGroup::init() {
     setContentSize(Director::instance().getWinSize());
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(swallow_);
-    listener_->onBegan = [this](Touch& touch) { return onTouchBegan(touch); };
-    listener_->onMoved = [this](Touch& touch) { onTouchMoved(touch); };
-    listener_->onEnded = [this](Touch& touch) { onTouchEnded(touch); };
-    listener_->onCancelled = [this](Touch& touch) { onTouchCancelled(touch); };
+    // A group may leave the tree, and lose its last owner, inside its own handler: it lives until that ends.
+    listener_->onBegan = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        return onTouchBegan(touch);
+    };
+    listener_->onMoved = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        onTouchMoved(touch);
+    };
+    listener_->onEnded = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        onTouchEnded(touch);
+    };
+    listener_->onCancelled = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        onTouchCancelled(touch);
+    };
     return true;
 }
 

@@ -42,8 +42,8 @@ void roomList(CallContext& call) {
 } // namespace
 
 void registerRoomCalls(Router& router) {
-    router.add("quest/stage/detail", {E_CallKind::Session, true, stageDetail});
-    router.add("quest/room/list", {E_CallKind::Session, true, roomList});
+    router.add("quest/stage/detail", {E_CallKind::Session, true, stageDetail, false});
+    router.add("quest/room/list", {E_CallKind::Session, true, roomList, false});
 }
 
 } // namespace server::api

@@ -185,6 +185,8 @@ void SelectMultiPlayDeck::onTouchMoved(engine::Touch& touch) {
 }
 
 void SelectMultiPlayDeck::onTouchEnded(engine::Touch& touch) {
+    // The touch may end on the decide button, whose report removes the page.
+    engine::RefPtr<SelectMultiPlayDeck> alive(this);
     BaseContent::onTouchEnded(touch);
     if (!isTouchEnabled()) return;
     if (glowLeft_ || glowRight_)
