@@ -16,6 +16,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/UserDefault.h"
@@ -217,6 +218,13 @@ protected:
         driver.step(2);
         return room;
     }
+    // Whether a request's wait overlay or connecting dialog still covers the screen.
+    bool waiting() const {
+        using reversi::scene::AbstractBaseScene;
+        for (const int tag : {AbstractBaseScene::TAG_WAIT_ANIMATION, AbstractBaseScene::TAG_HTTP_CONNECT})
+            if (lib::extension::util::getOffspringByTag(driver.scene(), tag)) return true;
+        return false;
+    }
     bool says(const std::string& text) const { return testing_support::findByText(driver.scene(), text) != nullptr; }
 
     GameDriver driver{GameDriver::E_Drawing::Off};
@@ -321,7 +329,7 @@ TEST_F(RoomJourneyTest, WhenTheHostLeavesTheGuestIsToldAndIsBackOnTheRoomList) {
     MultiPlayRoomList* list = nullptr;
     ASSERT_TRUE(settle([&] { return (list = flow<MultiPlayRoomList>()) != nullptr; }));
     EXPECT_EQ(room->getParent(), nullptr);
-    driver.step(30);
+    ASSERT_TRUE(settle([&] { return !waiting(); }));
     EXPECT_TRUE(list->getRooms().empty()) << "the room is gone from the list";
     // The list takes touches: back leads to the deck choice again.
     driver.advance(1);
@@ -355,7 +363,8 @@ TEST_F(RoomJourneyTest, AFailedStageStartLeavesTheRoomTellsTheGuestsAndTheHostMa
     ASSERT_TRUE(left) << "the guest is told the host left";
     EXPECT_EQ(battleStart, nullptr);
 
-    driver.step(30);
+    // The deck choice asks for the room server again; once the answer is in, it takes touches.
+    ASSERT_TRUE(settle([&] { return !waiting(); }));
     ASSERT_TRUE(tapWidget(deck->getLayout(), "image_decide_button"));
     MultiPlayRoom* again = nullptr;
     ASSERT_TRUE(settle([&] {
