@@ -178,6 +178,32 @@ TEST_F(RoomHandlersTest, AGuestLostAfterTheLockCountsAsAcknowledgedAndTheOthersH
         EXPECT_EQ(numberOf(*told, "t_player_main_id"), lost);
         EXPECT_TRUE(members[i]->nextOf(1008)) << i;
     }
+    // The lost guest may play elsewhere at once, on a new connection.
+    RoomClient again(harness.server.port(), {members[2]->who().uiid, lost}, "Again");
+    EXPECT_FALSE(again.host().empty());
+}
+
+TEST_F(RoomHandlersTest, APlayerWhoseBattleRoomItLeftMayEnterAnotherAndAnEmptyBattleRoomEnds) {
+    auto members = room(1);
+    members[0]->send(1006);
+    members[0]->send(1007);
+    ASSERT_TRUE(members[1]->nextOf(1006));
+    members[1]->send(1006);
+    ASSERT_TRUE(members[1]->nextOf(1008));
+    members[0]->send(1009, {{"room_id", picojson::value(roomId)}});
+    ASSERT_TRUE(members[1]->nextOf(1009));
+    // The guest's connection ends in the battle; on a new one it may host.
+    const server_test::RoomIdentity guest = members[1]->who();
+    members[1]->drop();
+    members[0]->quiet(0.3); // time for the server to see the connection end
+    RoomClient back(harness.server.port(), guest, "Back");
+    EXPECT_FALSE(back.host().empty());
+    // Once the host has gone too, the battle room is closed and the host is free.
+    const server_test::RoomIdentity host = members[0]->who();
+    members[0]->drop();
+    back.quiet(0.3);
+    RoomClient hostAgain(harness.server.port(), host, "Host");
+    EXPECT_FALSE(hostAgain.host().empty());
 }
 
 TEST_F(RoomHandlersTest, AHostWhoLeavesOrIsLostEndsTheRoomAndMayHostAgain) {
