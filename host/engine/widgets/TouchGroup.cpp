@@ -1,7 +1,5 @@
 #include "engine/widgets/TouchGroup.h"
 
-#include "engine/core/RefPtr.h"
-
 #include <algorithm>
 #include <cassert>
 
@@ -45,7 +43,8 @@ bool TouchGroup::init() {
     setContentSize(Director::instance().getWinSize());
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(swallow_);
-    // A group may leave the tree, and lose its last owner, inside its own handler: it lives until that ends.
+    // A widget's handler may remove the group that hosts it (a screen closing itself): the group lives on
+    // until its own handling of the touch has returned.
     listener_->onBegan = [this](Touch& touch) {
         RefPtr<TouchGroup> alive(this);
         return onTouchBegan(touch);
