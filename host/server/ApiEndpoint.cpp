@@ -76,7 +76,7 @@ ApiReply ApiEndpoint::handle(const std::string& category, const std::string& bod
     if (!signatureMatches(body, keys.request, crypt))
         return refuse(E_ErrorCode::BadSignature, category, keys.answer, service);
     if (service.maintenance) return maintenance(keys.answer, service);
-    if (player) {
+    if (player && call->answersResendAgain) {
         if (std::optional<std::string> stored = store::findResentAnswer(database_, player->id, category, body)) {
             engine::log::info("server: {} resent; the stored answer goes again", category);
             return {*stored, signBytes(*stored, keys.answer)};

@@ -18,21 +18,21 @@ rooms::RoomRegistry& roomsOf(const CallContext& call) {
 
 // "quest/stage/detail": is_multi. A multiplayer stage answers the room socket's address.
 void stageDetail(CallContext& call) {
-    const auto multi = requiredInteger<std::int32_t>(call, "is_multi");
+    const std::int64_t multi = int64Parameter(call, "is_multi");
     call.answer.touch("v_server_info");
     if (multi == 1) call.answer.addRow("v_server_info", {roomsOf(call).address()});
 }
 
 // "quest/room/list": multi_play_type. The open rooms of that type that the caller may enter, oldest first.
 void roomList(CallContext& call) {
-    const auto type = requiredInteger<std::int32_t>(call, "multi_play_type");
+    const std::int64_t type = int64Parameter(call, "multi_play_type");
     rooms::RoomRegistry& registry = roomsOf(call);
     call.answer.touch("v_stage_room");
     // TODO(seam): rooms for partners only are listed to the host's partners once the server keeps partners;
     // until then no one is anyone's partner.
     if (type == MULTI_TYPE_FRIENDS) return;
     const std::string address = registry.address();
-    for (const rooms::RoomListing& room : registry.listings(type)) {
+    for (const rooms::RoomListing& room : registry.listings(static_cast<std::int32_t>(type))) {
         if (room.hostId == call.caller().id) continue;
         call.answer.addRow("v_stage_room", {room.roomId, room.stageId, room.hostId, room.hostName, room.unitId,
                                             room.unitLevel, address});
@@ -42,8 +42,8 @@ void roomList(CallContext& call) {
 } // namespace
 
 void registerRoomCalls(Router& router) {
-    router.add("quest/stage/detail", {E_CallKind::Session, true, stageDetail});
-    router.add("quest/room/list", {E_CallKind::Session, true, roomList});
+    router.add("quest/stage/detail", {E_CallKind::Session, true, stageDetail, false});
+    router.add("quest/room/list", {E_CallKind::Session, true, roomList, false});
 }
 
 } // namespace server::api

@@ -26,7 +26,7 @@ public:
         const auto stage = wholeNumber(message.fields, "stage_id");
         const auto type = wholeNumber(message.fields, "multi_play_type");
         if (!host || !stage || !type) return refuse(message, E_ErrorCode::BadParameter);
-        if (registry_.roomOf(message.playerId)) return refuse(message, E_ErrorCode::RoomAlreadyEntered);
+        if (inAnotherRoom(message.playerId)) return refuse(message, E_ErrorCode::RoomAlreadyEntered);
         const std::shared_ptr<Room> room = registry_.open(std::move(*host));
         std::lock_guard guard(room->lock);
         room->stageId = *stage;
@@ -38,7 +38,7 @@ public:
     void enter(SocketMessage& message) {
         std::optional<RoomMember> guest = memberFrom(message);
         if (!guest || !textField(message.fields, "room_id")) return refuse(message, E_ErrorCode::BadParameter);
-        if (registry_.roomOf(message.playerId)) return refuse(message, E_ErrorCode::RoomAlreadyEntered);
+        if (inAnotherRoom(message.playerId)) return refuse(message, E_ErrorCode::RoomAlreadyEntered);
         const std::shared_ptr<Room> room = registry_.find(*textField(message.fields, "room_id"));
         if (!room) return refuse(message, E_ErrorCode::RoomNotFound);
         std::lock_guard guard(room->lock);
@@ -62,8 +62,9 @@ public:
         withOwnRoom(message, false, [&](Room& room) {
             RoomMember* member = room.member(message.playerId);
             if (room.phase == E_RoomPhase::Open) return removeGuest(room, message.playerId);
-            // After the lock the roster stays: the member is lost to the others.
+            // After the lock the roster stays: the member is lost to the others, and free to enter another.
             member->connected = false;
+            registry_.forget(room, message.playerId);
             loseAfterLock(room, *member);
         });
     }
@@ -133,6 +134,17 @@ public:
     }
 
 private:
+    // Whether the player still plays in a room; a membership whose connection has ended is let go.
+    bool inAnotherRoom(std::int64_t playerId) {
+        const std::shared_ptr<Room> room = registry_.roomOf(playerId);
+        if (!room) return false;
+        std::lock_guard guard(room->lock);
+        const RoomMember* member = room->member(playerId);
+        if (member && member->connected && room->phase != E_RoomPhase::Ended) return true;
+        registry_.forget(*room, playerId);
+        return false;
+    }
+
     // Runs `work` on the sender's room, locked, when the sender is a member and (when `asHost` says)
     // is or is not its host; refuses the message otherwise. A room that became the battle is not the room
     // half's any more: such messages are ignored.
@@ -149,9 +161,10 @@ private:
         work(*room);
     }
 
+    // The room is gone before the guests hear of it, so that they may enter another at once.
     void dissolve(Room& room) {
-        room.sendGuests(messageText(HostLeft, {{"room_id", picojson::value(room.id())}}));
         registry_.close(room);
+        room.sendGuests(messageText(HostLeft, {{"room_id", picojson::value(room.id())}}));
     }
 
     void removeGuest(Room& room, std::int64_t playerId) {

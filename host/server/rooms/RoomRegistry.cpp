@@ -81,6 +81,8 @@ void RoomRegistry::depart(SocketPeer& peer) {
     member->connected = false;
     const Departure& departure = room->phase == E_RoomPhase::Battle ? battleDeparture_ : roomDeparture_;
     if (room->phase != E_RoomPhase::Ended && departure) departure(*room, *member);
+    // A battle that everyone has left is over.
+    if (room->phase == E_RoomPhase::Battle && room->connectedCount() == 0) close(*room);
 }
 
 } // namespace server::rooms

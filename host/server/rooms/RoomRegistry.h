@@ -60,7 +60,8 @@ public:
     // Who handles a member's lost connection: the room half before the battle, the battle half after.
     void setRoomDeparture(Departure departure) { roomDeparture_ = std::move(departure); }
     void setBattleDeparture(Departure departure) { battleDeparture_ = std::move(departure); }
-    // A connection ended: its member's room, if any, hears of it through the departure of its phase.
+    // A connection ended: its member's room, if any, hears of it through the departure of its phase. A
+    // battle room with no member connected any more is closed.
     void depart(SocketPeer& peer);
 
 private:

@@ -3,10 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "server/ServerHarness.h"
-#include "server/rooms/RoomClient.h"
+#include "support/RoomClient.h"
 
 namespace {
+
+server_test::RoomIdentity as(const server_test::Identity& who) { return {who.uiid, who.playerId}; }
 
 // Columns of v_stage_room.
 enum E_RoomColumn : std::size_t { RoomId, StageId, HostId, HostName, UnitId, UnitLevel, Dsn };
@@ -30,8 +34,9 @@ TEST_F(RoomCalls, TheStageDetailOfAMultiplayerStageNamesTheRoomSocket) {
 }
 
 TEST_F(RoomCalls, TheRoomListOffersOpenRoomsWithAPlaceToOthersOnly) {
-    server_test::RoomClient host(harness, harness.newPlayer(), "Hana");
-    server_test::RoomClient other(harness, harness.newPlayer(), "Ode");
+    const server_test::Identity hostIdentity = harness.newPlayer();
+    server_test::RoomClient host(harness.server.port(), as(hostIdentity), "Hana");
+    server_test::RoomClient other(harness.server.port(), as(harness.newPlayer()), "Ode");
     const std::string first = host.host(101, 2);
     const std::string second = other.host(102, 2);
     const server_test::Identity guest = harness.newPlayer();
@@ -50,7 +55,7 @@ TEST_F(RoomCalls, TheRoomListOffersOpenRoomsWithAPlaceToOthersOnly) {
     EXPECT_EQ(listed->text("v_stage_room", RoomId, 1), second);
 
     // A host does not see its own room; a locked room and another type are not offered.
-    EXPECT_EQ(harness.call(host.who(), "quest/room/list", {{"multi_play_type", "2"}})->rows.at("v_stage_room").size(),
+    EXPECT_EQ(harness.call(hostIdentity, "quest/room/list", {{"multi_play_type", "2"}})->rows.at("v_stage_room").size(),
               1u);
     other.send(1006);
     ASSERT_TRUE(other.nextOf(1006));
@@ -92,6 +97,7 @@ protected:
     std::unique_ptr<server_test::RoomClient> member(const std::string& name, std::uint32_t deck,
                                                     std::vector<std::int64_t>& units) {
         server_test::Identity who = harness.newPlayer();
+        identities[who.playerId] = who;
         server::store::UnitMaster master;
         master.id = 1;
         for (int i = 0; i < 2; ++i) units.push_back(server::store::createUnit(*database, who.playerId, master, 0).id);
@@ -100,7 +106,7 @@ protected:
                 each.unitIds = {units[units.size() - 2], units[units.size() - 1], 0};
                 server::store::saveDeck(*database, each);
             }
-        return std::make_unique<server_test::RoomClient>(harness, who, name);
+        return std::make_unique<server_test::RoomClient>(harness.server.port(), as(who), name);
     }
     std::vector<std::pair<std::string, std::string>> start(std::uint32_t deck, std::int64_t assistor,
                                                            const std::string& roomId, const std::string& mode) {
@@ -124,8 +130,14 @@ protected:
         return values;
     }
 
+    // The full keys of a client's player, for its API calls.
+    const server_test::Identity& keys(const server_test::RoomClient& client) {
+        return identities.at(client.who().playerId);
+    }
+
     server_test::ServerHarness harness;
     std::unique_ptr<SQLite::Database> database;
+    std::map<std::int64_t, server_test::Identity> identities;
 };
 
 // Three enter, one leaves, the host starts: both starts hold the same two members' units in the battle's
@@ -147,7 +159,7 @@ TEST_F(RoomStageStart, EveryMemberStartsTheRoomsStageWithTheSameUnitsOnceItsTurn
     const std::int64_t leader = guest->who().playerId;
 
     // Not before the room is ready.
-    EXPECT_EQ(harness.call(host->who(), "quest/stage/start", start(1, leader, roomId, "2"))->errorCode(), 9007);
+    EXPECT_EQ(harness.call(keys(*host), "quest/stage/start", start(1, leader, roomId, "2"))->errorCode(), 9007);
     host->send(1006);
     host->send(1007);
     ASSERT_TRUE(guest->nextOf(1006));
@@ -155,12 +167,12 @@ TEST_F(RoomStageStart, EveryMemberStartsTheRoomsStageWithTheSameUnitsOnceItsTurn
     ASSERT_TRUE(host->nextOf(1008));
     ASSERT_TRUE(guest->nextOf(1008));
     // A guest waits for the host's start; a wrong deck or friend leader is refused.
-    EXPECT_EQ(harness.call(guest->who(), "quest/stage/start", start(2, leader, roomId, "3"))->errorCode(), 9007);
-    EXPECT_EQ(harness.call(host->who(), "quest/stage/start", start(2, leader, roomId, "2"))->errorCode(), 9007);
-    EXPECT_EQ(harness.call(host->who(), "quest/stage/start", start(1, 0, roomId, "2"))->errorCode(), 9007);
+    EXPECT_EQ(harness.call(keys(*guest), "quest/stage/start", start(2, leader, roomId, "3"))->errorCode(), 9007);
+    EXPECT_EQ(harness.call(keys(*host), "quest/stage/start", start(2, leader, roomId, "2"))->errorCode(), 9007);
+    EXPECT_EQ(harness.call(keys(*host), "quest/stage/start", start(1, 0, roomId, "2"))->errorCode(), 9007);
 
     const std::int64_t hostStamina = stamina(host->who().playerId);
-    const auto hosted = harness.call(host->who(), "quest/stage/start", start(1, leader, roomId, "2"));
+    const auto hosted = harness.call(keys(*host), "quest/stage/start", start(1, leader, roomId, "2"));
     ASSERT_TRUE(hosted);
     ASSERT_EQ(hosted->errorCode(), 0);
     const std::vector<std::int64_t> order{hostUnits[0], guestUnits[0], hostUnits[1], guestUnits[1]};
@@ -171,7 +183,7 @@ TEST_F(RoomStageStart, EveryMemberStartsTheRoomsStageWithTheSameUnitsOnceItsTurn
     ASSERT_TRUE(guest->nextOf(1009));
 
     const std::int64_t guestStamina = stamina(guest->who().playerId);
-    const auto joined = harness.call(guest->who(), "quest/stage/start", start(2, leader, roomId, "3"));
+    const auto joined = harness.call(keys(*guest), "quest/stage/start", start(2, leader, roomId, "3"));
     ASSERT_TRUE(joined);
     ASSERT_EQ(joined->errorCode(), 0);
     EXPECT_EQ(column(*joined, UNIT_ID_COLUMN), order);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "server/ServerHarness.h"
-#include "server/rooms/RoomClient.h"
+#include "support/RoomClient.h"
 
 namespace {
+
+server_test::RoomIdentity as(const server_test::Identity& who) { return {who.uiid, who.playerId}; }
 
 using server_test::numberOf;
 using server_test::playerIds;
@@ -18,7 +20,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(harness.start()); }
 
     std::unique_ptr<RoomClient> player(const std::string& name) {
-        return std::make_unique<RoomClient>(harness, harness.newPlayer(), name);
+        return std::make_unique<RoomClient>(harness.server.port(), as(harness.newPlayer()), name);
     }
     // A host with `guests` guests in its room, every roster read.
     std::vector<std::unique_ptr<RoomClient>> room(std::size_t guests) {
@@ -58,13 +60,9 @@ TEST_F(RoomHandlersTest, EveryMemberHearsTheRosterAndTheFriendLeaderAsPlayersCom
     auto second = player("Bob");
     auto third = player("Cid");
     second->enter(roomId);
+    for (RoomClient* member : {host.get(), first.get(), second.get()}) EXPECT_TRUE(member->nextOf(1002));
     third->enter(roomId);
-    for (RoomClient* member : {host.get(), first.get(), second.get(), third.get()}) {
-        EXPECT_TRUE(member->nextOf(1002));
-        if (member != third.get()) {
-            EXPECT_TRUE(member->nextOf(1002));
-        }
-    }
+    for (RoomClient* member : {host.get(), first.get(), second.get(), third.get()}) EXPECT_TRUE(member->nextOf(1002));
 
     // The host chooses member 3; the guests hear the index and the id, the host nothing.
     host->send(1005, {{"room_id", picojson::value(roomId)},
@@ -180,6 +178,32 @@ TEST_F(RoomHandlersTest, AGuestLostAfterTheLockCountsAsAcknowledgedAndTheOthersH
         EXPECT_EQ(numberOf(*told, "t_player_main_id"), lost);
         EXPECT_TRUE(members[i]->nextOf(1008)) << i;
     }
+    // The lost guest may play elsewhere at once, on a new connection.
+    RoomClient again(harness.server.port(), {members[2]->who().uiid, lost}, "Again");
+    EXPECT_FALSE(again.host().empty());
+}
+
+TEST_F(RoomHandlersTest, APlayerWhoseBattleRoomItLeftMayEnterAnotherAndAnEmptyBattleRoomEnds) {
+    auto members = room(1);
+    members[0]->send(1006);
+    members[0]->send(1007);
+    ASSERT_TRUE(members[1]->nextOf(1006));
+    members[1]->send(1006);
+    ASSERT_TRUE(members[1]->nextOf(1008));
+    members[0]->send(1009, {{"room_id", picojson::value(roomId)}});
+    ASSERT_TRUE(members[1]->nextOf(1009));
+    // The guest's connection ends in the battle; on a new one it may host.
+    const server_test::RoomIdentity guest = members[1]->who();
+    members[1]->drop();
+    members[0]->quiet(0.3); // time for the server to see the connection end
+    RoomClient back(harness.server.port(), guest, "Back");
+    EXPECT_FALSE(back.host().empty());
+    // Once the host has gone too, the battle room is closed and the host is free.
+    const server_test::RoomIdentity host = members[0]->who();
+    members[0]->drop();
+    back.quiet(0.3);
+    RoomClient hostAgain(harness.server.port(), host, "Host");
+    EXPECT_FALSE(hostAgain.host().empty());
 }
 
 TEST_F(RoomHandlersTest, AHostWhoLeavesOrIsLostEndsTheRoomAndMayHostAgain) {

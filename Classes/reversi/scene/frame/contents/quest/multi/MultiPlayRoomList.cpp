@@ -27,14 +27,6 @@ using lib::extension::socket::WebSocketManager;
 constexpr engine::ui::E_TouchEventType RELEASED = engine::ui::E_TouchEventType::Ended;
 constexpr double FULL_SLIDER = 100;
 
-void setText(engine::ui::Widget* root, const char* name, const std::string& text) {
-    engine::ui::Widget* found = findWidget(root, name);
-    if (auto* label = dynamic_cast<engine::ui::Text*>(found))
-        label->setText(text);
-    else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(found))
-        bitmap->setText(text);
-}
-
 } // namespace
 
 MultiPlayRoomList::CCNotificationData* MultiPlayRoomList::CCNotificationData::create() {
@@ -163,15 +155,15 @@ void MultiPlayRoomList::addRoomPanel(size_t index, const lib::orm::VStageRoom& r
     panel->addTouchEventListener(
         engine::ui::Widget::TouchEventListener::weak(this, &MultiPlayRoomList::onTouchRoomCallBack));
     list_->pushBackCustomItem(panel);
-    setText(panel, "label_user_name", room.getHostName());
-    setText(panel, "label_area_name", area.getName());
-    setText(panel, "label_stage_name", stage.getName());
+    setLabelText(panel, "label_user_name", room.getHostName());
+    setLabelText(panel, "label_area_name", area.getName());
+    setLabelText(panel, "label_stage_name", stage.getName());
     auto* units = reversi::unit::MasterUnitSingleton::GetInstance();
     if (auto* image = findWidget<engine::ui::ImageView>(panel, "image_unit"))
         image->loadTexture(units->GetUnitImageByMUnitMainId(room.getUnitId(), "element"));
     const auto* master = units->GetMasterUnit(room.getUnitId());
-    setText(panel, "label_unit_level_value",
-            master ? modal::SelectAssistor::LevelText(room.getUnitLevel(), master->getLevelMax()) : "l1");
+    setLabelText(panel, "label_unit_level_value",
+                 master ? modal::SelectAssistor::LevelText(room.getUnitLevel(), master->getLevelMax()) : "l1");
 }
 
 void MultiPlayRoomList::onTouchRoomCallBack(engine::Ref* sender, engine::ui::E_TouchEventType type) {

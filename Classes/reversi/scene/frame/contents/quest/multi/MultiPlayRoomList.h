@@ -36,7 +36,6 @@ public:
     // The server code of a lost connection, and the kind of answer its dialog shows.
     static constexpr int ERROR_CONNECTION_LOST = 20009;
     static constexpr int SOCKET_ERROR_TYPE = 6;
-    static constexpr int MAX_MEMBERS = 4;
     static constexpr float SLIDER_INSET = 390;
     static constexpr float ITEM_MARGIN = 24;
     static constexpr float TOP_SPACER = 210;

@@ -1,7 +1,5 @@
 // The room list's entry into a room over the room socket: the request once connected, the room server's
 // answer read one text a frame, and the dialogs of a refusal or a lost connection.
-#include <cmath>
-
 #include "lib/NetworkError.h"
 #include "lib/extension/socket/WebSocketManager.h"
 #include "lib/orm/GameDataManager.h"
@@ -12,6 +10,7 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/frame/contents/quest/multi/MultiPlayRoomList.h"
+#include "reversi/scene/frame/contents/quest/multi/RoomPlayers.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame::contents::quest {
@@ -26,25 +25,7 @@ const picojson::value* field(const picojson::object& object, const char* key) {
     return found == object.end() ? nullptr : &found->second;
 }
 
-bool isWhole(const picojson::value* value) {
-    if (!value || !value->is<double>()) return false;
-    const double number = value->get<double>();
-    return std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15;
-}
-
-// A player object as the room sends it: "id" a whole number, "name" text, "unit" and "level" two numbers.
-bool isPlayer(const picojson::value& value) {
-    if (!value.is<picojson::object>()) return false;
-    const picojson::object& player = value.get<picojson::object>();
-    for (const char* key : {"unit", "level"}) {
-        const picojson::value* list = field(player, key);
-        if (!list || !list->is<picojson::array>() || list->get<picojson::array>().size() != 2) return false;
-        for (const picojson::value& each : list->get<picojson::array>())
-            if (!isWhole(&each)) return false;
-    }
-    const picojson::value* name = field(player, "name");
-    return isWhole(field(player, "id")) && name && name->is<std::string>();
-}
+bool isWhole(const picojson::value* value) { return value && IsWholeNumber(*value); }
 
 } // namespace
 
@@ -98,15 +79,15 @@ void MultiPlayRoomList::executeWebsocketMessage(const std::string& text) {
     const picojson::value* players = field(message, "players");
     if (!players || !players->is<picojson::array>()) return refuseEntry(ERROR_ROOM_REFUSED);
     const picojson::array& list = players->get<picojson::array>();
-    if (list.empty() || list.size() > MAX_MEMBERS) return refuseEntry(ERROR_ROOM_REFUSED);
-    for (const picojson::value& player : list)
-        if (!isPlayer(player)) return refuseEntry(ERROR_ROOM_REFUSED);
+    const std::optional<std::vector<RoomPlayer>> members = ReadRoomPlayers(list);
+    if (!members || members->empty()) return refuseEntry(ERROR_ROOM_REFUSED);
     int64_t leader = 0;
     const picojson::value* index = field(message, "friend_leader_index");
     if (index && index->is<double>()) {
         const double n = index->get<double>();
-        if (!isWhole(index) || n <= 1 || n > static_cast<double>(list.size())) return refuseEntry(ERROR_ROOM_REFUSED);
-        leader = static_cast<int64_t>(list[static_cast<size_t>(n) - 1].get<picojson::object>().at("id").get<double>());
+        if (!isWhole(index) || n <= 1 || n > static_cast<double>(members->size()))
+            return refuseEntry(ERROR_ROOM_REFUSED);
+        leader = (*members)[static_cast<size_t>(n) - 1].id;
         if (leader == 0) return refuseEntry(ERROR_ROOM_REFUSED);
     }
     const picojson::value* room = field(message, "room_id");

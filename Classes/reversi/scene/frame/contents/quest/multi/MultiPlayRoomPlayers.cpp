@@ -1,7 +1,5 @@
 // The waiting room's panels: the host's own panel when the room opens, every member's panel as the roster
 // changes, the waiting animations of empty places and the friend leader's icon.
-#include <cmath>
-
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
@@ -15,6 +13,7 @@
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/contents/quest/modal/SelectAssistor.h"
 #include "reversi/scene/frame/contents/quest/multi/MultiPlayRoom.h"
+#include "reversi/scene/frame/contents/quest/multi/RoomPlayers.h"
 #include "reversi/unit/MasterLeaderSkill.h"
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "reversi/unit/SkillSingleton.h"
@@ -35,53 +34,12 @@ int64_t ownId() {
     return player ? static_cast<int64_t>(player->getTPlayerMainId()) : 0;
 }
 
-void setText(engine::ui::Widget* root, const std::string& name, const std::string& text) {
-    engine::ui::Widget* found = root ? findWidget(root, name) : nullptr;
-    if (auto* label = dynamic_cast<engine::ui::Text*>(found))
-        label->setText(text);
-    else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(found))
-        bitmap->setText(text);
-}
-
 void show(engine::ui::Widget* root, const std::string& name, bool visible) {
     if (engine::ui::Widget* widget = root ? findWidget(root, name) : nullptr) widget->setVisible(visible);
 }
 
 engine::ui::Widget* panelOf(engine::ui::Widget* root, int number) {
     return root ? findWidget(root, "entry_panel_" + std::to_string(number) + "p") : nullptr;
-}
-
-bool isWhole(const picojson::value& value) {
-    if (!value.is<double>()) return false;
-    const double number = value.get<double>();
-    return std::isfinite(number) && number == std::trunc(number) && number >= 0 && number < 9.0e15;
-}
-
-// A member as the room sends it: "id" a whole number, "name" text, "unit" and "level" two whole numbers.
-struct Member {
-    int64_t id = 0;
-    std::string name;
-    std::array<unsigned, 2> units{};
-    std::array<unsigned, 2> levels{};
-};
-
-bool readMember(const picojson::value& value, Member& out) {
-    if (!value.is<picojson::object>()) return false;
-    const picojson::object& player = value.get<picojson::object>();
-    const auto id = player.find("id");
-    const auto name = player.find("name");
-    if (id == player.end() || !isWhole(id->second) || name == player.end() || !name->second.is<std::string>())
-        return false;
-    out.id = static_cast<int64_t>(id->second.get<double>());
-    out.name = name->second.get<std::string>();
-    for (const auto& [key, target] : {std::pair{"unit", &out.units}, std::pair{"level", &out.levels}}) {
-        const auto list = player.find(key);
-        if (list == player.end() || !list->second.is<picojson::array>()) return false;
-        const picojson::array& pair = list->second.get<picojson::array>();
-        if (pair.size() != 2 || !isWhole(pair[0]) || !isWhole(pair[1])) return false;
-        for (size_t j = 0; j < 2; ++j) (*target)[j] = static_cast<unsigned>(pair[j].get<double>());
-    }
-    return true;
 }
 
 const reversi::unit::MasterLeaderSkill* leaderSkillOf(unsigned mUnitMainId) {
@@ -115,7 +73,7 @@ void MultiPlayRoom::createRoom() {
 void MultiPlayRoom::fillPanel(engine::ui::Widget* panel, const std::string& name, const std::array<unsigned, 2>& units,
                               const std::array<unsigned, 2>& levels) {
     auto* masters = reversi::unit::MasterUnitSingleton::GetInstance();
-    setText(panel, "label_player_name", name);
+    setLabelText(panel, "label_player_name", name);
     for (size_t j = 0; j < 2; ++j) {
         const std::string suffix = std::to_string(j + 1);
         auto* image = findWidget<engine::ui::ImageView>(panel, "image_unit_" + suffix);
@@ -123,27 +81,27 @@ void MultiPlayRoom::fillPanel(engine::ui::Widget* panel, const std::string& name
         // An empty place shows empty.
         if (image) image->setVisible(master != nullptr);
         if (!master) {
-            setText(panel, "label_level_value_" + suffix, "");
+            setLabelText(panel, "label_level_value_" + suffix, "");
             continue;
         }
         if (image) image->loadTexture(masters->GetUnitImageByMUnitMainId(units[j], "element"));
-        setText(panel, "label_level_value_" + suffix,
-                modal::SelectAssistor::LevelText(levels[j], master->getLevelMax()));
+        setLabelText(panel, "label_level_value_" + suffix,
+                     modal::SelectAssistor::LevelText(levels[j], master->getLevelMax()));
     }
     const reversi::unit::MasterLeaderSkill* skill = leaderSkillOf(units[0]);
-    setText(panel, "label_skill_name", skill ? skill->getName() : NO_SKILL);
+    setLabelText(panel, "label_skill_name", skill ? skill->getName() : NO_SKILL);
     setLeaderSkillDescription(panel, skill ? skill->getDescription() : NO_SKILL);
 }
 
 void MultiPlayRoom::setLeaderSkillDescription(engine::ui::Widget* panel, const std::string& text) {
     const int divide = lib::extension::util::getDivideIndexByUtf8(DESCRIPTION_WIDTH, text);
     if (divide < 0) {
-        setText(panel, "label_skill_description_1", text);
-        setText(panel, "label_skill_description_2", "");
+        setLabelText(panel, "label_skill_description_1", text);
+        setLabelText(panel, "label_skill_description_2", "");
         return;
     }
-    setText(panel, "label_skill_description_1", text.substr(0, static_cast<size_t>(divide)));
-    setText(panel, "label_skill_description_2", text.substr(static_cast<size_t>(divide)));
+    setLabelText(panel, "label_skill_description_1", text.substr(0, static_cast<size_t>(divide)));
+    setLabelText(panel, "label_skill_description_2", text.substr(static_cast<size_t>(divide)));
 }
 
 void MultiPlayRoom::createZodezer(int panel) {
@@ -175,13 +133,9 @@ void MultiPlayRoom::removeZodezer() {
 }
 
 bool MultiPlayRoom::showPlayers(const picojson::array& players) {
-    std::vector<Member> read;
-    if (players.size() > MAX_MEMBERS) return false;
-    for (const picojson::value& each : players) {
-        Member member;
-        if (!readMember(each, member)) return false;
-        read.push_back(std::move(member));
-    }
+    const std::optional<std::vector<RoomPlayer>> members = ReadRoomPlayers(players);
+    if (!members) return false;
+    const std::vector<RoomPlayer>& read = *members;
     for (int p = 1; p <= MAX_MEMBERS; ++p) {
         if (engine::ui::Widget* panel = panelOf(root_.get(), p)) {
             panel->setVisible(p == 1);
@@ -200,7 +154,7 @@ bool MultiPlayRoom::showPlayers(const picojson::array& players) {
     members_.clear();
     const int64_t self = ownId();
     for (int i = 0; i < memberCount_; ++i) {
-        const Member& member = read[static_cast<size_t>(i)];
+        const RoomPlayer& member = read[static_cast<size_t>(i)];
         memberIds_[static_cast<size_t>(i)] = member.id;
         members_[i] = reversi::battle::Manage::PlayerData{member.name, member.id};
         engine::ui::Widget* panel = panelOf(root_.get(), i + 1);
@@ -211,13 +165,15 @@ bool MultiPlayRoom::showPlayers(const picojson::array& players) {
         fillPanel(panel, member.name, member.units, member.levels);
         const bool black = memberCount_ == MAX_MEMBERS;
         show(panel, "image_black_unit", black);
+        // In a room of four each member plays its leader only: the second unit shows dimmed instead.
+        if (black) show(panel, "image_unit_2", false);
         if (black) {
             auto* masters = reversi::unit::MasterUnitSingleton::GetInstance();
             if (auto* image = findWidget<engine::ui::ImageView>(panel, "image_black_unit"))
                 image->loadTexture(masters->GetUnitImageByMUnitMainId(member.units[1], "element"));
             const auto* master = masters->GetMasterUnit(member.units[1]);
-            setText(panel, "label_black_level_value",
-                    master ? modal::SelectAssistor::LevelText(member.levels[1], master->getLevelMax()) : "");
+            setLabelText(panel, "label_black_level_value",
+                         master ? modal::SelectAssistor::LevelText(member.levels[1], master->getLevelMax()) : "");
         }
         const bool mine = member.id == self;
         panel->setTouchEnabled(!mine && i > 0);

@@ -27,14 +27,6 @@ constexpr const char* LIGHT = "light_select_on_";
 // The third slot plays no part in a room and is drawn dimmed.
 constexpr int32_t DIMMED_SLOT = 3;
 
-void setText(engine::ui::Widget* root, const std::string& name, const std::string& text) {
-    engine::ui::Widget* found = root ? findWidget(root, name) : nullptr;
-    if (auto* label = dynamic_cast<engine::ui::Text*>(found))
-        label->setText(text);
-    else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(found))
-        bitmap->setText(text);
-}
-
 std::vector<unsigned> deckIds() {
     std::vector<unsigned> ids;
     for (const auto& [id, deck] : DeckSingleton::GetInstance()->GetAllUserDeck()) ids.push_back(id);
@@ -76,7 +68,7 @@ void SelectMultiPlayDeck::createDeckPage() {
     // A remembered deck that no longer exists starts on the first page.
     const auto last = std::find(ids.begin(), ids.end(), DeckSingleton::GetLastSelectedDeckId());
     const int startPage = last == ids.end() ? 1 : static_cast<int>(last - ids.begin()) + 1;
-    setText(root_.get(), "label_deck_no", std::to_string(startPage));
+    setLabelText(root_.get(), "label_deck_no", std::to_string(startPage));
     container_->setPosition({-pageSize.width * static_cast<float>(startPage - 1), 0});
     callbackPaging();
 }
@@ -92,8 +84,8 @@ void SelectMultiPlayDeck::fillSlot(engine::ui::Widget* panel, unsigned deckId, i
         view->loadTexture(reversi::unit::MasterUnitSingleton::GetInstance()->GetUnitImageByMUnitMainId(
             unit->getMUnitMainId(), "element"));
     const std::string level = SelectAssistor::LevelText(unit->getLevel(), unit->getLevelMax());
-    setText(image, "label_unit_level_value_" + std::to_string(slot), level);
-    if (slot == DIMMED_SLOT) setText(image, "label_black_level_value", level);
+    setLabelText(image, "label_unit_level_value_" + std::to_string(slot), level);
+    if (slot == DIMMED_SLOT) setLabelText(image, "label_black_level_value", level);
     if (unitRects_.contains(image->getName())) return;
     const engine::Size size = image->getContentSize();
     const engine::Vec2 world = image->getWorldPosition();
@@ -121,16 +113,16 @@ void SelectMultiPlayDeck::callbackPaging() {
     if (deckId == 0) return;
     DeckSingleton* store = DeckSingleton::GetInstance();
     const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
-    setText(root_.get(), "label_deck_no", std::to_string(page));
-    setText(root_.get(), "label_sum_cost",
-            std::to_string(store->GetSumMultiDeckUnitCost(deckId)) + "/" +
-                std::to_string(player ? player->getCostCapacity() : 0));
-    setText(root_.get(), "label_sum_hp", std::to_string(store->GetSumMultiDeckUnitHp(deckId)));
-    setText(root_.get(), "label_sum_recovery", std::to_string(store->GetSumMultiDeckUnitRecovery(deckId)));
+    setLabelText(root_.get(), "label_deck_no", std::to_string(page));
+    setLabelText(root_.get(), "label_sum_cost",
+                 std::to_string(store->GetSumMultiDeckUnitCost(deckId)) + "/" +
+                     std::to_string(player ? player->getCostCapacity() : 0));
+    setLabelText(root_.get(), "label_sum_hp", std::to_string(store->GetSumMultiDeckUnitHp(deckId)));
+    setLabelText(root_.get(), "label_sum_recovery", std::to_string(store->GetSumMultiDeckUnitRecovery(deckId)));
     const player::data::unit::UserUnit* leader = slotUnit(deckId, 1);
     const reversi::unit::MasterLeaderSkill* skill = leader ? leader->getMasterLeaderSkill() : nullptr;
-    setText(root_.get(), "label_leader_skill", skill ? skill->getName() : NO_SKILL);
-    setText(root_.get(), "label_leader_skill_description", skill ? skill->getDescription() : NO_SKILL);
+    setLabelText(root_.get(), "label_leader_skill", skill ? skill->getName() : NO_SKILL);
+    setLabelText(root_.get(), "label_leader_skill_description", skill ? skill->getDescription() : NO_SKILL);
     DeckSingleton::SetLastSelectedDeckId(deckId);
 }
 
@@ -185,6 +177,8 @@ void SelectMultiPlayDeck::onTouchMoved(engine::Touch& touch) {
 }
 
 void SelectMultiPlayDeck::onTouchEnded(engine::Touch& touch) {
+    // The touch may end on the decide button, whose report removes the page.
+    engine::RefPtr<SelectMultiPlayDeck> alive(this);
     BaseContent::onTouchEnded(touch);
     if (!isTouchEnabled()) return;
     if (glowLeft_ || glowRight_)

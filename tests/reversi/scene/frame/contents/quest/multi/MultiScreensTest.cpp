@@ -11,7 +11,9 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
+#include "lib/NetworkError.h"
 #include "lib/extension/socket/WebSocketManager.h"
+#include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VServerInfo.h"
 #include "lib/orm/VStageRoom.h"
@@ -213,7 +215,7 @@ TEST_F(MultiScreensTest, TheRoomListShowsKnownRoomsAndRefusesAMalformedAcceptanc
     list->responseCallback(nullptr);
     std::vector<int> tags;
     for (const auto& item : list->getListView()->getItems())
-        if (findWidget(item.get(), "label_user_name")) tags.push_back(item->getTag());
+        if (testing_support::findByName(item.get(), "label_user_name")) tags.push_back(item->getTag());
     EXPECT_EQ(tags, (std::vector<int>{0, 2}));
     engine::ui::Widget* first = list->getListView()->getItems()[1].get();
     EXPECT_EQ(textOf(first, "label_user_name"), "Hana");
@@ -279,6 +281,32 @@ TEST_F(MultiScreensTest, ARoomWithoutAFriendLeaderIndexIsEnteredWithNoFriendLead
     list->executeWebsocketMessage(picojson::value(message).serialize());
     ASSERT_EQ(heard, std::vector<int32_t>{Quest::ID_ROOM_LIST});
     EXPECT_EQ(lastAs<MultiPlayRoomList::CCNotificationData>()->friendLeaderId, 0);
+}
+
+// A lost connection, a refusal by the room server and a failed connection each show their dialog, and its OK
+// gives the rooms back their touches, the back key and a screen without the wait overlay.
+TEST_F(MultiScreensTest, EveryWayAnEntryFailsEndsWithTheRoomsTakingTouchesAgain) {
+    engine::RefPtr<MultiPlayRoomList> list(MultiPlayRoomList::create());
+    scene->addChild(list.get());
+    frames(2);
+    const auto failWith = [&](const std::function<void()>& failure, const std::string& text) {
+        list->setTouchEnabled(false);
+        list->setKeypadEnabled(false);
+        failure();
+        frames(2);
+        EXPECT_TRUE(dialogSays(text)) << text;
+        pressBack(); // the dialog's OK
+        frames(30);
+        EXPECT_TRUE(list->isTouchEnabled()) << text;
+        EXPECT_TRUE(list->isKeypadEnabled()) << text;
+        EXPECT_EQ(lib::extension::util::getOffspringByTag(scene.get(), AbstractBaseScene::TAG_WAIT_ANIMATION), nullptr)
+            << text;
+    };
+    failWith([&] { list->onUnexpectedClose(); }, lib::NetworkError::exceptionText(20009).empty()
+                                                     ? std::string(lib::NetworkError::TITLE)
+                                                     : lib::NetworkError::exceptionText(20009));
+    failWith([&] { list->onConnectFaild(); }, MultiPlayRoomList::DISCONNECTED_TEXT);
+    failWith([&] { list->executeWebsocketMessage(R"({"status":0,"error_code":10302})"); }, lib::NetworkError::TITLE);
 }
 
 // The roster is rebuilt whole on every update: who left leads no one and is handed to no battle.

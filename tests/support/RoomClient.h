@@ -6,19 +6,26 @@
 
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <picojson.h>
 
-#include "server/ServerHarness.h"
-
 namespace server_test {
+
+// The keys of the player a client acts for.
+struct RoomIdentity {
+    std::string uiid;
+    std::int64_t playerId = 0;
+};
 
 class RoomClient {
 public:
-    RoomClient(const ServerHarness& harness, Identity who, std::string name = "P");
+    // Connects to the socket of the server on loopback port `port`.
+    RoomClient(int port, RoomIdentity who, std::string name = "P");
 
-    const Identity& who() const { return who_; }
+    const RoomIdentity& who() const { return who_; }
     // Sends the fields with "method", "uiid" and "t_player_main_id" added.
     void send(int method, picojson::object fields = {});
     void sendText(const std::string& text);
@@ -37,7 +44,7 @@ public:
     void enter(const std::string& roomId);
 
 private:
-    Identity who_;
+    RoomIdentity who_;
     std::string name_;
     std::unique_ptr<Poco::Net::HTTPClientSession> session_;
     std::unique_ptr<Poco::Net::WebSocket> socket_;

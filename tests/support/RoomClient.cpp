@@ -1,4 +1,4 @@
-#include "server/rooms/RoomClient.h"
+#include "support/RoomClient.h"
 
 #include <Poco/Net/HTTPRequest.h>
 #include <Poco/Net/HTTPResponse.h>
@@ -10,9 +10,8 @@ namespace server_test {
 
 using Poco::Net::WebSocket;
 
-RoomClient::RoomClient(const ServerHarness& harness, Identity who, std::string name)
-    : who_(std::move(who)), name_(std::move(name)) {
-    session_ = std::make_unique<Poco::Net::HTTPClientSession>("127.0.0.1", harness.server.port());
+RoomClient::RoomClient(int port, RoomIdentity who, std::string name) : who_(std::move(who)), name_(std::move(name)) {
+    session_ = std::make_unique<Poco::Net::HTTPClientSession>("127.0.0.1", static_cast<Poco::UInt16>(port));
     Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, "/ws", Poco::Net::HTTPMessage::HTTP_1_1);
     Poco::Net::HTTPResponse response;
     socket_ = std::make_unique<WebSocket>(*session_, request, response);
