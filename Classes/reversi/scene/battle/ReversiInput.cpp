@@ -1,4 +1,5 @@
 // Touches, the back key, the battle menu with its pages, and the skill dialog of a dock unit.
+#include "reversi/battle/multi/Manager.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Object.h"
@@ -33,10 +34,17 @@ bool Reversi::isPlayerTurnActive() const {
 bool Reversi::onTouchBegan(engine::Touch& touch) {
     if (!booted_) return false;
     touchedUnit_ = views_->dock ? views_->dock->getTouchedUnit(&touch) : nullptr;
-    // TODO(seam): the tutorial's guides, the background touch that cancels a reserved skill and the
-    // multiplayer cheer are decided here with the rest of the battle's input handling.
+    // TODO(seam): the tutorial's guides and the background touch that cancels a reserved skill are decided
+    // here with the rest of the battle's input handling.
+    bool onBoard = false;
     if (isPlayerTurnActive() && views_->board && views_->board->isTouchEnabled())
-        views_->board->notifycationTouchListener(touch.getLocation(), static_cast<int>(engine::E_TouchPhase::Began));
+        onBoard = views_->board->notifycationTouchListener(touch.getLocation(),
+                                                           static_cast<int>(engine::E_TouchPhase::Began));
+    // A touch on nothing during another player's turn cheers that player.
+    if (!onBoard && !touchedUnit_ && manage_->IsMultiOtherTurn()) {
+        sendMultiGoodJobFromTouch();
+        return false;
+    }
     return true;
 }
 
@@ -198,11 +206,13 @@ void Reversi::onSkillReserved() {
         if (views_->background) views_->background->runBlackout(BLACKOUT_RESERVED_Z);
         if (views_->dock) views_->dock->changeState(unit, parts::Dock::Reserved);
         if (beatEntrance_) beatEntrance_->setVisible(false);
-        // TODO(seam): in multiplayer the reservation is sent (set unit skill run), with the dispatch.
+        if (reversi::battle::multi::Manager* sender = manage_->IsMulti() ? manage_->GetMultiPlayManager() : nullptr)
+            sender->SendWebsocketClientMethodSetUnitSkillRun(unit->GetSlotNumber());
         break;
     case SETUP_DIRECT:
         unit->SetSkillTriggerReservation(true);
-        // TODO(seam): a connected multiplayer battle sends the direct skill rise and waits for its echo.
+        // Connected, the skill starts when its message comes back, on every device alike.
+        if (isMultiConnected() && sendOwnDirectSkill(unit)) break;
         if (runSkill(Point(), unit, false)) {
             attachSkillCutInModal(unit, Point());
         } else {

@@ -1,0 +1,61 @@
+#pragma once
+// The battle scene in a two-player battle on the sample board: this device's player and one other, with
+// the other player's messages handed to the battle's adapter as the server would send them.
+#include "reversi/scene/battle/ReversiStage.h"
+
+#include <string>
+
+#include "lib/orm/VPlayerMain.h"
+#include "reversi/battle/multi/Adapter.h"
+#include "reversi/battle/player/Object.h"
+
+namespace reversi::scene::battle::testing {
+
+class ReversiMultiStage : public ReversiStage {
+protected:
+    // The signed-in player of this device.
+    static void SendPlayer(int64_t id) {
+        auto row = std::make_unique<lib::orm::VPlayerMain>();
+        row->setNickName("Peer" + std::to_string(id));
+        row->setTPlayerMainId(id);
+        row->setCurrentDeckId(2);
+        row->setTutorialScene(TUTORIAL_DONE);
+        lib::orm::GameDataManager::Rows players;
+        players.push_back(std::move(row));
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_main", std::move(players));
+    }
+    // The battle's start for a room of `host` and `guest`, as this device (`host` or not) receives it.
+    std::unique_ptr<Reversi::PrepareData> MultiStart(bool asHost, int64_t host, int64_t guest) const {
+        auto input = BattleStart();
+        input->questPlayMode = asHost ? 2 : 3;
+        input->roomId = "room-7";
+        input->players = {{0, {"Peer" + std::to_string(host), host}}, {1, {"Peer" + std::to_string(guest), guest}}};
+        return input;
+    }
+    void Feed(const std::string& text) const {
+        reversi::battle::multi::Adapter::ReceivePacketData packet;
+        ASSERT_TRUE(reversi::battle::multi::Adapter::ConvertText(text, &packet)) << text;
+        battle()->GetMultiPlayAdapter()->pushBackReceivePacketData(packet);
+    }
+    reversi::battle::player::Object* practice() const { return mode() ? mode()->GetPracticePlayer() : nullptr; }
+    // Whether a human member's turn waits for a choice, played by `controller`.
+    bool IsTurnOf(int64_t controller) const {
+        return reversi->getTaskId() == Task::TurnActive && practice() && !practice()->IsCom() &&
+               practice()->GetControlTPlayerMainId() == controller;
+    }
+    console::board::cell::Point FirstMove() const {
+        const auto moves = mode()->GetBoard()->GetMovableList();
+        return moves.empty() ? console::board::cell::Point() : moves.front();
+    }
+    // Every square's disc, row by row.
+    std::string Discs() const {
+        const auto* board = mode()->GetBoard();
+        std::string text;
+        for (int y = 1; y <= static_cast<int>(board->GetSize()); ++y)
+            for (int x = 1; x <= static_cast<int>(board->GetSize()); ++x)
+                text += std::to_string(board->GetCell(console::board::cell::Point(x, y))->state);
+        return text;
+    }
+};
+
+} // namespace reversi::scene::battle::testing
