@@ -90,7 +90,8 @@ ApiReply ApiEndpoint::carryOut(const api::Call& call, const std::string& categor
     Answer answer;
     try {
         SQLite::Transaction transaction(database_);
-        api::CallContext context{database_, form, std::move(player), answer, service, content_, std::time(nullptr)};
+        api::CallContext context{database_, form,     std::move(player),  answer,
+                                 service,   content_, std::time(nullptr), rooms_};
         recordTutorialDisped(context);
         call.run(context);
         api::addExceptionInfo(answer, E_ErrorCode::None);

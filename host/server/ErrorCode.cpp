@@ -26,6 +26,10 @@ const char* describe(E_ErrorCode code) {
     case E_ErrorCode::TransferCodeExpired: return "the transfer code has expired";
     case E_ErrorCode::NameHasControlCharacter: return "the name holds a character that is not text";
     case E_ErrorCode::NameIsBlank: return "the name holds nothing but spaces";
+    case E_ErrorCode::RoomNotFound: return "no open room has this id";
+    case E_ErrorCode::RoomFull: return "the room holds four players already";
+    case E_ErrorCode::RoomLocked: return "the room is starting its stage";
+    case E_ErrorCode::RoomAlreadyEntered: return "the player is in a room already";
     }
     return "unknown error";
 }

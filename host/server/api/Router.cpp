@@ -24,6 +24,7 @@ void registerResultCalls(Router& router);
 void registerContinueCalls(Router& router);
 void registerShopCalls(Router& router);
 void registerLotteryCalls(Router& router);
+void registerRoomCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -36,6 +37,7 @@ void registerAllCalls(Router& router) {
     registerContinueCalls(router);
     registerShopCalls(router);
     registerLotteryCalls(router);
+    registerRoomCalls(router);
 }
 
 } // namespace server::api
