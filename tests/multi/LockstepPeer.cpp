@@ -17,6 +17,7 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/battle/save/Result.h"
+#include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/quest/StageFinish.h"
 
@@ -46,6 +47,7 @@ protected:
         ReversiStage::SetUp();
         SendMultiUnits();
         SendSavingPlayer(true);
+        CopyBeatContents();
         self = envNumber("MQ_PEER_ID", 0);
         SendPlayer(self);
         engine::UserDefault::getInstance().setStringForKey(lib::extension::http::HttpRequest::KEY_UIID,
@@ -97,6 +99,8 @@ TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
     const long extraDrawAt = envNumber("MQ_PEER_EXTRA_DRAW", -1);
     const long leaveAt = envNumber("MQ_PEER_LEAVE_AT", -1);
     const bool forecasts = envNumber("MQ_PEER_FORECAST", 1) == 1;
+    // At this turn change every member's gauge fills, so the next player of a turn may open the beat mode.
+    const long fillGaugesAt = envNumber("MQ_PEER_FILL_GAUGES", -1);
     // Seconds of its own clock the player of a turn thinks, so that the other's forecast arrives first.
     const float think = 1.0f;
 
@@ -121,6 +125,10 @@ TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
         ++digests;
         Write("d" + std::to_string(digests) + " " + Digest());
         if (digests == extraDrawAt) lib::RandomSingleton::GetInstance()->Pop();
+        if (digests == fillGaugesAt)
+            for (auto* member : battle()->GetPlayerManage()->GetManGroup()->GetQueueList())
+                member->GetTechnicManage()->SetTechnicPoint(
+                    reversi::battle::player::technic::Manage::GetMaxTechnicPoint());
         if (digests == leaveAt) leave = true;
     });
 
@@ -164,6 +172,20 @@ TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
         if (battle()->IsMultiSelfTurn()) {
             if (battle()->IsInMultiPlayTurnProgress() || ownTurns == idleTurn) continue;
             if ((thought += frame) < think) continue;
+            if (auto* entrance = reversi->getBeatEntrance(); entrance && entrance->isVisible()) {
+                // Held on the button and swiped up: the beat mode opens for everybody.
+                const engine::Rect& rect = entrance->getTouchRect();
+                engine::Touch touch;
+                touch.location = {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2};
+                if (entrance->onTouchBegan(touch)) {
+                    touch.location.y += 60;
+                    entrance->onTouchMoved(touch);
+                    entrance->onTouchEnded(touch);
+                    Write("beat");
+                    chosen = true;
+                    continue;
+                }
+            }
             // The last legal move, so that a forecast of the first one misses.
             man()->SetSelectPoint(moves.back());
             chosen = true;

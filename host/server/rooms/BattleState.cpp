@@ -1,5 +1,7 @@
 #include "server/rooms/BattleState.h"
 
+#include "server/rooms/Room.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,12 +26,9 @@ std::optional<std::int64_t> wholeNumber(const picojson::object& fields, const ch
     return static_cast<std::int64_t>(value);
 }
 
+// A message of the server's own, or one passed on with its sender's id and without its login.
 std::string text(int method, picojson::object fields, std::optional<std::int64_t> playerId) {
-    fields.erase("uiid"); // a login never goes to another player
-    fields["status"] = picojson::value(1.0);
-    fields["method"] = picojson::value(static_cast<double>(method));
-    if (playerId) fields["t_player_main_id"] = picojson::value(static_cast<double>(*playerId));
-    return picojson::value(fields).serialize();
+    return playerId ? relayText(method, fields, *playerId) : messageText(method, std::move(fields));
 }
 
 bool isStep(std::int64_t task) {

@@ -63,6 +63,8 @@ struct BattleState {
     std::optional<E_ErrorCode> receive(std::int64_t sender, int method, const picojson::object& fields);
     // `player`'s connection ended.
     void depart(std::int64_t player);
+    // `player` was gone before the battle began (the room has told the others already).
+    void absentFromStart(std::int64_t player) { leave(player); }
     // Called now and then: a turn whose time ran out is denied.
     void tick();
 
@@ -105,5 +107,10 @@ private:
     bool beforeFirstStep_ = true;
     bool ended_ = false;
 };
+
+class SocketEndpoint;
+class RoomRegistry;
+// The battle half's socket handlers and departures, next to the room half's.
+void registerBattleHandlers(SocketEndpoint& endpoint, RoomRegistry& registry);
 
 } // namespace server::rooms

@@ -3,6 +3,7 @@
 // the other player's messages handed to the battle's adapter as the server would send them.
 #include "reversi/scene/battle/ReversiStage.h"
 
+#include <filesystem>
 #include <string>
 
 #include "lib/orm/VPlayerMain.h"
@@ -13,6 +14,16 @@ namespace reversi::scene::battle::testing {
 
 class ReversiMultiStage : public ReversiStage {
 protected:
+    // The beat mode's weights and boards, as the content download leaves them.
+    void CopyBeatContents() const {
+        namespace fs = std::filesystem;
+        const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
+        for (const char* part : {"master_data/m_beat_probability", "tilemap/crazybeat"}) {
+            fs::create_directories(writable() + part);
+            fs::copy(assets + part, writable() + part,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
     // The signed-in player of this device.
     static void SendPlayer(int64_t id) {
         auto row = std::make_unique<lib::orm::VPlayerMain>();

@@ -8,6 +8,11 @@
 #include "reversi/battle/multi/Adapter.h"
 #include "reversi/battle/player/Group.h"
 #include "reversi/battle/player/Object.h"
+#include "reversi/battle/mode/CrazyBeat.h"
+#include "reversi/battle/player/combo/Manage.h"
+#include "reversi/battle/player/technic/Manage.h"
+#include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
+#include "reversi/scene/battle/mode/CrazyBeat.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/battle/modal/TurnChange.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
@@ -226,6 +231,52 @@ TEST_F(ReversiMulti, MalformedMessagesAndErrorRepliesChangeNothing) {
     EXPECT_EQ(practice()->GetControlTPlayerMainId(), OTHER);
     EXPECT_EQ(battle()->GetMultiPlayAdapter()->getReceivedCount(), 1u)
         << "all taken and dropped but the lose dialog's choice, which waits for a lose dialog";
+}
+
+} // namespace
+} // namespace reversi::scene::battle::testing
+
+namespace reversi::scene::battle::testing {
+namespace {
+
+class ReversiMultiBeat : public ReversiMulti {
+protected:
+    void SetUp() override {
+        ReversiMulti::SetUp();
+        CopyBeatContents();
+    }
+    void FillGauges() const {
+        for (auto* member : battle()->GetPlayerManage()->GetManGroup()->GetQueueList())
+            member->GetTechnicManage()->SetTechnicPoint(reversi::battle::player::technic::Manage::GetMaxTechnicPoint());
+    }
+};
+
+TEST_F(ReversiMultiBeat, ThePlayerOfTheTurnOpensTheBeatModeForEverybodyAndTheOthersRiseOnItsMessage) {
+    StartMulti(true);
+    ASSERT_TRUE(RunUntilTurnOf(SELF));
+    FillGauges();
+    man()->SetSelectPoint(FirstMove());
+    ASSERT_TRUE(RunUntilTurnOf(OTHER));
+    ASSERT_NE(reversi->getBeatEntrance(), nullptr) << "every gauge is full";
+    EXPECT_FALSE(reversi->getBeatEntrance()->onTouchBegan(*std::make_unique<engine::Touch>()))
+        << "another player's turn: the button takes no touch";
+    Feed(R"({"status":1,"method":8000,"t_player_main_id":88})");
+    ASSERT_TRUE(RunUntil([&] { return reversi->getTaskId() >= Task::BeatLoading; }, 2)) << Shown();
+    ASSERT_TRUE(RunUntilTask(Task::BeatRunning, 20)) << Shown();
+    // Its own time over, this device waits for everybody's chains; then the joined result plays out.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return reversi->getBeatScene() &&
+                   reversi->getBeatScene()->getTask() == mode::CrazyBeat::E_CrazyBeat_TaskId::MultiWait;
+        },
+        60));
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(reversi->getBeatScene()->getTask(), mode::CrazyBeat::E_CrazyBeat_TaskId::MultiWait);
+    Feed(R"({"status":1,"method":8002,"chain":[[77,3],[88,5],[4444,900]],"target_number_of_group":0})");
+    ASSERT_TRUE(RunUntil(
+        [&] { return reversi->getBeatScene()->getTask() > mode::CrazyBeat::E_CrazyBeat_TaskId::MultiWait; }, 10));
+    const auto* entrance = battle()->GetRunningCrazyBeatMode()->GetEntrancePlayer();
+    EXPECT_EQ(entrance->GetComboManage()->GetCount(), 8u) << "both players' chains, a stranger's left out";
 }
 
 } // namespace
