@@ -17,7 +17,10 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/battle/save/Result.h"
+#include "reversi/battle/mode/CrazyBeat.h"
+#include "reversi/battle/player/combo/Manage.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
+#include "reversi/scene/battle/mode/CrazyBeat.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/quest/StageFinish.h"
 
@@ -101,6 +104,8 @@ TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
     const bool forecasts = envNumber("MQ_PEER_FORECAST", 1) == 1;
     // At this turn change every member's gauge fills, so the next player of a turn may open the beat mode.
     const long fillGaugesAt = envNumber("MQ_PEER_FILL_GAUGES", -1);
+    const bool stopAfterBeat = envNumber("MQ_PEER_STOP_AFTER_BEAT", 0) == 1;
+    bool beatJoined = false;
     // Seconds of its own clock the player of a turn thinks, so that the other's forecast arrives first.
     const float think = 1.0f;
 
@@ -145,6 +150,15 @@ TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
         engine::TextureCache::getInstance().finishDecoding();
         engine::Director::instance().mainLoop(frame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The joined result of a beat mode: the chains this device now attacks with, and its draws.
+        if (auto* beat = reversi->getBeatScene();
+            beat && !beatJoined && beat->getTask() > mode::CrazyBeat::E_CrazyBeat_TaskId::MultiWait) {
+            beatJoined = true;
+            const auto* entrance = battle()->GetRunningCrazyBeatMode()->GetEntrancePlayer();
+            Write("joined chains=" + std::to_string(entrance->GetComboManage()->GetCount()) +
+                  " draws=" + std::to_string(lib::RandomSingleton::GetInstance()->GetPopCount()));
+            if (stopAfterBeat) break;
+        }
         if (reversi->getTaskId() == Task::FixedWin ||
             SetComplete(reversi::battle::save::ControllerSingleton::E_Type::Result))
             break;

@@ -155,6 +155,23 @@ TEST_F(Lockstep, TwoProcessesAtDifferentFrameRatesAgreeAtEveryTurnChangeAndForec
     EXPECT_EQ(Sent(3002), 0u) << "nobody was idle";
 }
 
+TEST_F(Lockstep, ABeatModeOpenedByThePlayerOfTheTurnJoinsBothPlayersChainsAlike) {
+    const std::map<std::string, std::string> options = {
+        {"MQ_PEER_TURNS", "9"}, {"MQ_PEER_FILL_GAUGES", "2"}, {"MQ_PEER_STOP_AFTER_BEAT", "1"}};
+    const auto [host, guest] = Play(options, options);
+    EXPECT_TRUE(host.saw("beat") || guest.saw("beat")) << Dump(host) << Dump(guest);
+    EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Dump(host) << Dump(guest);
+    const auto joined = [](const PeerRun& run) {
+        for (const std::string& line : run.events)
+            if (line.rfind("joined", 0) == 0) return line;
+        return std::string();
+    };
+    EXPECT_FALSE(joined(host).empty()) << Dump(host);
+    EXPECT_EQ(joined(host), joined(guest)) << "the same chains and the same draws after the beat's reseeding";
+    EXPECT_EQ(Sent(8000), 1u) << "the opener's rise goes to the other only";
+    EXPECT_EQ(Sent(8002), 2u) << "the joined chains go to both";
+}
+
 TEST_F(Lockstep, TheComparisonCatchesOneExtraRandomDraw) {
     const auto [host, guest] = Play({{"MQ_PEER_TURNS", "4"}}, {{"MQ_PEER_TURNS", "4"}, {"MQ_PEER_EXTRA_DRAW", "2"}});
     ASSERT_GE(std::min(host.digests.size(), guest.digests.size()), 3u) << Dump(host) << Dump(guest);
