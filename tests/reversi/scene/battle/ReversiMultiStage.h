@@ -4,11 +4,13 @@
 #include "reversi/scene/battle/ReversiStage.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/battle/multi/Adapter.h"
 #include "reversi/battle/player/Object.h"
+#include "reversi/scene/battle/modal/TurnChange.h"
 
 namespace reversi::scene::battle::testing {
 
@@ -58,6 +60,27 @@ protected:
         const auto moves = mode()->GetBoard()->GetMovableList();
         return moves.empty() ? console::board::cell::Point() : moves.front();
     }
+    // Until `controller` may choose, with every step before a human turn finished by everybody.
+    bool RunUntilTurnOf(
+        int64_t controller, const std::function<bool()>& also = [] { return true; }) {
+        const bool reached = RunUntil(
+            [&] {
+                if (IsWaitingForEverybody()) Feed(R"({"status":1,"method":3001,"task_id":1})");
+                return IsTurnOf(controller) && also();
+            },
+            60);
+        if (!reached) ADD_FAILURE() << "stuck in task " << static_cast<int>(reversi->getTaskId()) << ": " << Shown();
+        return reached;
+    }
+    // The turn-change modal has closed before a human turn, and the step waits for the others.
+    bool IsWaitingForEverybody() const {
+        if (reversi->getTaskId() != Task::TurnChangeModal || !practice() || practice()->IsCom()) return false;
+        for (engine::Node* child : reversi->getChildren())
+            if (dynamic_cast<modal::TurnChange*>(child)) return false;
+        return true;
+    }
+    // What a failure shows of the battle's course.
+    virtual std::string Shown() const { return {}; }
     // Every square's disc, row by row.
     std::string Discs() const {
         const auto* board = mode()->GetBoard();

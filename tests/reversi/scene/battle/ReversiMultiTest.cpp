@@ -2,8 +2,6 @@
 // finished together, another player's put, time-outs, departures and messages that must change nothing.
 #include "reversi/scene/battle/ReversiMultiStage.h"
 
-#include <functional>
-
 #include "lib/RandomSingleton.h"
 #include "reversi/battle/multi/Adapter.h"
 #include "reversi/battle/player/Group.h"
@@ -14,7 +12,6 @@
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
 #include "reversi/scene/battle/mode/CrazyBeat.h"
 #include "reversi/battle/save/Result.h"
-#include "reversi/scene/battle/modal/TurnChange.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/quest/StageFinish.h"
 
@@ -37,26 +34,7 @@ protected:
     }
     // A battle of this device (77) and one other player (88), hosted by this device or by the other.
     void StartMulti(bool host) { Start(host ? MultiStart(true, SELF, OTHER) : MultiStart(false, OTHER, SELF)); }
-    // Until `controller` may choose, with every step before a human turn finished by everybody.
-    bool RunUntilTurnOf(
-        int64_t controller, const std::function<bool()>& also = [] { return true; }) {
-        const bool reached = RunUntil(
-            [&] {
-                if (IsWaitingForEverybody()) Feed(R"({"status":1,"method":3001,"task_id":1})");
-                return IsTurnOf(controller) && also();
-            },
-            60);
-        if (!reached) ADD_FAILURE() << "stuck in task " << static_cast<int>(reversi->getTaskId()) << ": " << Shown();
-        return reached;
-    }
-    // The turn-change modal has closed before a human turn, and the step waits for the others.
-    bool IsWaitingForEverybody() const {
-        if (reversi->getTaskId() != Task::TurnChangeModal || !practice() || practice()->IsCom()) return false;
-        for (engine::Node* child : reversi->getChildren())
-            if (dynamic_cast<modal::TurnChange*>(child)) return false;
-        return true;
-    }
-    std::string Shown() const {
+    std::string Shown() const override {
         std::string text;
         for (Task task : tasks) text += std::to_string(static_cast<int>(task)) + " ";
         if (practice())
