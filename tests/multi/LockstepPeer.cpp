@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <vector>
 #include <thread>
 #include <unistd.h>
 
@@ -120,7 +122,14 @@ TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(socket->getReadyState(), lib::extension::socket::WebSocketManager::OPEN);
 
-    Start(MultiStart(host, envNumber("MQ_PEER_HOST_ID", 77), envNumber("MQ_PEER_GUEST_ID", 88)));
+    // The room's players, the host first: "77,88" unless told otherwise.
+    std::vector<int64_t> room;
+    for (std::stringstream list(std::getenv("MQ_PEER_ROOM") ? std::getenv("MQ_PEER_ROOM") : "77,88"); list.good();) {
+        std::string id;
+        std::getline(list, id, ',');
+        if (!id.empty()) room.push_back(std::stoll(id));
+    }
+    Start(MultiStart(host, room));
     // Every turn change, where everybody has finished the same turn.
     long digests = 0;
     bool leave = false;

@@ -133,6 +133,8 @@ protected:
             if (line.find(key) != std::string::npos) ++count;
         return count;
     }
+
+public:
     static std::string Dump(const PeerRun& run) {
         std::string text;
         for (const auto& line : run.digests) text += line + "\n";
@@ -140,6 +142,7 @@ protected:
         return text;
     }
 
+protected:
     testing_support::TempFolder folder;
     multi_test::BattleRelayServer server{{HOST, GUEST}, TURN_LIMIT};
 };
@@ -170,6 +173,21 @@ TEST_F(Lockstep, ABeatModeOpenedByThePlayerOfTheTurnJoinsBothPlayersChainsAlike)
     EXPECT_EQ(joined(host), joined(guest)) << "the same chains and the same draws after the beat's reseeding";
     EXPECT_EQ(Sent(8000), 1u) << "the opener's rise goes to the other only";
     EXPECT_EQ(Sent(8002), 2u) << "the joined chains go to both";
+}
+
+TEST(LockstepOfThree, ThreeProcessesAtThreeFrameRatesAgreeAtEveryTurnChange) {
+    constexpr std::int64_t THIRD = 99;
+    testing_support::TempFolder folder;
+    multi_test::BattleRelayServer server{{HOST, GUEST, THIRD}, TURN_LIMIT};
+    const std::map<std::string, std::string> options = {{"MQ_PEER_TURNS", "8"}, {"MQ_PEER_ROOM", "77,88,99"}};
+    const std::filesystem::path out(folder.path());
+    Peer host(HOST, true, server.port(), 60, out / "host.txt", options);
+    Peer guest(GUEST, false, server.port(), 23, out / "guest.txt", options);
+    Peer third(THIRD, false, server.port(), 41, out / "third.txt", options);
+    const PeerRun runs[] = {host.finish(), guest.finish(), third.finish()};
+    for (const PeerRun& run : runs) ASSERT_EQ(run.digests.size(), 8u) << Lockstep::Dump(run);
+    EXPECT_EQ(firstDifference(runs[0], runs[1]), std::nullopt) << Lockstep::Dump(runs[0]) << Lockstep::Dump(runs[1]);
+    EXPECT_EQ(firstDifference(runs[0], runs[2]), std::nullopt) << Lockstep::Dump(runs[0]) << Lockstep::Dump(runs[2]);
 }
 
 TEST_F(Lockstep, TheComparisonCatchesOneExtraRandomDraw) {

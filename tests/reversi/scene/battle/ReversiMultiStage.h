@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/battle/multi/Adapter.h"
@@ -39,10 +40,16 @@ protected:
     }
     // The battle's start for a room of `host` and `guest`, as this device (`host` or not) receives it.
     std::unique_ptr<Reversi::PrepareData> MultiStart(bool asHost, int64_t host, int64_t guest) const {
+        return MultiStart(asHost, std::vector<int64_t>{host, guest});
+    }
+    // The same for a room of `players`, the host first.
+    std::unique_ptr<Reversi::PrepareData> MultiStart(bool asHost, const std::vector<int64_t>& players) const {
         auto input = BattleStart();
         input->questPlayMode = asHost ? 2 : 3;
         input->roomId = "room-7";
-        input->players = {{0, {"Peer" + std::to_string(host), host}}, {1, {"Peer" + std::to_string(guest), guest}}};
+        input->players.clear();
+        for (std::size_t i = 0; i < players.size(); ++i)
+            input->players[static_cast<int>(i)] = {"Peer" + std::to_string(players[i]), players[i]};
         return input;
     }
     void Feed(const std::string& text) const {
