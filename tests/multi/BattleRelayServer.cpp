@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,7 @@ struct BattleRelayServer::Impl {
     std::unique_ptr<server::rooms::BattleState> battle;
     std::unique_ptr<Poco::Net::HTTPServer> http;
     std::atomic<bool> running{true};
+    std::atomic<bool> junk{false};
     std::thread clock;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
@@ -42,6 +44,18 @@ struct BattleRelayServer::Impl {
         log.push_back(std::to_string(player) + ":" + text);
         const auto found = sockets.find(player);
         if (found == sockets.end()) return;
+        if (junk && text.find("\"method\":3001") != std::string::npos)
+            for (const char* bad :
+                 {"not json", "[3001]", R"({"method":4000,"select_x":3,"select_y":3})",
+                  R"({"status":1,"method":"4000"})", R"({"status":1,"method":4000,"select_x":1e300,"select_y":1})",
+                  R"({"status":0,"error_code":9007})",
+                  R"({"status":1,"method":4000,"t_player_main_id":77,"select_x":99,"select_y":99})",
+                  R"({"status":1,"method":3001,"task_id":26})"}) {
+                try {
+                    found->second->sendFrame(bad, static_cast<int>(std::strlen(bad)));
+                } catch (const Poco::Exception&) {
+                }
+            }
         try {
             found->second->sendFrame(text.data(), static_cast<int>(text.size()));
         } catch (const Poco::Exception&) {
@@ -166,6 +180,8 @@ BattleRelayServer::~BattleRelayServer() {
 }
 
 int BattleRelayServer::port() const { return impl_->http->port(); }
+
+void BattleRelayServer::sendJunkBeforeEachStep() { impl_->junk = true; }
 
 std::vector<std::string> BattleRelayServer::sent() const {
     std::lock_guard guard(impl_->lock);

@@ -18,6 +18,9 @@ public:
     BattleRelayServer& operator=(const BattleRelayServer&) = delete;
 
     int port() const;
+    // From now on every release of a step comes after texts that must change nothing: no JSON, no object,
+    // no status, a method of the wrong kind or beyond range, an error reply, a put on no square.
+    void sendJunkBeforeEachStep();
     // Every text that went out, as "to:text" lines in order.
     std::vector<std::string> sent() const;
 

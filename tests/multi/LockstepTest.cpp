@@ -190,6 +190,14 @@ TEST(LockstepOfThree, ThreeProcessesAtThreeFrameRatesAgreeAtEveryTurnChange) {
     EXPECT_EQ(firstDifference(runs[0], runs[2]), std::nullopt) << Lockstep::Dump(runs[0]) << Lockstep::Dump(runs[2]);
 }
 
+TEST_F(Lockstep, MalformedTextsAndErrorRepliesOnTheSocketChangeNothing) {
+    server.sendJunkBeforeEachStep();
+    const auto [host, guest] = Play({{"MQ_PEER_TURNS", "6"}}, {{"MQ_PEER_TURNS", "6"}});
+    ASSERT_EQ(host.digests.size(), 6u) << Dump(host);
+    ASSERT_EQ(guest.digests.size(), 6u) << Dump(guest);
+    EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Dump(host) << Dump(guest);
+}
+
 TEST_F(Lockstep, TheComparisonCatchesOneExtraRandomDraw) {
     const auto [host, guest] = Play({{"MQ_PEER_TURNS", "4"}}, {{"MQ_PEER_TURNS", "4"}, {"MQ_PEER_EXTRA_DRAW", "2"}});
     ASSERT_GE(std::min(host.digests.size(), guest.digests.size()), 3u) << Dump(host) << Dump(guest);
