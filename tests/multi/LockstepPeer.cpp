@@ -1,6 +1,6 @@
 // One player's game in a lockstep test: this program started again by the test with MQ_PEER set, playing one
 // side of a multiplayer battle on the sample board against a real socket, and writing what its battle looks
-// like each time a turn changes. Run without MQ_PEER it does nothing.
+// like each time a turn changes. It is a disabled test, and run without MQ_PEER it does nothing.
 #include "reversi/scene/battle/ReversiMultiStage.h"
 
 #include <chrono>
@@ -96,7 +96,7 @@ protected:
     std::ofstream out;
 };
 
-TEST_F(LockstepPeer, PlaysItsSideOfTheBattle) {
+TEST_F(LockstepPeer, DISABLED_PlaysItsSideOfTheBattle) {
     const bool host = envNumber("MQ_PEER_HOST", 0) == 1;
     const float frame = 1.0f / static_cast<float>(envNumber("MQ_PEER_FPS", 60));
     const long turns = envNumber("MQ_PEER_TURNS", 6);

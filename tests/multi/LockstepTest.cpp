@@ -60,8 +60,10 @@ public:
         for (std::string& entry : entries) envp.push_back(entry.data());
         envp.push_back(nullptr);
         std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        // The player's side is a disabled test of this program, run only when asked for by name.
         std::string filter = "--gtest_filter=LockstepPeer.*";
-        char* argv[] = {self.data(), filter.data(), nullptr};
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
         pid_ = ::fork();
         if (pid_ == 0) {
             ::execve(argv[0], argv, envp.data());
