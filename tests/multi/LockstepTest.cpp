@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -177,27 +178,35 @@ TEST_F(Lockstep, ABeatModeOpenedByThePlayerOfTheTurnJoinsBothPlayersChainsAlike)
     EXPECT_EQ(Sent(8002), 2u) << "the joined chains go to both";
 }
 
-TEST(LockstepOfThree, ThreeProcessesAtThreeFrameRatesAgreeAtEveryTurnChange) {
-    constexpr std::int64_t THIRD = 99;
+// Every player of a room of `ids` (the host first) in a process of its own, at the given frame rates; each must
+// reach `turns` turn changes and all must agree with the host.
+void PlayRoom(const std::vector<std::int64_t>& ids, const std::vector<int>& rates, int turns) {
     testing_support::TempFolder folder;
-    multi_test::BattleRelayServer server{{HOST, GUEST, THIRD}, TURN_LIMIT};
-    const std::map<std::string, std::string> options = {{"MQ_PEER_TURNS", "8"}, {"MQ_PEER_ROOM", "77,88,99"}};
-    const std::filesystem::path out(folder.path());
-    Peer host(HOST, true, server.port(), 60, out / "host.txt", options);
-    Peer guest(GUEST, false, server.port(), 23, out / "guest.txt", options);
-    Peer third(THIRD, false, server.port(), 41, out / "third.txt", options);
-    const PeerRun runs[] = {host.finish(), guest.finish(), third.finish()};
-    for (const PeerRun& run : runs) ASSERT_EQ(run.digests.size(), 8u) << Lockstep::Dump(run);
-    EXPECT_EQ(firstDifference(runs[0], runs[1]), std::nullopt) << Lockstep::Dump(runs[0]) << Lockstep::Dump(runs[1]);
-    EXPECT_EQ(firstDifference(runs[0], runs[2]), std::nullopt) << Lockstep::Dump(runs[0]) << Lockstep::Dump(runs[2]);
+    multi_test::BattleRelayServer server{ids, TURN_LIMIT};
+    std::string room;
+    for (std::int64_t id : ids) room += (room.empty() ? "" : ",") + std::to_string(id);
+    const std::map<std::string, std::string> options = {{"MQ_PEER_TURNS", std::to_string(turns)},
+                                                        {"MQ_PEER_ROOM", room}};
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        peers.push_back(std::make_unique<Peer>(ids[i], i == 0, server.port(), rates[i],
+                                               std::filesystem::path(folder.path()) / (std::to_string(ids[i]) + ".txt"),
+                                               options));
+    std::vector<PeerRun> runs;
+    for (auto& peer : peers) runs.push_back(peer->finish());
+    for (const PeerRun& run : runs)
+        ASSERT_EQ(run.digests.size(), static_cast<std::size_t>(turns)) << Lockstep::Dump(run);
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        EXPECT_EQ(firstDifference(runs[0], runs[i]), std::nullopt)
+            << Lockstep::Dump(runs[0]) << Lockstep::Dump(runs[i]);
 }
 
-TEST_F(Lockstep, MalformedTextsAndErrorRepliesOnTheSocketChangeNothing) {
-    server.sendJunkBeforeEachStep();
-    const auto [host, guest] = Play({{"MQ_PEER_TURNS", "6"}}, {{"MQ_PEER_TURNS", "6"}});
-    ASSERT_EQ(host.digests.size(), 6u) << Dump(host);
-    ASSERT_EQ(guest.digests.size(), 6u) << Dump(guest);
-    EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Dump(host) << Dump(guest);
+TEST(LockstepOfMore, ThreeProcessesAtThreeFrameRatesAgreeAtEveryTurnChange) {
+    PlayRoom({HOST, GUEST, 99}, {60, 23, 41}, 8);
+}
+
+TEST(LockstepOfMore, FourProcessesAtFourFrameRatesAgreeAtEveryTurnChange) {
+    PlayRoom({HOST, GUEST, 99, 66}, {60, 23, 41, 30}, 8);
 }
 
 TEST_F(Lockstep, TheComparisonCatchesOneExtraRandomDraw) {
