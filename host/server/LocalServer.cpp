@@ -13,6 +13,7 @@
 #include "server/ApiEndpoint.h"
 #include "server/ApiKeyFile.h"
 #include "server/RequestHandler.h"
+#include "server/rooms/BattleState.h"
 #include "server/rooms/RoomRegistry.h"
 #include "server/store/Database.h"
 #include "server/content/QuestSeed.h"
@@ -86,6 +87,7 @@ bool LocalServer::start(const Settings& settings) {
             [&api](const std::string& uiid, std::int64_t playerId) { return api.identifies(uiid, playerId); });
         running->rooms = std::make_unique<rooms::RoomRegistry>();
         rooms::registerRoomHandlers(*running->socket, *running->rooms);
+        rooms::registerBattleHandlers(*running->socket, *running->rooms);
         api.setRooms(running->rooms.get());
         Poco::Net::ServerSocket socket(
             Poco::Net::SocketAddress(settings.listen, static_cast<Poco::UInt16>(settings.port)));

@@ -336,6 +336,23 @@ public:
     bool isExistsTimingBeatStack() const;
     void setReadyMultiPlayTimingBeat(bool ready) { readyMultiPlayTimingBeat_ = ready; }
     bool isReadyMultiPlayTimingBeat() const { return readyMultiPlayTimingBeat_; }
+    // Who may operate this turn: this device when it controls `player`, else it forecasts and waits.
+    void setMultiPlayTurnSetting(Object* player);
+    // The battle goes on without the server: every member is played here and the current wait is released.
+    void setMultiPlaySaveDataSetting();
+    // A player left: the host's leaving ends the battle, a guest's members pass to the host.
+    void disconnectPlayer(long long playerId);
+    void runMultiGiveup();
+    // The forecasts of the placing unit's group against the put cell; true when an animation was started
+    // (its end runs the put-before gimmicks).
+    bool checkSynchroBeat(const Point& cell, Unit* unit);
+    void checkMultiPlayTimingBeatFinish();
+    void attachSyncrobeatAnimation(Object* member, const Point& cell);
+    void removeSynchroBeatAnimation();
+    void setVisibleForMultiBeat(bool visible);
+    void detachMultiPlayAnimation();
+    // A touch on nothing during another player's turn cheers, once per cool-down.
+    void sendMultiGoodJobFromTouch();
 
     const char* typeName() const override { return "Reversi"; }
 
@@ -457,7 +474,57 @@ private:
     Page* openPage(Page* page, E_TaskId task, E_CCNotification_Id parentId);
 
     // Multiplayer and the end.
+    using Packet = reversi::battle::multi::Adapter::ReceivePacketData;
     void dispatchMultiPlayMessage();
+    void runMultiTurnActionFinish(const Packet& packet);
+    void runMultiTurnChange(const Packet& packet);
+    void runMultiServerTurnTimeout(const Packet& packet);
+    void runMultiClientTurnTimeOut(const Packet& packet);
+    void runMultiPutCell(const Packet& packet);
+    void runMultiSetUnitSkillRun(const Packet& packet);
+    void runMultiDirectSkillRise(const Packet& packet);
+    void runMultiBattleLoseDialogResult(const Packet& packet);
+    void runMultiDecisionTimingBeat(const Packet& packet);
+    void runMultiSynchroPoint(const Packet& packet);
+    void runMultiSynchroForecastDetermined(const Packet& packet);
+    void runMultiMultiBeatRise(const Packet& packet);
+    void runMultiMultiBeatResult(const Packet& packet);
+    void runMultiGoodJob(const Packet& packet);
+    void runMultiDiscconectInBattleHost(const Packet& packet);
+    void runMultiDiscconectInBattleGuest(const Packet& packet);
+    void runMultiDiscconectInRoomHost(const Packet& packet);
+    void runMultiDiscconectInRoomGuest(const Packet& packet);
+    void runMultiDenyUserOperation(const Packet& packet);
+    void runMultiChangeTargetEnemy(const Packet& packet);
+    void runMultiGiveupHost(const Packet& packet);
+    void runMultiGiveupGuest(const Packet& packet);
+    void runMultiLoseHost(const Packet& packet);
+    void runMultiWinHost(const Packet& packet);
+    void runMultiClientMethodBattleFinish(const Packet& packet);
+    void runMultiCloseConnection(const Packet& packet);
+    void runMultiUnexpectedClose(const Packet& packet);
+    // This device's player id; 0 when no player is signed in.
+    int64_t ownPlayerId() const;
+    int64_t hostPlayerId() const;
+    // Whether a member of the player's group is played by that id.
+    bool isGroupPlayerId(int64_t playerId) const;
+    // True when the battle exchanges its steps with the others (connected and not alone with saved data).
+    bool isMultiConnected() const;
+    // Sends the end of a waited step, or releases it here when nobody is waited for.
+    void finishMultiStep(reversi::battle::multi::E_TurnTask task);
+    void releaseMultiStep(E_TaskId task);
+    void showMultiDisconnectDialog(const std::string& text, bool host);
+    void onMultiHostLeftClosed();
+    void onMultiGuestLeftClosed();
+    void onMultiConnectionLostClosed();
+    void handMembersToHost(int64_t leaverId);
+    void runMultiSkillOfMember(Object* member, int32_t target);
+    void seedSharedRandom(const std::string& roomId);
+    // This device's own put goes to the others (not a computer's, not one the time limit forced).
+    void sendOwnPut(Object* practice);
+    // True when the direct skill went out; it then starts on its echo.
+    bool sendOwnDirectSkill(Unit* unit);
+    void deliverPendingBeatResult();
     bool isWonBattle() const;
     bool restoredBattle() const;
     void closeMultiPlay();
@@ -493,6 +560,12 @@ private:
     std::map<E_TaskId, std::vector<int32_t>> appropriateMethods_;
     engine::RefPtr<engine::Node> synchroBadge_;
     engine::Vec2 synchroBadgeTarget_;
+    engine::RefPtr<engine::Node> multiTurnBanner_;
+    // The put about to be sent carries a placement skill (its reservation is spent before the put ends).
+    bool putWithSkill_ = false;
+    float timingBeatLastScale_ = 0;
+    // The joined beat result, held until the beat scene has finished its own chain.
+    std::unique_ptr<Packet> pendingBeatResult_;
 };
 
 } // namespace reversi::scene::battle

@@ -137,10 +137,9 @@ void Reversi::finishBeatScene() {
     beatSceneReady_ = false;
     engine::TextureCache::getInstance().removeUnusedTextures();
     nextTask(E_TaskId::BeatFinishing);
-    // TODO(seam): in multiplayer the gauges' names and the dock's banners return here and the end is sent to
-    // the others (turn change 36), with the multiplayer dispatch.
+    if (manage_->IsMulti()) setVisibleForMultiBeat(true);
     reversi::battle::sound::Controller::PlayBGMFromStageData(getStage().mStageMain, getNormalMode()->HasLastFloor());
-    manage_->setCrazybeatFinishFlag(true);
+    finishMultiStep(reversi::battle::multi::E_TurnTask::CrazyBeatFinished);
 }
 
 } // namespace reversi::scene::battle

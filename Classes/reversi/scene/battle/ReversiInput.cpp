@@ -1,4 +1,5 @@
 // Touches, the back key, the battle menu with its pages, and the skill dialog of a dock unit.
+#include "reversi/battle/multi/Manager.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Object.h"
@@ -294,11 +295,13 @@ void Reversi::onSkillReserved() {
         if (views_->background) views_->background->runBlackout(BLACKOUT_RESERVED_Z);
         if (views_->dock) views_->dock->changeState(unit, parts::Dock::Reserved);
         if (beatEntrance_) beatEntrance_->setVisible(false);
-        // TODO(seam): in multiplayer the reservation is sent (set unit skill run), with the dispatch.
+        if (reversi::battle::multi::Manager* sender = manage_->IsMulti() ? manage_->GetMultiPlayManager() : nullptr)
+            sender->SendWebsocketClientMethodSetUnitSkillRun(unit->GetSlotNumber());
         break;
     case SETUP_DIRECT:
         unit->SetSkillTriggerReservation(true);
-        // TODO(seam): a connected multiplayer battle sends the direct skill rise and waits for its echo.
+        // Connected, the skill starts when its message comes back, on every device alike.
+        if (isMultiConnected() && sendOwnDirectSkill(unit)) break;
         if (runSkill(Point(), unit, false)) {
             attachSkillCutInModal(unit, Point());
         } else {

@@ -5,6 +5,7 @@
 #include "reversi/battle/com/situation/board/Com.h"
 #include "reversi/battle/com/situation/skill/Com.h"
 #include "reversi/battle/mode/Normal.h"
+#include "reversi/battle/multi/Manager.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/EnemyObject.h"
 #include "reversi/battle/player/Group.h"
@@ -156,7 +157,8 @@ void Reversi::refuseIllegalChoice(Object* practice) {
     reversi::battle::player::Manage* players = manage_->GetPlayerManage();
     Object* opponent = practice->IsCom() ? players->GetManPlayer() : players->GetComPlayer();
     search->SetUseBook(false);
-    if (search->Init(opponent, practice, getNormalMode()->GetBoard())) search->ExecLookupAsync();
+    const bool enemy = search->Init(opponent, practice, getNormalMode()->GetBoard());
+    if (enemy || practice->HasAutoPilot()) search->ExecLookupAsync();
     setTaskWithoutEntry(E_TaskId::ComLookup);
 }
 
@@ -182,6 +184,7 @@ void Reversi::choiceChosen(Object* practice) {
     if (v.board) v.board->visiblePutCellGuide(getNormalMode()->GetBoard()->GetCurrentState(), false);
     const Point cell = practice->GetSelectPoint();
     reversi::battle::player::Unit* unit = leadingUnit(practice);
+    putWithSkill_ = unit && unit->HasSkillTriggerReservation();
     if (enemy && unit && unit->HasSkillTriggerReservation() && runSkill(cell, unit, true)) return;
     reversi::battle::mode::Normal* normal = getNormalMode();
     normal->RunNormalCompute(reversi::battle::mode::Normal::CellFlipFinish, nullptr, practice,
@@ -202,7 +205,11 @@ void Reversi::putChosenUnit(Object* practice, reversi::battle::player::Unit*, co
     if (manage_->IsMultiPlayTimeLimitTurnChange() && !practice->IsCom()) practice->SetAutoPilot(false);
     // The put end is posted while the put animation starts: the task must be set before.
     nextTask(E_TaskId::UnitPut);
-    // TODO(seam): in multiplayer the queued messages 7001 to 7003 are dropped here, with the multiplayer dispatch.
+    if (reversi::battle::multi::Adapter* adapter = manage_->IsMulti() ? manage_->GetMultiPlayAdapter() : nullptr)
+        for (auto dropped : {reversi::battle::multi::E_Websocket_Method_Id::SynchroPoint,
+                             reversi::battle::multi::E_Websocket_Method_Id::SynchroForecastDetermined,
+                             reversi::battle::multi::E_Websocket_Method_Id::SynchroFinished})
+            adapter->removeMethodIdPacket(dropped);
     practice->SetDeterminedSynchro(false);
     if (!v.board) return;
     const auto index = static_cast<unsigned>(getNormalMode()->GetBoard()->GetIndexFromPoint(cell));
@@ -213,7 +220,20 @@ void Reversi::putChosenUnit(Object* practice, reversi::battle::player::Unit*, co
 void Reversi::choiceForecast(Object* practice) {
     switchCrazyBeatButton(false);
     if (views_->board) views_->board->initReverseGuide();
-    // TODO(seam): another player's forecast is sent once per member of this device, with the multiplayer dispatch.
+    if (!practice->IsCom() && manage_->IsMultiOtherTurn() && !manage_->IsMultiPlayTimeLimitTurnChange()) {
+        const int64_t own = ownPlayerId();
+        bool sent = false;
+        if (reversi::battle::player::Group* group = practice->GetGroup())
+            for (Object* member : group->GetQueueList()) {
+                if (member->GetControlTPlayerMainId() != own || member->HasSendSynchroWait()) continue;
+                member->SetSendSynchroWait(true);
+                member->InitSelectPoint();
+                if (std::exchange(sent, true)) continue;
+                if (reversi::battle::multi::Manager* sender = manage_->GetMultiPlayManager())
+                    sender->SendWebsocketClientSynchroPoint(practice->GetSelectPoint(),
+                                                            getNormalMode()->GetBoard()->GetTurnCount());
+            }
+    }
     practice->InitSelectPoint();
 }
 
@@ -225,8 +245,9 @@ void Reversi::taskChangeActionComLookup() {
     reversi::battle::com::Manage* computer = manage_->GetComManage();
     reversi::battle::board::Board* board = normal->GetBoard();
     if (!practice->IsCom()) {
-        if (computer->GetBoardCom()->Init(players->GetComPlayer(), practice, board))
-            computer->GetBoardCom()->ExecLookupAsync();
+        // A human mover is no enemy, so the set-up answers false; the lookup runs all the same.
+        computer->GetBoardCom()->Init(players->GetComPlayer(), practice, board);
+        computer->GetBoardCom()->ExecLookupAsync();
         return;
     }
     if (computer->GetSkillCom()->Init(players->GetManPlayer(), practice, board)) computer->GetSkillCom()->ExecRoutine();
