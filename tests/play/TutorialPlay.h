@@ -59,8 +59,9 @@ public:
             act(battle, pick);
             driver_.step();
         }
-        FAIL() << driver_.failure("the tutorial battle did not end, task " +
-                                  std::to_string(static_cast<int>(battle->getTaskId())))
+        FAIL() << driver_
+                      .failure("the tutorial battle did not end, task " +
+                               std::to_string(static_cast<int>(battle->getTaskId())))
                       .message();
     }
 
@@ -95,6 +96,10 @@ private:
         reversi::battle::mode::Normal* normal = battle->getNormalMode();
         if (battle->isTutorialDialogShown()) {
             closeDialog(battle);
+            return;
+        }
+        if (engine::Node* win = findTyped(battle, "battle::modal::ResultWin")) {
+            closeWin(win);
             return;
         }
         if (battle->getTaskId() == Task::SkillDialog) {
@@ -132,6 +137,22 @@ private:
         for (const auto& child : node->getChildren())
             if (engine::Node* found = findNamed(child.get(), name)) return found;
         return nullptr;
+    }
+    static engine::Node* findTyped(engine::Node* node, const std::string& type) {
+        if (type == node->typeName()) return node;
+        for (const auto& child : node->getChildren())
+            if (engine::Node* found = findTyped(child.get(), type)) return found;
+        return nullptr;
+    }
+    // The win: its banner, then the stage's advice with its OK.
+    void closeWin(engine::Node* win) {
+        engine::RefPtr<engine::Node> keep(win);
+        engine::Node* ok = findNamed(win, "ok");
+        if (!ok) return;
+        driver_.advance(DIALOG_OPENING_SECONDS);
+        shot("win");
+        ASSERT_TRUE(driver_.tap(ok));
+        driver_.advance(DIALOG_OPENING_SECONDS);
     }
     void closeDialog(Reversi* battle) {
         engine::Node* dialog = nullptr;
