@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShellJourney.h"
+#include "engine/text/Label.h"
 #include "engine/scene/Node.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/mode/Normal.h"
@@ -82,6 +83,8 @@ public:
         ASSERT_TRUE(driver_.tap("btn_ok"));
         ASSERT_TRUE(driver_.waitForNode("ok"));
         driver_.advance(DIALOG_OPENING_SECONDS);
+        // The script's closing page: its title stands behind the picture.
+        EXPECT_TRUE(findText(driver_.scene(), "チュートリアルクリア")) << "the closing page of the tutorial";
     }
 
     bool refusedWhileConstrained = false;
@@ -137,6 +140,12 @@ private:
         for (const auto& child : node->getChildren())
             if (engine::Node* found = findNamed(child.get(), name)) return found;
         return nullptr;
+    }
+    static bool findText(engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text) return true;
+        for (const auto& child : node->getChildren())
+            if (findText(child.get(), text)) return true;
+        return false;
     }
     static engine::Node* findTyped(engine::Node* node, const std::string& type) {
         if (type == node->typeName()) return node;
