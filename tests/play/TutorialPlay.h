@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShellJourney.h"
+#include "engine/text/Label.h"
 #include "engine/scene/Node.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/mode/Normal.h"
@@ -59,8 +60,9 @@ public:
             act(battle, pick);
             driver_.step();
         }
-        FAIL() << driver_.failure("the tutorial battle did not end, task " +
-                                  std::to_string(static_cast<int>(battle->getTaskId())))
+        FAIL() << driver_
+                      .failure("the tutorial battle did not end, task " +
+                               std::to_string(static_cast<int>(battle->getTaskId())))
                       .message();
     }
 
@@ -81,6 +83,8 @@ public:
         ASSERT_TRUE(driver_.tap("btn_ok"));
         ASSERT_TRUE(driver_.waitForNode("ok"));
         driver_.advance(DIALOG_OPENING_SECONDS);
+        // The script's closing page: its title stands behind the picture.
+        EXPECT_TRUE(findText(driver_.scene(), "チュートリアルクリア")) << "the closing page of the tutorial";
     }
 
     bool refusedWhileConstrained = false;
@@ -95,6 +99,10 @@ private:
         reversi::battle::mode::Normal* normal = battle->getNormalMode();
         if (battle->isTutorialDialogShown()) {
             closeDialog(battle);
+            return;
+        }
+        if (engine::Node* win = findTyped(battle, "battle::modal::ResultWin")) {
+            closeWin(win);
             return;
         }
         if (battle->getTaskId() == Task::SkillDialog) {
@@ -132,6 +140,28 @@ private:
         for (const auto& child : node->getChildren())
             if (engine::Node* found = findNamed(child.get(), name)) return found;
         return nullptr;
+    }
+    static bool findText(engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text) return true;
+        for (const auto& child : node->getChildren())
+            if (findText(child.get(), text)) return true;
+        return false;
+    }
+    static engine::Node* findTyped(engine::Node* node, const std::string& type) {
+        if (type == node->typeName()) return node;
+        for (const auto& child : node->getChildren())
+            if (engine::Node* found = findTyped(child.get(), type)) return found;
+        return nullptr;
+    }
+    // The win: its banner, then the stage's advice with its OK.
+    void closeWin(engine::Node* win) {
+        engine::RefPtr<engine::Node> keep(win);
+        engine::Node* ok = findNamed(win, "ok");
+        if (!ok) return;
+        driver_.advance(DIALOG_OPENING_SECONDS);
+        shot("win");
+        ASSERT_TRUE(driver_.tap(ok));
+        driver_.advance(DIALOG_OPENING_SECONDS);
     }
     void closeDialog(Reversi* battle) {
         engine::Node* dialog = nullptr;

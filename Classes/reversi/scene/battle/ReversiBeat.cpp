@@ -70,9 +70,10 @@ void Reversi::lendPartsToBeatScene() {
     mode::CrazyBeat* beat = beatScene_;
     if (v.statusBackground) v.statusBackground->swapParentScene(beat, BEAT_STATUS_BACKGROUND_Z);
     if (v.dock) v.dock->swapParentScene(beat, BEAT_DOCK_Z);
+    // The enemies report their hits to the beat scene, under its own id, while it borrows them.
     if (v.enemies)
         v.enemies->swapAllEnemyParentScene(beat, beat->getEnemyBatchNode(), NORMAL_ENEMY_DEPTH,
-                                           static_cast<int32_t>(E_CCNotification_Id::EnemyEvent));
+                                           static_cast<int32_t>(mode::CrazyBeat::E_Notification_Id::Enemy));
     if (v.battle) v.battle->swapParentScene(beat, beat->getBattleBatchNode(), E_Game_Mode::CrazyBeat, 0);
     if (v.conditionIconMan) v.conditionIconMan->swapParentScene(beat, BEAT_CONDITION_Z);
     for (const auto& gauge : v.technicBeats) gauge->swapParentScene(beat, BEAT_GAUGE_Z, BEAT_GAUGE_LABEL_Z);

@@ -120,6 +120,7 @@ void Reversi::emphasizePracticeSide(Object* practice) {
 }
 
 void Reversi::updateTaskFuncTurnActive() {
+    if (views_->arrowGuide) views_->arrowGuide->followTarget();
     reversi::battle::mode::Normal* normal = getNormalMode();
     Object* practice = normal ? normal->GetPracticePlayer() : nullptr;
     if (!practice) return;
