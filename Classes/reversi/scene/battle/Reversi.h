@@ -458,7 +458,6 @@ private:
     bool isPlayerTurnActive() const;
     bool isPutConstrained() const;
     bool isOtherPlayersTurn() const;
-    void sendGoodJob();
     bool isControlledHere(const Unit* unit) const;
     bool isLeadingUnit(const Unit* unit) const;
     void touchBoard(const engine::Touch& touch, engine::E_TouchPhase phase);

@@ -45,12 +45,6 @@ bool Reversi::isPutConstrained() const {
 
 bool Reversi::isOtherPlayersTurn() const { return manage_ && manage_->IsMultiOtherTurn(); }
 
-void Reversi::sendGoodJob() {
-    // The cheer's one-shot flag stands for its cool-down.
-    if (manage_->CheckCancelGoodJob()) return;
-    if (reversi::battle::multi::Manager* sender = manage_->GetMultiPlayManager()) sender->SendWebsocketClientGoodJob();
-}
-
 bool Reversi::isControlledHere(const Unit* unit) const {
     const Object* owner = unit ? unit->GetOwner() : nullptr;
     if (!owner) return false;
@@ -106,7 +100,7 @@ bool Reversi::onTouchBegan(engine::Touch& touch) {
         v.board->notifycationTouchListener(point, static_cast<int>(engine::E_TouchPhase::Began)))
         return true;
     if (AbstractTransitionFadeScene::onTouchBegan(touch) || handled || !isOtherPlayersTurn()) return true;
-    sendGoodJob();
+    sendMultiGoodJobFromTouch();
     return false;
 }
 
@@ -126,7 +120,7 @@ void Reversi::onTouchEnded(engine::Touch& touch) {
     bool constrained = false;
     if (taskId_ == E_TaskId::TurnActive) {
         constrained = isPutConstrained();
-        if (!pressed && isOtherPlayersTurn()) sendGoodJob();
+        if (!pressed && isOtherPlayersTurn()) sendMultiGoodJobFromTouch();
         if (pressed && v.dock && v.dock->getTouchedUnit(&touch) == pressed && pressed->HasSkill() &&
             isControlledHere(pressed)) {
             skillUnit_ = pressed;
