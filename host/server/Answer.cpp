@@ -14,6 +14,10 @@ struct CellPacker {
     msgpack::packer<msgpack::sbuffer>& packer;
     void operator()(std::int64_t value) const { packer.pack_int64(value); }
     void operator()(const std::string& text) const { packer.pack(text); }
+    void operator()(const IdList& ids) const {
+        packer.pack_array(static_cast<std::uint32_t>(ids.size()));
+        for (std::uint32_t id : ids) packer.pack_uint32(id);
+    }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The body of an API answer: a MessagePack map from table name to an array of rows, each row an array of
-// its columns in wire order. Cells are integers or text only: flags travel as 0/1, times as Japan-time
+// its columns in wire order. Cells are integers, text or id lists: flags travel as 0/1, times as Japan-time
 // text, and nothing is nil.
 #include <cstdint>
 #include <ctime>
@@ -11,7 +11,9 @@
 
 namespace server {
 
-using Cell = std::variant<std::int64_t, std::string>;
+// An id list (a u32list column) travels as an array of unsigned integers.
+using IdList = std::vector<std::uint32_t>;
+using Cell = std::variant<std::int64_t, std::string, IdList>;
 using Row = std::vector<Cell>;
 
 // An unsigned 32-bit column: values from 2^31 up travel as the negative number of the same bits.
