@@ -24,6 +24,8 @@ void registerResultCalls(Router& router);
 void registerContinueCalls(Router& router);
 void registerShopCalls(Router& router);
 void registerLotteryCalls(Router& router);
+void registerMissionCalls(Router& router);
+void registerPreferenceCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -36,6 +38,8 @@ void registerAllCalls(Router& router) {
     registerContinueCalls(router);
     registerShopCalls(router);
     registerLotteryCalls(router);
+    registerMissionCalls(router);
+    registerPreferenceCalls(router);
 }
 
 } // namespace server::api
