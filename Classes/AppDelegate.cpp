@@ -12,6 +12,8 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
+#include "reversi/scene/frame/contents/mission/Pages.h"
+#include "reversi/scene/frame/contents/preference/Pages.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Pages.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
@@ -57,6 +59,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     reversi::scene::frame::contents::quest::RegisterPages();
     reversi::scene::frame::contents::unit::RegisterPages();
     reversi::scene::frame::contents::shop::RegisterPages();
+    reversi::scene::frame::contents::mission::RegisterPages();
+    reversi::scene::frame::contents::preference::RegisterPages();
     startAnalytics();
     director.runWithScene(reversi::scene::system::Splash::scene());
     engine::log::info("the game is starting");
