@@ -1,0 +1,162 @@
+// The preference pages against the real local server, by touches: a rename shows in the header; a
+// device-change code arrives by mail and a second is refused with the date its block ends; the help
+// returns to the chapter list's offset; with the first help list failing, the page can still be left.
+#include "reversi/scene/frame/contents/preference/Preference.h"
+
+#include <ctime>
+
+#include "../SettingsStage.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "reversi/scene/OffscreenLook.h"
+#include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/frame/contents/preference/Help.h"
+#include "reversi/scene/frame/contents/preference/Top.h"
+#include "lib/orm/VTerminalChangeInfo.h"
+#include "server/store/MailStore.h"
+
+namespace reversi::scene::frame::contents::preference {
+namespace {
+
+class PreferenceJourney : public fixtures::SettingsStage {
+protected:
+    void open() {
+        page = Preference::create();
+        page->prepare();
+        show(page.get());
+    }
+    template <class T>
+    T* current() const {
+        return page ? dynamic_cast<T*>(page->getCurrentPage()) : nullptr;
+    }
+    void shoot(const std::string& what) {
+        look::shoot(driver->application(), "test-artifacts/preference", "preference", what, GetParam());
+    }
+    std::vector<server::store::Mail> mail() const { return server::store::listMail(*database(), playerId); }
+    std::string headerName() const {
+        auto* label =
+            findWidget<engine::ui::Text>(UpperMenu::getInstance()->getRootWidgetOfHeader(), "label_nick_name");
+        return label ? label->getStringValue() : "";
+    }
+    void TearDown() override {
+        page = nullptr;
+        SettingsStage::TearDown();
+    }
+
+    engine::RefPtr<Preference> page;
+};
+
+TEST_P(PreferenceJourney, ARenameShowsInTheHeader) {
+    open();
+    ASSERT_NE(current<Top>(), nullptr);
+    shoot("menu");
+    ASSERT_TRUE(tapText("名前変更"));
+    ASSERT_TRUE(driver->waitForNode("edit_name"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("edit_name"));
+    ASSERT_TRUE(driver->type("Rin"));
+    ASSERT_TRUE(driver->tap("ok"));
+    settle();
+    const std::string named = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getNickName();
+    EXPECT_NE(named.find("Rin"), std::string::npos) << named;
+    EXPECT_EQ(headerName(), named);
+}
+
+TEST_P(PreferenceJourney, ADeviceChangeCodeArrivesByMailAndASecondIsRefusedWithItsDate) {
+    open();
+    ASSERT_TRUE(tapText("機種変更"));
+    settle();
+    ASSERT_TRUE(shows("はい")) << testing_support::describeTree(driver->scene());
+    shoot("change-ask");
+    ASSERT_TRUE(tapText("はい"));
+    settle();
+    ASSERT_EQ(mail().size(), 1u);
+    EXPECT_NE(mail().front().description.find("機種変更ID: "), std::string::npos);
+    ASSERT_TRUE(driver->waitUntil("the issue", [&] { return shows("機種変更IDを発行いたしました。"); }));
+    shoot("change-issued");
+    ASSERT_TRUE(driver->tap("ok"));
+    driver->advance(0.5);
+
+    ASSERT_TRUE(tapText("機種変更"));
+    settle();
+    const auto* info = dynamic_cast<const lib::orm::VTerminalChangeInfo*>(
+        lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_terminal_change_info").front());
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->createOk());
+    std::time_t until = static_cast<std::time_t>(info->getExpireDate());
+    std::tm parts{};
+    localtime_r(&until, &parts);
+    char date[64] = {};
+    std::strftime(date, sizeof date, "%Y年%m月%d日 %H:%M", &parts);
+    EXPECT_TRUE(driver->waitUntil("the refusal with its date",
+                                  [&] { return shows(std::string(date) + "まで再発行はできません。\r\n現在発行"); }));
+    EXPECT_FALSE(shows("はい")) << "no second code is offered";
+    shoot("change-refused");
+    EXPECT_EQ(mail().size(), 1u);
+}
+
+TEST_P(PreferenceJourney, TheHelpReturnsToTheChapterListsOffset) {
+    open();
+    ASSERT_TRUE(tapText("ヘルプ"));
+    settle();
+    Help* help = current<Help>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(shows("Getting started"));
+    shoot("help");
+    engine::ui::ListView* list = help->getList();
+    const engine::Vec2 centre =
+        list->convertToWorldSpace({list->getContentSize().width / 2, list->getContentSize().height / 2});
+    ASSERT_TRUE(driver->dragBetween(centre, centre + engine::Vec2{0, 260}));
+    driver->advance(2);
+    const engine::Vec2 offset = list->getInnerContainer()->getPosition();
+    ASSERT_TRUE(tapText("Your account"));
+    driver->advance(0.5);
+    EXPECT_EQ(help->getLevel(), Help::LEVEL_TOPICS);
+    ASSERT_TRUE(shows("Device change"));
+    EXPECT_FALSE(shows("Getting started"));
+    ASSERT_TRUE(tapText("Device change"));
+    driver->advance(0.5);
+    ASSERT_TRUE(shows("OK"));
+    shoot("help-topic");
+    ASSERT_TRUE(driver->tap("ok"));
+    driver->advance(0.5);
+    ASSERT_TRUE(tapText("Back"));
+    driver->advance(0.5);
+    EXPECT_EQ(help->getLevel(), Help::LEVEL_CHAPTERS);
+    EXPECT_EQ(list->getInnerContainer()->getPosition(), offset) << "back at the offset the chapter was opened from";
+    ASSERT_TRUE(tapText("Back"));
+    driver->advance(0.5);
+    EXPECT_NE(current<Top>(), nullptr) << "back to the menu";
+}
+
+TEST_P(PreferenceJourney, WithTheFirstHelpListFailingThePageIsRetriedOrLeft) {
+    open();
+    driver->localServer().control().dropNextAnswer();
+    ASSERT_TRUE(tapText("ヘルプ"));
+    ASSERT_TRUE(driver->waitForText("リトライ"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    settle();
+    EXPECT_TRUE(shows("Getting started")) << "the resent list";
+    ASSERT_TRUE(tapText("Back"));
+    driver->advance(0.5);
+
+    driver->localServer().control().failNextCall();
+    ASSERT_TRUE(tapText("ヘルプ"));
+    settle();
+    driver->advance(0.5);
+    // Whatever the failure's dialog offers, once it is closed the page can be left.
+    if (testing_support::findByName(driver->scene(), "ok")) {
+        ASSERT_TRUE(driver->tap("ok"));
+    }
+    settle();
+    ASSERT_NE(current<Help>(), nullptr);
+    ASSERT_TRUE(tapText("Back"));
+    driver->advance(0.5);
+    EXPECT_NE(current<Top>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PreferenceJourney, ::testing::Values(960.0f, 1138.0f));
+
+} // namespace
+} // namespace reversi::scene::frame::contents::preference
