@@ -48,7 +48,10 @@ public:
         auto& window = native::PreferenceSingleton::GetInstance()->window;
         window.designWidth = testing_support::GameDriver::DESIGN_WIDTH;
         window.designHeight = height_;
-        engine::Director::instance().runWithScene(engine::Scene::create());
+        engine::Director& director = engine::Director::instance();
+        director.setDesignResolutionSize(testing_support::GameDriver::DESIGN_WIDTH, height_,
+                                         engine::E_ResolutionPolicy::ShowAll);
+        director.runWithScene(engine::Scene::create());
         return true;
     }
 

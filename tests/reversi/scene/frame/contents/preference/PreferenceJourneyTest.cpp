@@ -104,11 +104,13 @@ TEST_P(PreferenceJourney, TheHelpReturnsToTheChapterListsOffset) {
     ASSERT_TRUE(shows("Getting started"));
     shoot("help");
     engine::ui::ListView* list = help->getList();
+    const engine::Vec2 top = list->getInnerContainer()->getPosition();
     const engine::Vec2 centre =
         list->convertToWorldSpace({list->getContentSize().width / 2, list->getContentSize().height / 2});
     ASSERT_TRUE(driver->dragBetween(centre, centre + engine::Vec2{0, 260}));
     driver->advance(2);
     const engine::Vec2 offset = list->getInnerContainer()->getPosition();
+    ASSERT_NE(offset, top) << "the chapters were scrolled";
     ASSERT_TRUE(tapText("Your account"));
     driver->advance(0.5);
     EXPECT_EQ(help->getLevel(), Help::LEVEL_TOPICS);
@@ -127,6 +129,11 @@ TEST_P(PreferenceJourney, TheHelpReturnsToTheChapterListsOffset) {
     ASSERT_TRUE(tapText("Back"));
     driver->advance(0.5);
     EXPECT_NE(current<Top>(), nullptr) << "back to the menu";
+
+    ASSERT_TRUE(tapText("ヘルプ"));
+    settle();
+    ASSERT_NE(current<Help>(), nullptr);
+    EXPECT_EQ(current<Help>()->getList()->getInnerContainer()->getPosition(), top) << "a new visit starts at the top";
 }
 
 TEST_P(PreferenceJourney, WithTheFirstHelpListFailingThePageIsRetriedOrLeft) {
