@@ -1,5 +1,5 @@
 // The calls at the end of a stage: the result is granted once and answered again unchanged when the client
-// resends it; a partner request to another player of this server.
+// resends it.
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -260,19 +260,8 @@ void stageFinish(CallContext& call) {
     answerFinished(call, finished, playMode);
 }
 
-// "partner/request": unique_id of another player.
-void partnerRequest(CallContext& call) {
-    const auto uniqueId = integerParameter<std::int64_t>(call, "unique_id");
-    const std::optional<store::Player> partner = store::findPlayerByUniqueId(call.database, uniqueId);
-    if (!partner || partner->id == call.caller().id) throw CallError(E_ErrorCode::BadParameter);
-    store::putPartnerRequest(call.database, call.caller().id, partner->id);
-}
-
 } // namespace
 
-void registerResultCalls(Router& router) {
-    router.add("quest/stage/finish", {E_CallKind::Session, true, stageFinish});
-    router.add("partner/request", {E_CallKind::Session, true, partnerRequest});
-}
+void registerResultCalls(Router& router) { router.add("quest/stage/finish", {E_CallKind::Session, true, stageFinish}); }
 
 } // namespace server::api

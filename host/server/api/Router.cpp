@@ -26,6 +26,8 @@ void registerShopCalls(Router& router);
 void registerLotteryCalls(Router& router);
 void registerMissionCalls(Router& router);
 void registerPreferenceCalls(Router& router);
+void registerPartnerCalls(Router& router);
+void registerMailboxCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -40,6 +42,8 @@ void registerAllCalls(Router& router) {
     registerLotteryCalls(router);
     registerMissionCalls(router);
     registerPreferenceCalls(router);
+    registerPartnerCalls(router);
+    registerMailboxCalls(router);
 }
 
 } // namespace server::api

@@ -2,8 +2,8 @@
 
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
-#include "server/store/MailStore.h"
 #include "server/store/MissionStore.h"
+#include "server/store/PartnerStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/PurchaseStore.h"
 #include "server/store/PlayerTransferStore.h"
@@ -41,7 +41,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createResultTables(*database);
     createPurchaseTables(*database);
     createMissionTables(*database);
-    createMailTables(*database);
+    createPartnerTables(*database);
     return database;
 }
 
