@@ -9,7 +9,7 @@
 #include "server/RandomText.h"
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
-#include "server/store/MailStore.h"
+#include "server/store/PartnerStore.h"
 #include "server/store/PlayerTransferStore.h"
 
 namespace server::api {
@@ -23,6 +23,8 @@ constexpr std::time_t SECONDS_PER_DAY = 86400;
 // As "terminal/postcode" reads it: ten letters and digits.
 constexpr std::size_t CODE_LENGTH = 10;
 constexpr std::time_t JAPAN_OFFSET_SECONDS = 9 * 3600;
+// The game's own mail is signed with its name, as the mailbox's other mail is.
+constexpr const char* GAME_SENDER = "Morvenquil";
 
 struct HelpChapter {
     std::uint32_t id;
@@ -103,12 +105,12 @@ void codeCreate(CallContext& call) {
     store::issueTransferCode(call.database, call.caller().id, code, expiry);
     store::Mail mail;
     mail.playerId = call.caller().id;
-    mail.type = store::MAIL_ANNOUNCEMENT;
+    mail.type = store::E_MailType::Announcement;
     mail.title = "機種変更ID";
     mail.description = fmt::format("機種変更IDを発行しました。\nユーザーID: {}\n機種変更ID: {}\n有効期限: {}",
                                    store::uniqueIdOf(call.caller()), code, japanDate(expiry));
-    mail.createdAt = call.now;
-    store::sendMail(call.database, mail);
+    mail.senderName = GAME_SENDER;
+    store::putMail(call.database, mail, call.now);
     addChangeInfo(call, true, expiry);
     addPlayerMain(call.answer, call.caller());
 }

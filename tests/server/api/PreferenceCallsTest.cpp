@@ -5,8 +5,6 @@
 #include <set>
 
 #include "server/ServerHarness.h"
-#include "server/store/Database.h"
-#include "server/store/MailStore.h"
 
 namespace {
 
@@ -19,9 +17,16 @@ constexpr std::size_t MAIN_UNIQUE_ID = 2;
 class PreferenceCalls : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(harness.start()); }
-    std::vector<server::store::Mail> mailOf(const Identity& who) {
-        auto database = server::store::openDatabase(harness.dataDir);
-        return server::store::listMail(*database, who.playerId);
+    // The texts of the device-change mail in the player's mailbox, as "mailbox/top" lists it.
+    std::vector<std::string> codeMailOf(const Identity& who) {
+        constexpr std::size_t TITLE = 4, TEXT = 5;
+        const auto top = harness.call(who, "mailbox/top");
+        std::vector<std::string> texts;
+        if (!top || !top->has("v_player_mailbox")) return texts;
+        for (std::size_t row = 0; row < top->rows.at("v_player_mailbox").size(); ++row)
+            if (top->text("v_player_mailbox", TITLE, row) == "機種変更ID")
+                texts.push_back(top->text("v_player_mailbox", TEXT, row));
+        return texts;
     }
     ServerHarness harness;
 };
@@ -38,12 +43,12 @@ TEST_F(PreferenceCalls, ACodeArrivesByMailWorksElsewhereAndASecondIsRefusedWithI
     ASSERT_EQ(issued->errorCode(), 0);
     EXPECT_EQ(issued->number("v_terminal_change_info", CREATE_OK), 1);
     const std::string until = issued->text("v_terminal_change_info", EXPIRE_DATE);
-    const std::vector<server::store::Mail> mail = mailOf(mover);
+    const std::vector<std::string> mail = codeMailOf(mover);
     ASSERT_EQ(mail.size(), 1u);
     const std::string marker = "機種変更ID: ";
-    const std::size_t at = mail[0].description.find(marker);
-    ASSERT_NE(at, std::string::npos) << mail[0].description;
-    const std::string code = mail[0].description.substr(at + marker.size(), 10);
+    const std::size_t at = mail[0].find(marker);
+    ASSERT_NE(at, std::string::npos) << mail[0];
+    const std::string code = mail[0].substr(at + marker.size(), 10);
 
     const auto blocked = harness.call(mover, "terminal/checkcreate");
     ASSERT_TRUE(blocked);
@@ -53,7 +58,7 @@ TEST_F(PreferenceCalls, ACodeArrivesByMailWorksElsewhereAndASecondIsRefusedWithI
     ASSERT_TRUE(second);
     EXPECT_EQ(second->number("v_terminal_change_info", CREATE_OK), 0) << "nothing issued";
     EXPECT_EQ(second->text("v_terminal_change_info", EXPIRE_DATE), until);
-    EXPECT_EQ(mailOf(mover).size(), 1u) << "and nothing mailed";
+    EXPECT_EQ(codeMailOf(mover).size(), 1u) << "and nothing mailed";
 
     const Identity newDevice = harness.newPlayer();
     const auto moved =

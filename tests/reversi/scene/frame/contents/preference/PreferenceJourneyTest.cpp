@@ -13,7 +13,7 @@
 #include "reversi/scene/frame/contents/preference/Help.h"
 #include "reversi/scene/frame/contents/preference/Top.h"
 #include "lib/orm/VTerminalChangeInfo.h"
-#include "server/store/MailStore.h"
+#include "server/store/PartnerStore.h"
 
 namespace reversi::scene::frame::contents::preference {
 namespace {
@@ -32,7 +32,13 @@ protected:
     void shoot(const std::string& what) {
         look::shoot(driver->application(), "test-artifacts/preference", "preference", what, GetParam());
     }
-    std::vector<server::store::Mail> mail() const { return server::store::listMail(*database(), playerId); }
+    // The device-change mail in the player's box.
+    std::vector<server::store::Mail> mail() const {
+        std::vector<server::store::Mail> found;
+        for (const server::store::Mail& one : server::store::listMail(*database(), playerId))
+            if (one.title == "機種変更ID") found.push_back(one);
+        return found;
+    }
     std::string headerName() const {
         auto* label =
             findWidget<engine::ui::Text>(UpperMenu::getInstance()->getRootWidgetOfHeader(), "label_nick_name");
