@@ -150,9 +150,10 @@ protected:
             const engine::Vec2 low = list->convertToWorldSpace({0, 0});
             const engine::Vec2 high =
                 list->convertToWorldSpace({list->getContentSize().width, list->getContentSize().height});
-            // Clear of the title and the footer that stand over the list's ends.
-            constexpr float MARGIN = 160;
-            if (centre.y > low.y + MARGIN && centre.y < high.y - MARGIN) return ::testing::AssertionSuccess();
+            // Clear of the footer and the title that stand over the list's ends.
+            constexpr float BELOW = 110;
+            constexpr float ABOVE = 200;
+            if (centre.y > low.y + BELOW && centre.y < high.y - ABOVE) return ::testing::AssertionSuccess();
             list->jumpToPercentVertical(percent);
             driver->step(2);
         }

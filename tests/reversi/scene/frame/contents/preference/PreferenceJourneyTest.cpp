@@ -6,10 +6,13 @@
 #include <ctime>
 
 #include "../SettingsStage.h"
+#include "GameConstants.h"
+#include "device/webview/DesktopWebView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "reversi/scene/OffscreenLook.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/frame/contents/preference/Credit.h"
 #include "reversi/scene/frame/contents/preference/Help.h"
 #include "reversi/scene/frame/contents/preference/Top.h"
 #include "lib/orm/VTerminalChangeInfo.h"
@@ -164,6 +167,65 @@ TEST_P(PreferenceJourney, WithTheFirstHelpListFailingThePageIsRetriedOrLeft) {
     }
     settle();
     ASSERT_NE(current<Help>(), nullptr);
+    ASSERT_TRUE(tapText("Back"));
+    driver->advance(0.5);
+    EXPECT_NE(current<Top>(), nullptr);
+}
+
+TEST_P(PreferenceJourney, TheOtherEntriesOpenTheirDialogsPagesAndAddresses) {
+    device::webview::DesktopWebView& web = device::webview::DesktopWebView::instance();
+    web.setAllowedBase(driver->localServer().address() + "/");
+    open();
+    ASSERT_TRUE(tapText("購入情報"));
+    ASSERT_TRUE(driver->waitForText("有償ジュエル"));
+    driver->advance(0.5);
+    shoot("purchase");
+    ASSERT_TRUE(driver->tap("ok"));
+    driver->advance(0.5);
+
+    ASSERT_TRUE(tapText("サウンド"));
+    driver->advance(0.5);
+    ASSERT_NE(testing_support::findByName(driver->scene(), "slider_bgm"), nullptr);
+    shoot("sound");
+    driver->pressBack();
+    driver->advance(0.5);
+    EXPECT_EQ(testing_support::findByName(driver->scene(), "slider_bgm"), nullptr);
+
+    ASSERT_TRUE(tapText("動画の設定"));
+    driver->advance(0.5);
+    shoot("recording");
+    driver->pressBack();
+    driver->advance(0.5);
+
+    ASSERT_TRUE(tapText("プライバシーポリシー"));
+    ASSERT_TRUE(driver->waitUntil("the document", [&] { return web.isShown(); }));
+    // The back key closes the page, not the menu.
+    driver->pressBack();
+    ASSERT_TRUE(driver->waitUntil("the document closed", [&] { return !web.isShown(); }));
+    EXPECT_NE(current<Top>(), nullptr);
+    driver->advance(0.5);
+
+    ASSERT_TRUE(tapText("公式ホームページ"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front(), PRODUCT_SITE_URL);
+
+    ASSERT_TRUE(tapText("実績"));
+    ASSERT_TRUE(driver->waitForText("ログインしないと実績を確認できません。"));
+    driver->advance(0.5);
+    shoot("achievements");
+    ASSERT_TRUE(driver->tap("cancel"));
+    driver->advance(0.5);
+    EXPECT_NE(current<Top>(), nullptr) << "closing keeps the menu";
+    web.reset();
+}
+
+TEST_P(PreferenceJourney, TheCreditsOpenForTheirActionAndGoBackToTheMenu) {
+    page = Preference::create();
+    page->prepare(std::make_unique<PrepareData>(Action::PREFERENCE_CREDIT, Action::NONE));
+    show(page.get());
+    ASSERT_NE(current<Credit>(), nullptr);
+    ASSERT_TRUE(shows("Thank you for playing!"));
+    shoot("credit");
     ASSERT_TRUE(tapText("Back"));
     driver->advance(0.5);
     EXPECT_NE(current<Top>(), nullptr);
