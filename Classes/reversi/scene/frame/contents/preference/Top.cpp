@@ -176,6 +176,7 @@ void Top::openRename() {
     rename->setParentNotificationId(NOTIFY_RENAME);
     rename->setPostTarget(this);
     addChild(rename);
+    rename_ = rename;
 }
 
 void Top::onCCNotificationEvent(engine::Ref* payload) {

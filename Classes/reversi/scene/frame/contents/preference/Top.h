@@ -20,6 +20,10 @@ namespace reversi::scene::common::dialog {
 class DialogList;
 }
 
+namespace reversi::scene::system::initialization::modal {
+class DecideName;
+}
+
 namespace reversi::scene::frame::contents::preference {
 
 class Top : public AbstractBaseScene, public lib::extension::web::WebViewDelegate {
@@ -108,6 +112,7 @@ private:
     E_Request pending_ = REQUEST_NONE;
     std::string pendingCategory_;
     engine::WeakPtr<common::dialog::DialogList> recording_;
+    engine::WeakPtr<system::initialization::modal::DecideName> rename_;
 };
 
 } // namespace reversi::scene::frame::contents::preference

@@ -12,7 +12,12 @@
 #include "engine/widgets/Text.h"
 #include "reversi/scene/OffscreenLook.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/LowerMenu.h"
+#include "reversi/scene/frame/contents/PageMaker.h"
 #include "reversi/scene/frame/contents/preference/Credit.h"
+#include "reversi/scene/frame/contents/preference/Pages.h"
 #include "reversi/scene/frame/contents/preference/Help.h"
 #include "reversi/scene/frame/contents/preference/Top.h"
 #include "lib/orm/VTerminalChangeInfo.h"
@@ -62,12 +67,25 @@ TEST_P(PreferenceJourney, ARenameShowsInTheHeader) {
     ASSERT_TRUE(tapText("名前変更"));
     ASSERT_TRUE(driver->waitForNode("edit_name"));
     driver->advance(0.5);
+    // A name the server refuses is explained, and the input comes back.
     ASSERT_TRUE(driver->tap("edit_name"));
+    ASSERT_TRUE(driver->type("GM"));
+    ASSERT_TRUE(driver->tap("ok"));
+    settle();
+    ASSERT_TRUE(driver->waitForText("入力エラー"));
+    const std::string before = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getNickName();
+    EXPECT_EQ(headerName(), before);
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    ASSERT_TRUE(driver->waitForNode("edit_name"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("edit_name"));
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(driver->backspace());
     ASSERT_TRUE(driver->type("Rin"));
     ASSERT_TRUE(driver->tap("ok"));
     settle();
     const std::string named = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getNickName();
-    EXPECT_NE(named.find("Rin"), std::string::npos) << named;
+    EXPECT_EQ(named, "Rin");
     EXPECT_EQ(headerName(), named);
 }
 
@@ -229,6 +247,36 @@ TEST_P(PreferenceJourney, TheCreditsOpenForTheirActionAndGoBackToTheMenu) {
     ASSERT_TRUE(tapText("Back"));
     driver->advance(0.5);
     EXPECT_NE(current<Top>(), nullptr);
+}
+
+TEST_P(PreferenceJourney, TheFooterOpensTheMenuWhoseBackKeyReturnsToTheQuests) {
+    player::data::tutorial::TutorialExperience::SetTutorialDisped(
+        player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
+    RegisterPages();
+    // The frame brings its own header.
+    UpperMenu::getInstance()->removeFromParent();
+    engine::RefPtr<BaseFrame> frame = BaseFrame::create();
+    driver->scene()->addChild(frame.get());
+    settle();
+    auto shown = [&]() -> BaseContent* {
+        for (const auto& child : frame->getChildren())
+            if (auto* content = dynamic_cast<BaseContent*>(child.get())) return content;
+        return nullptr;
+    };
+    ASSERT_TRUE(driver->tap("preference"));
+    ASSERT_TRUE(driver->waitUntil("the preferences", [&] { return dynamic_cast<Preference*>(shown()) != nullptr; }));
+    settle();
+    EXPECT_NE(dynamic_cast<Preference*>(shown())->getCurrentPage(), nullptr);
+    shoot("in-frame");
+    driver->pressBack();
+    ASSERT_TRUE(driver->waitUntil("the quests", [&] {
+        BaseContent* now = shown();
+        return now && !dynamic_cast<Preference*>(now);
+    }));
+    EXPECT_EQ(frame->getLowerMenu()->getRunningAnimationName(), "quest");
+    frame->removeFromParent();
+    PageMaker::Destroy();
+    player::data::tutorial::TutorialExperience::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, PreferenceJourney, ::testing::Values(960.0f, 1138.0f));
