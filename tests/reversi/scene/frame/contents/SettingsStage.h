@@ -13,6 +13,7 @@
 
 #include "device/Desktop.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/files/UserDefault.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -79,6 +80,7 @@ protected:
         device::Desktop::install(settings);
         device::Desktop::setOpener([this](const std::string& url) { opened.push_back(url); });
         engine::UserDefault::reset();
+        engine::log::resetMissingCount();
         driver = std::make_unique<testing_support::GameDriver>(
             std::make_unique<EmptyGame>(GetParam()), testing_support::GameDriver::E_Drawing::On,
             engine::Size{testing_support::GameDriver::DESIGN_WIDTH, GetParam()});
@@ -98,6 +100,10 @@ protected:
         driver->scene()->addChild(header, 3);
     }
     void TearDown() override {
+        // No picture, layout, widget or timeline that the screens ask for may be missing.
+        if (driver) {
+            EXPECT_EQ(engine::log::missingCount(), 0);
+        }
         background::BackgroundManagerSingleton::GetInstance()->ReleaseBackground();
         asker = nullptr;
         driver.reset();

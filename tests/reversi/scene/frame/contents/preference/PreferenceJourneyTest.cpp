@@ -253,6 +253,10 @@ TEST_P(PreferenceJourney, TheFooterOpensTheMenuWhoseBackKeyReturnsToTheQuests) {
     player::data::tutorial::TutorialExperience::SetTutorialDisped(
         player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
     RegisterPages();
+    // The frame plays the menu music that the content download leaves in the writable folder.
+    std::filesystem::create_directories(driver->dataFolder() + "sound/bgm");
+    std::filesystem::copy_file(std::string(MQ_ASSETS_DIR) + "/sound/bgm/menu.ogg",
+                               driver->dataFolder() + "sound/bgm/menu.ogg");
     // The frame brings its own header.
     UpperMenu::getInstance()->removeFromParent();
     engine::RefPtr<BaseFrame> frame = BaseFrame::create();
