@@ -16,6 +16,8 @@
 #include "reversi/scene/frame/contents/preference/Pages.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Pages.h"
+#include "reversi/scene/frame/contents/partner/Pages.h"
+#include "reversi/scene/frame/contents/mailbox/Pages.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/system/ShellLinks.h"
 #include "reversi/scene/system/Splash.h"
@@ -61,6 +63,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     reversi::scene::frame::contents::shop::RegisterPages();
     reversi::scene::frame::contents::mission::RegisterPages();
     reversi::scene::frame::contents::preference::RegisterPages();
+    reversi::scene::frame::contents::partners::RegisterPages();
+    reversi::scene::frame::contents::mailbox::RegisterPages();
     startAnalytics();
     director.runWithScene(reversi::scene::system::Splash::scene());
     engine::log::info("the game is starting");

@@ -40,13 +40,17 @@ store::Mail gameMail(CallContext& call, E_MailType type, std::string title, std:
     return mail;
 }
 
+// The welcome mail counts as come just before the registration ended, so that anything another player
+// sent since stands above it, even within the same second.
+std::time_t welcomeTime(CallContext& call) { return call.caller().createdAt - 1; }
+
 void putPresent(CallContext& call, std::string title, std::string description, std::uint32_t type, std::uint32_t id,
                 std::uint32_t count) {
     store::Mail present = gameMail(call, E_MailType::Present, std::move(title), std::move(description));
     present.objectType = type;
     present.objectId = id;
     present.objectNum = count;
-    store::putMail(call.database, present, call.now);
+    store::putMail(call.database, present, welcomeTime(call));
 }
 
 // The text of the welcome note: who can be searched for.
@@ -68,7 +72,8 @@ void putWelcome(CallContext& call) {
         if (start->units.size() > WELCOME_UNIT_PLACE)
             putPresent(call, "A new companion", "A unit to join your decks.", Unit, start->units[WELCOME_UNIT_PLACE].id,
                        1);
-    store::putMail(call.database, gameMail(call, E_MailType::Announcement, "Welcome", welcomeNote(call)), call.now);
+    store::putMail(call.database, gameMail(call, E_MailType::Announcement, "Welcome", welcomeNote(call)),
+                   welcomeTime(call));
 }
 
 // Gives the caller what the present holds; a unit whose master is missing refuses the call.

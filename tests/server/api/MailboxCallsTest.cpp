@@ -110,7 +110,9 @@ TEST_F(MailboxCalls, AnotherPlayersMailOrAnApplicationCannotBeOpened) {
     ASSERT_EQ(
         harness.call(other, "partner/request", {{"unique_id", std::to_string(100000000 + who.playerId)}})->errorCode(),
         0);
+    // The welcome mail, put in at this first look, counts as older: the application stands on top.
     const auto top = harness.call(who, "mailbox/top");
+    EXPECT_EQ(top->number(MAIL, MAIL_TYPE, 0), 3);
     std::int64_t application = 0;
     for (std::size_t row = 0; row < top->rows.at(MAIL).size(); ++row)
         if (top->number(MAIL, MAIL_TYPE, row) == 3) application = top->number(MAIL, MAIL_ID, row);
