@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/api/CommonTables.h"
 #include "server/api/MissionRows.h"
@@ -53,10 +54,10 @@ std::int64_t addPlayerMissions(CallContext& call) {
                             flag(mission.multiStage), u32(mission.limitMinutes), u32(row.restSeconds),
                             japanTime(row.startedAt ? row.startedAt : MISSIONS_OPEN), japanTime(MISSIONS_OPEN),
                             japanTime(MISSIONS_CLOSE)});
-        IdList rewards;
+        std::vector<std::uint32_t> rewards;
         for (const store::MissionReward& reward : store::rewardGroup(mission.rewardGroupId))
             rewards.push_back(reward.id);
-        call.answer.addRow(REWARD_INDEX_TABLE, {u32(mission.rewardGroupId), rewards});
+        call.answer.addRow(REWARD_INDEX_TABLE, {u32(mission.rewardGroupId), u32List(rewards)});
         if (row.cleared && !row.received) ++toReceive;
     }
     return toReceive;
