@@ -92,8 +92,9 @@ void Top::buildMenu() {
     if (list) {
         list->setItemsMargin(ITEM_MARGIN);
         if (slider) lib::extension::util::linkedScrollViewAndSlider(list, slider, false);
-        for (const auto& [key, label] : entries_) {
+        for (const auto& entry : entries_) {
             if (!model) break;
+            const int32_t key = entry.first;
             engine::ui::Widget* item = model->clone();
             if (auto* panel = findWidget<engine::ui::ImageView>(item, "menu_panel")) {
                 panel->setTag(key);
@@ -104,7 +105,7 @@ void Top::buildMenu() {
                         if (Top* alive = self.get(); alive && type == TOUCH_ENDED) alive->onEntry(key);
                     });
             }
-            if (auto* text = findWidget<engine::ui::Text>(item, "label_menu")) text->setText(label);
+            if (auto* text = findWidget<engine::ui::Text>(item, "label_menu")) text->setText(entry.second);
             list->pushBackCustomItem(item);
         }
         lib::extension::util::insertOffsetContent(list, OFFSET_TOP, OFFSET_BOTTOM);
