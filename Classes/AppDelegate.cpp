@@ -13,6 +13,8 @@
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
 #include "reversi/scene/frame/contents/lottery/Pages.h"
+#include "reversi/scene/frame/contents/mission/Pages.h"
+#include "reversi/scene/frame/contents/preference/Pages.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Pages.h"
 #include "reversi/scene/frame/contents/partner/Pages.h"
@@ -61,6 +63,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     reversi::scene::frame::contents::unit::RegisterPages();
     reversi::scene::frame::contents::shop::RegisterPages();
     reversi::scene::frame::contents::lottery::RegisterPages();
+    reversi::scene::frame::contents::mission::RegisterPages();
+    reversi::scene::frame::contents::preference::RegisterPages();
     reversi::scene::frame::contents::partners::RegisterPages();
     reversi::scene::frame::contents::mailbox::RegisterPages();
     startAnalytics();

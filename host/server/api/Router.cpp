@@ -25,6 +25,8 @@ void registerContinueCalls(Router& router);
 void registerShopCalls(Router& router);
 void registerLotteryCalls(Router& router);
 void registerRoomCalls(Router& router);
+void registerMissionCalls(Router& router);
+void registerPreferenceCalls(Router& router);
 void registerPartnerCalls(Router& router);
 void registerMailboxCalls(Router& router);
 
@@ -40,6 +42,8 @@ void registerAllCalls(Router& router) {
     registerShopCalls(router);
     registerLotteryCalls(router);
     registerRoomCalls(router);
+    registerMissionCalls(router);
+    registerPreferenceCalls(router);
     registerPartnerCalls(router);
     registerMailboxCalls(router);
 }

@@ -3,6 +3,7 @@
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/LifePointClock.h"
+#include "server/store/MissionStore.h"
 #include "server/store/PartnerStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/PurchaseStore.h"
@@ -41,6 +42,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createLoginBonusTables(*database);
     createResultTables(*database);
     createPurchaseTables(*database);
+    createMissionTables(*database);
     createPartnerTables(*database);
     return database;
 }
