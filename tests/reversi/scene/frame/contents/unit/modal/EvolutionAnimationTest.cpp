@@ -1,5 +1,7 @@
 #include "reversi/scene/frame/contents/unit/modal/EvolutionAnimation.h"
 
+#include <chrono>
+
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "reversi/scene/SceneStage.h"
@@ -50,9 +52,14 @@ protected:
         info.baseSize = 3;
         info.evolvedSize = 4;
         info.materialUnitIds.assign(materials, MATERIAL);
+        // The animation waits as long again as its loading took, so the times below start after that.
+        const auto started = std::chrono::steady_clock::now();
         animation->startAnimation(info);
+        loading = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
         frames(2);
     }
+
+    float loading = 0;
 
     engine::RefPtr<Owner> owner;
     engine::RefPtr<EvolutionAnimation> animation;
@@ -71,7 +78,7 @@ TEST_F(EvolutionAnimationTest, TheRevealAndTheCloseComeAtTheirTimes) {
         start(c.materials, c.rarity);
         engine::Node* root = animation->getRoot();
         ASSERT_NE(root, nullptr);
-        seconds(EvolutionAnimation::RevealSeconds(c.materials) - 0.1f);
+        seconds(loading + EvolutionAnimation::RevealSeconds(c.materials) - 0.1f);
         const std::size_t before = root->getChildrenCount();
         seconds(0.2f);
         EXPECT_EQ(root->getChildrenCount(), before + (c.visual ? 1 : 0)) << "the rarity visual";
