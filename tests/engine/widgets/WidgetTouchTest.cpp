@@ -248,9 +248,19 @@ namespace engine::ui::testing {
 namespace {
 
 // A screen that closes itself from its own button: the group hosting the button goes with the release,
-// while it is still handing the touch on.
+// while its own handling of the touch (which screens extend) still runs.
+class ClosingScreen : public TouchGroup {
+public:
+    static ClosingScreen* create() { return makeAutoreleased<ClosingScreen>(); }
+    void onTouchEnded(Touch& touch) override {
+        TouchGroup::onTouchEnded(touch);
+        ++endings;
+    }
+    int endings = 0;
+};
+
 TEST_F(WidgetTouch, AButtonMayRemoveTheGroupThatHostsIt) {
-    RefPtr<TouchGroup> screen(TouchGroup::create());
+    RefPtr<ClosingScreen> screen(ClosingScreen::create());
     scene->addChild(screen);
     auto* button = placed<Button>({0, 0}, {100, 100});
     screen->addWidget(button);
@@ -261,6 +271,8 @@ TEST_F(WidgetTouch, AButtonMayRemoveTheGroupThatHostsIt) {
         screen->removeFromParent();
         screen = nullptr;
     }));
+    // The screen has outlived its first frame: only its parent and this test hold it.
+    AutoreleasePool::current().clear();
     tap({50, 50});
     EXPECT_TRUE(released);
     EXPECT_EQ(screen, nullptr);

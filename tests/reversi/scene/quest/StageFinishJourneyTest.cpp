@@ -58,15 +58,8 @@ class StageFinishJourney : public shell_journey::JourneyTest, public ::testing::
 protected:
     // A registered player on the title, a second player to befriend, the stage and its masters.
     void reachTitle() {
-        ASSERT_TRUE(start({GameDriver::DESIGN_WIDTH, GetParam()}).started());
-        ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitForNode("button_agree"));
-        driver().advance(DIALOG_OPENING_SECONDS);
-        ASSERT_TRUE(driver().tap("button_agree"));
-        ASSERT_TRUE(driver().waitForScene("Title"));
-        const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
-        ASSERT_TRUE(main);
-        playerId = main->getTPlayerMainId();
+        playerId = registerToTheTitle(GetParam());
+        ASSERT_NE(playerId, 0);
         writeMasters();
         downloadSounds();
         restartServerOn(masters.path());
