@@ -3,6 +3,7 @@
 #include "server/api/Parameters.h"
 #include "server/api/Router.h"
 #include "server/rooms/RoomRegistry.h"
+#include "server/store/PartnerStore.h"
 
 namespace server::api {
 
@@ -28,12 +29,10 @@ void roomList(CallContext& call) {
     const std::int64_t type = int64Parameter(call, "multi_play_type");
     rooms::RoomRegistry& registry = roomsOf(call);
     call.answer.touch("v_stage_room");
-    // TODO(seam): rooms for partners only are listed to the host's partners once the server keeps partners;
-    // until then no one is anyone's partner.
-    if (type == MULTI_TYPE_FRIENDS) return;
     const std::string address = registry.address();
     for (const rooms::RoomListing& room : registry.listings(static_cast<std::int32_t>(type))) {
         if (room.hostId == call.caller().id) continue;
+        if (type == MULTI_TYPE_FRIENDS && !store::arePartners(call.database, call.caller().id, room.hostId)) continue;
         call.answer.addRow("v_stage_room", {room.roomId, room.stageId, room.hostId, room.hostName, room.unitId,
                                             room.unitLevel, address});
     }

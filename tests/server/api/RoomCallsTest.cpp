@@ -5,7 +5,11 @@
 
 #include <map>
 
+#include <SQLiteCpp/Database.h>
+
 #include "server/ServerHarness.h"
+#include "server/store/Database.h"
+#include "server/store/PartnerStore.h"
 #include "support/RoomClient.h"
 
 namespace {
@@ -65,11 +69,26 @@ TEST_F(RoomCalls, TheRoomListOffersOpenRoomsWithAPlaceToOthersOnly) {
     EXPECT_TRUE(harness.call(guest, "quest/room/list", {{"multi_play_type", "1"}})->rows.at("v_stage_room").empty());
 }
 
+TEST_F(RoomCalls, APartnersRoomIsOfferedToTheHostsPartnersOnly) {
+    const server_test::Identity hostIdentity = harness.newPlayer();
+    server_test::RoomClient host(harness.server.port(), as(hostIdentity), "Hana");
+    const std::string room = host.host(101, 1);
+    const server_test::Identity partner = harness.newPlayer();
+    const server_test::Identity stranger = harness.newPlayer();
+    {
+        const auto database = server::store::openDatabase(harness.dataDir);
+        server::store::linkPartners(*database, hostIdentity.playerId, partner.playerId, 0);
+    }
+    const auto listed = harness.call(partner, "quest/room/list", {{"multi_play_type", "1"}});
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->rows.at("v_stage_room").size(), 1u);
+    EXPECT_EQ(listed->text("v_stage_room", RoomId), room);
+    EXPECT_TRUE(harness.call(stranger, "quest/room/list", {{"multi_play_type", "1"}})->rows.at("v_stage_room").empty());
+    EXPECT_TRUE(harness.call(partner, "quest/room/list", {{"multi_play_type", "2"}})->rows.at("v_stage_room").empty());
+}
+
 } // namespace
 
-#include <SQLiteCpp/Database.h>
-
-#include "server/store/Database.h"
 #include "server/store/DeckStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/UnitMasters.h"
