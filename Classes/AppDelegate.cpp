@@ -12,8 +12,13 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/option/ControllerSingleton.h"
+#include "reversi/scene/frame/contents/lottery/Pages.h"
+#include "reversi/scene/frame/contents/mission/Pages.h"
+#include "reversi/scene/frame/contents/preference/Pages.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Pages.h"
+#include "reversi/scene/frame/contents/partner/Pages.h"
+#include "reversi/scene/frame/contents/mailbox/Pages.h"
 #include "reversi/scene/frame/contents/unit/Pages.h"
 #include "reversi/scene/system/ShellLinks.h"
 #include "reversi/scene/system/Splash.h"
@@ -57,6 +62,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     reversi::scene::frame::contents::quest::RegisterPages();
     reversi::scene::frame::contents::unit::RegisterPages();
     reversi::scene::frame::contents::shop::RegisterPages();
+    reversi::scene::frame::contents::lottery::RegisterPages();
+    reversi::scene::frame::contents::mission::RegisterPages();
+    reversi::scene::frame::contents::preference::RegisterPages();
+    reversi::scene::frame::contents::partners::RegisterPages();
+    reversi::scene::frame::contents::mailbox::RegisterPages();
     startAnalytics();
     director.runWithScene(reversi::scene::system::Splash::scene());
     engine::log::info("the game is starting");

@@ -14,6 +14,10 @@ struct CellPacker {
     msgpack::packer<msgpack::sbuffer>& packer;
     void operator()(std::int64_t value) const { packer.pack_int64(value); }
     void operator()(const std::string& text) const { packer.pack(text); }
+    void operator()(const std::vector<std::int64_t>& values) const {
+        packer.pack_array(static_cast<std::uint32_t>(values.size()));
+        for (std::int64_t value : values) packer.pack_int64(value);
+    }
 };
 
 } // namespace
@@ -21,6 +25,12 @@ struct CellPacker {
 Cell u32(std::uint32_t value) { return std::int64_t{static_cast<std::int32_t>(value)}; }
 
 Cell flag(bool value) { return std::int64_t{value ? 1 : 0}; }
+
+Cell u32List(const std::vector<std::uint32_t>& values) {
+    std::vector<std::int64_t> cells;
+    for (std::uint32_t value : values) cells.push_back(std::int64_t{static_cast<std::int32_t>(value)});
+    return cells;
+}
 
 Cell japanTime(std::time_t seconds) {
     const std::time_t shifted = seconds + JAPAN_OFFSET_SECONDS;

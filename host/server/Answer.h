@@ -1,7 +1,7 @@
 #pragma once
 // The body of an API answer: a MessagePack map from table name to an array of rows, each row an array of
-// its columns in wire order. Cells are integers or text only: flags travel as 0/1, times as Japan-time
-// text, and nothing is nil.
+// its columns in wire order. Cells are integers, text or lists of ids: flags travel as 0/1, times as
+// Japan-time text, and nothing is nil.
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -11,12 +11,14 @@
 
 namespace server {
 
-using Cell = std::variant<std::int64_t, std::string>;
+using Cell = std::variant<std::int64_t, std::string, std::vector<std::int64_t>>;
 using Row = std::vector<Cell>;
 
 // An unsigned 32-bit column: values from 2^31 up travel as the negative number of the same bits.
 Cell u32(std::uint32_t value);
 Cell flag(bool value);
+// A list of unsigned 32-bit ids, each as `u32` writes it.
+Cell u32List(const std::vector<std::uint32_t>& values);
 // A time column: "%Y-%m-%d %H:%M:%S" in Japan time (UTC+9).
 Cell japanTime(std::time_t seconds);
 

@@ -9,6 +9,7 @@
 #include "server/Signature.h"
 #include "server/api/CommonTables.h"
 #include "server/store/LastCallStore.h"
+#include "server/store/LifePointClock.h"
 #include "server/store/PlayerTransferStore.h"
 #include "server/store/SessionStore.h"
 
@@ -75,7 +76,7 @@ ApiReply ApiEndpoint::handle(const std::string& category, const std::string& bod
     if (!signatureMatches(body, keys.request, crypt))
         return refuse(E_ErrorCode::BadSignature, category, keys.answer, service);
     if (service.maintenance) return maintenance(keys.answer, service);
-    if (player) {
+    if (player && call->answersResendAgain) {
         if (std::optional<std::string> stored = store::findResentAnswer(database_, player->id, category, body)) {
             engine::log::info("server: {} resent; the stored answer goes again", category);
             return {*stored, signBytes(*stored, keys.answer)};
@@ -90,8 +91,10 @@ ApiReply ApiEndpoint::carryOut(const api::Call& call, const std::string& categor
     Answer answer;
     try {
         SQLite::Transaction transaction(database_);
-        api::CallContext context{database_, form, std::move(player), answer, service, content_, std::time(nullptr)};
+        api::CallContext context{database_, form,     std::move(player),  answer,
+                                 service,   content_, std::time(nullptr), rooms_};
         recordTutorialDisped(context);
+        if (context.player) store::regainLifePoints(database_, *context.player, context.now);
         call.run(context);
         api::addExceptionInfo(answer, E_ErrorCode::None);
         api::addServiceSetting(answer, service);

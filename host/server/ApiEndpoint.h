@@ -31,6 +31,8 @@ public:
     ApiReply refuse(E_ErrorCode code);
     // Whether `uiid` identifies the player `playerId` (the multiplayer socket's sender check).
     bool identifies(const std::string& uiid, std::int64_t playerId);
+    // The rooms that calls list and start; set before the server starts.
+    void setRooms(rooms::RoomRegistry* rooms) { rooms_ = rooms; }
 
 private:
     struct Keys {
@@ -50,6 +52,7 @@ private:
     Control& control_;
     const std::string apiKey_;
     api::Router router_;
+    rooms::RoomRegistry* rooms_ = nullptr;
 };
 
 } // namespace server

@@ -26,6 +26,15 @@ const char* describe(E_ErrorCode code) {
     case E_ErrorCode::TransferCodeExpired: return "the transfer code has expired";
     case E_ErrorCode::NameHasControlCharacter: return "the name holds a character that is not text";
     case E_ErrorCode::NameIsBlank: return "the name holds nothing but spaces";
+    case E_ErrorCode::RoomNotFound: return "no open room has this id";
+    case E_ErrorCode::RoomFull: return "the room holds four players already";
+    case E_ErrorCode::RoomLocked: return "the room is starting its stage";
+    case E_ErrorCode::RoomAlreadyEntered: return "the player is in a room already";
+    case E_ErrorCode::PartnerListFull: return "the player's partner list is full";
+    case E_ErrorCode::AlreadyPartners: return "the two players are partners already";
+    case E_ErrorCode::PartnerOtherListFull: return "the other player's partner list is full";
+    case E_ErrorCode::PlayerNotFound: return "no player has this player id";
+    case E_ErrorCode::PlayerIsSelf: return "this player id is the caller's own";
     }
     return "unknown error";
 }

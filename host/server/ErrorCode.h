@@ -28,6 +28,15 @@ enum class E_ErrorCode : std::uint32_t {
     TransferCodeExpired = 10182,
     NameHasControlCharacter = 10198,
     NameIsBlank = 10204,
+    RoomNotFound = 10301,
+    RoomFull = 10302,
+    RoomLocked = 10303,
+    RoomAlreadyEntered = 10304,
+    PartnerListFull = 10087,
+    AlreadyPartners = 10088,
+    PartnerOtherListFull = 10091,
+    PlayerNotFound = 10125,
+    PlayerIsSelf = 10126,
 };
 
 // The developer's text for a code, sent as the row's message.

@@ -13,6 +13,8 @@
 #include "server/ApiEndpoint.h"
 #include "server/ApiKeyFile.h"
 #include "server/RequestHandler.h"
+#include "server/rooms/BattleState.h"
+#include "server/rooms/RoomRegistry.h"
 #include "server/store/Database.h"
 #include "server/content/QuestSeed.h"
 
@@ -46,6 +48,7 @@ struct LocalServer::Running {
     std::unique_ptr<SQLite::Database> database;
     std::unique_ptr<content::ContentFolder> content;
     std::unique_ptr<ApiEndpoint> api;
+    std::unique_ptr<rooms::RoomRegistry> rooms;
     std::unique_ptr<rooms::SocketEndpoint> socket;
     // The server's own threads, so that stopping can wait for the calls still being carried out: they use
     // the database and the endpoints, which go right after.
@@ -82,8 +85,13 @@ bool LocalServer::start(const Settings& settings) {
         ApiEndpoint& api = *running->api;
         running->socket = std::make_unique<rooms::SocketEndpoint>(
             [&api](const std::string& uiid, std::int64_t playerId) { return api.identifies(uiid, playerId); });
+        running->rooms = std::make_unique<rooms::RoomRegistry>();
+        rooms::registerRoomHandlers(*running->socket, *running->rooms);
+        rooms::registerBattleHandlers(*running->socket, *running->rooms);
+        api.setRooms(running->rooms.get());
         Poco::Net::ServerSocket socket(
             Poco::Net::SocketAddress(settings.listen, static_cast<Poco::UInt16>(settings.port)));
+        running->rooms->setAddress(fmt::format("{}:{}", settings.listen, socket.address().port()));
         auto* params = new Poco::Net::HTTPServerParams; // the HTTP server takes ownership
         params->setMaxThreads(MAX_THREADS);
         running->threads = std::make_unique<Poco::ThreadPool>(MIN_THREADS, MAX_THREADS);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ShellJourney.h"
+#include "TutorialPlay.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
@@ -17,16 +18,25 @@
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
+#include "lib/orm/VPlayerMain.h"
+#include "reversi/battle/tutorial/TutorialDialogCondition.h"
 #include "reversi/scene/battle/Reversi.h"
+#include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/title/Opening.h"
 #include "reversi/scene/title/Title.h"
 #include "server/LocalServer.h"
 
 namespace {
 
+bool unsentResultSaved();
+
+using reversi::scene::battle::Reversi;
 using reversi::scene::title::Opening;
+using Condition = reversi::battle::tutorial::TutorialDialogCondition;
 using reversi::scene::title::Title;
 using shell_journey::layerAs;
+using shell_journey::scriptImages;
+using shell_journey::TutorialPlay;
 using testing_support::GameDriver;
 
 class FirstLaunchTest : public shell_journey::JourneyTest {
@@ -44,6 +54,25 @@ protected:
         shell_journey::screenshot(driver(), shots + "-terms");
         ASSERT_TRUE(driver().tap("button_agree"));
         ASSERT_TRUE(driver().waitForScene("Title"));
+    }
+
+    // From a new install through the comic into the tutorial battle, once the battle has booted.
+    // Every dialog the battle shows is recorded in `shown`, by its picture.
+    void enterTheTutorialBattle(Reversi*& battle, std::vector<std::string>& shown) {
+        launchToTitle("tutorial");
+        waitForLoop();
+        ASSERT_TRUE(driver().tapAt({320, 480}));
+        ASSERT_TRUE(driver().waitForScene("Opening"));
+        Opening* opening = layerAs<Opening>(driver());
+        ASSERT_TRUE(opening);
+        ASSERT_TRUE(
+            driver().waitUntil("the start button", [&] { return opening->getTask() == Opening::E_TaskId::Ready; }));
+        driver().advance(0.5);
+        ASSERT_TRUE(driver().tap("btn_Mx"));
+        ASSERT_TRUE(driver().waitUntil(
+            "the battle", [&] { return (battle = layerAs<Reversi>(driver())); }, BOOT_BUDGET));
+        EXPECT_TRUE(battle->isTutorial());
+        battle->setTutorialDialogListener([&shown](const Condition& row) { shown.push_back(row.imagePath); });
     }
 
     void waitForLoop() {
@@ -114,8 +143,48 @@ TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
     ASSERT_TRUE(battle);
     EXPECT_TRUE(battle->isTutorial());
     EXPECT_NE(battle->getTutorialObserver(), nullptr) << "the tutorial battle is observed";
-    // TODO(seam): the tutorial battle is played on from here once the battle's views bring their pictures,
-    // fonts and timelines; until then the journey ends as the fade into the battle begins.
+}
+
+TEST_F(FirstLaunchTest, TheTutorialBattleIsPlayedByTouchesThroughTheResultAndTheNamingIntoTheFrame) {
+    ASSERT_TRUE(start().started());
+    Reversi* battle = nullptr;
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(enterTheTutorialBattle(battle, shown));
+    TutorialPlay play(driver(), "first-640x960");
+    ASSERT_NO_FATAL_FAILURE(play.toTheEnd(battle, TutorialPlay::FIRST));
+    EXPECT_EQ(shown, scriptImages());
+    EXPECT_TRUE(play.refusedWhileConstrained) << "a put was tried and refused while the skill guide stood";
+    EXPECT_FALSE(unsentResultSaved()) << "the tutorial battle writes no result set";
+
+    // The result: the rewards are tapped through, then OK, the closing page and the naming.
+    ASSERT_NO_FATAL_FAILURE(play.throughTheResult());
+    shell_journey::screenshot(driver(), "first-640x960-tutorial-clear");
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(driver().waitForText("名前入力"));
+    driver().advance(DIALOG_OPENING_SECONDS);
+    shell_journey::screenshot(driver(), "first-640x960-naming");
+    const int before = calls();
+    ASSERT_TRUE(driver().tap("ok"));
+    ASSERT_TRUE(driver().waitUntil(
+        "the frame", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()); }, BOOT_BUDGET * 2));
+    EXPECT_GE(calls(), before + 1) << "\"player/main/rename\"";
+    auto* self = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->getTutorialScene(), 10);
+    EXPECT_FALSE(self->getNickName().empty());
+}
+
+// Whichever legal squares a player picks, the script comes whole and in order.
+TEST_F(FirstLaunchTest, OnATallerScreenTheScriptComesInOrderWhenTheLastLegalSquaresArePicked) {
+    ASSERT_TRUE(start({640, 1138}).started());
+    Reversi* battle = nullptr;
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(enterTheTutorialBattle(battle, shown));
+    TutorialPlay play(driver(), "first-640x1138");
+    ASSERT_NO_FATAL_FAILURE(play.toTheEnd(battle, TutorialPlay::LAST));
+    EXPECT_EQ(shown, scriptImages());
+    ASSERT_NO_FATAL_FAILURE(play.throughTheResult());
+    shell_journey::screenshot(driver(), "first-640x1138-tutorial-clear");
 }
 
 TEST_F(FirstLaunchTest, TheNextStartOnlyAnnouncesItselfAndOpensTheTitle) {

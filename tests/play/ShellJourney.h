@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/CustomTransitionFade.h"
@@ -85,6 +86,17 @@ protected:
     }
     testing_support::GameDriver& driver() { return *driver_; }
     int calls() { return driver_->localServer().control().callsCarriedOut(); }
+
+    // A new player on a frame `height` high, registered and agreed to the terms: the title, and the
+    // player's id.
+    std::int64_t registerToTheTitle(float height) {
+        if (!start({testing_support::GameDriver::DESIGN_WIDTH, height}).started()) return 0;
+        if (!driver_->waitForScene("TermsOfService", BOOT_BUDGET) || !driver_->waitForNode("button_agree")) return 0;
+        driver_->advance(DIALOG_OPENING_SECONDS);
+        if (!driver_->tap("button_agree") || !driver_->waitForScene("Title")) return 0;
+        const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+        return main ? main->getTPlayerMainId() : 0;
+    }
 
     // A dialog's button, once its opening animation has ended.
     ::testing::AssertionResult tapInDialog(const std::string& name) {

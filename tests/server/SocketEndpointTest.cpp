@@ -86,7 +86,7 @@ namespace {
 
 TEST(SocketEndpointDispatchTest, HandsAVerifiedMessageToTheHandlerOfItsMethod) {
     server::rooms::SocketEndpoint endpoint(
-        [](const std::string& uiid, std::int64_t id) { return uiid == "u7" && id == 7; });
+        [](const std::string& uiid, std::int64_t id) { return uiid == "u" + std::to_string(id); });
     std::vector<std::string> handled;
     endpoint.add(3000, [&](server::rooms::SocketMessage& message) {
         handled.push_back(std::to_string(message.playerId) + ":" + std::to_string(message.method) + ":" +
@@ -94,7 +94,8 @@ TEST(SocketEndpointDispatchTest, HandsAVerifiedMessageToTheHandlerOfItsMethod) {
         message.reply("done");
     });
     std::vector<std::string> replies;
-    const auto reply = [&](const std::string& text) { replies.push_back(text); };
+    const auto reply =
+        std::make_shared<server::rooms::SocketPeer>(1, [&](const std::string& text, int) { replies.push_back(text); });
     EXPECT_FALSE(endpoint.receive(R"({"method":3000,"task_id":26,"t_player_main_id":7,"uiid":"u7"})", reply));
     EXPECT_EQ(handled, std::vector<std::string>{"7:3000:26"});
     EXPECT_EQ(replies, std::vector<std::string>{"done"});
@@ -102,6 +103,9 @@ TEST(SocketEndpointDispatchTest, HandsAVerifiedMessageToTheHandlerOfItsMethod) {
               R"({"error_code":9002,"status":0})");
     EXPECT_EQ(endpoint.receive(R"({"method":"3000","t_player_main_id":7,"uiid":"u7"})", reply),
               R"({"error_code":9006,"status":0})");
+    EXPECT_EQ(endpoint.receive(R"({"method":3000,"t_player_main_id":8,"uiid":"u8"})", reply),
+              R"({"error_code":9002,"status":0})")
+        << "a connection speaks for the first player it named";
     EXPECT_EQ(handled.size(), 1u);
 }
 

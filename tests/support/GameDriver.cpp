@@ -102,6 +102,11 @@ GameDriver::GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_
     start(std::move(delegate), drawing);
 }
 
+GameDriver::GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing, engine::Size frame)
+    : frame_(frame) {
+    start(std::move(delegate), drawing);
+}
+
 void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing) {
     engine::TextInput::instance().finish();
     resetEngine();

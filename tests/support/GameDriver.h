@@ -55,6 +55,8 @@ public:
     GameDriver(E_Drawing drawing, engine::Size frame);
     // Starts `delegate` instead: tests of the engine and of the driver itself.
     explicit GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing = E_Drawing::Off);
+    // The same on a frame of another size.
+    GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing, engine::Size frame);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;

@@ -35,6 +35,7 @@ struct Action {
         QUEST_TOP = 29,
         SHOP_LIST = 31,
         PREFERENCE = 34,
+        PREFERENCE_NOTHING = 35,
         PREFERENCE_CHANGE_TERMINAL = 36,
         PREFERENCE_HELP = 37,
         PREFERENCE_CREDIT = 38,

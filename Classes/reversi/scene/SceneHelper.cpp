@@ -4,6 +4,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Helper.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextBMFont.h"
 #include "lib/extension/sound/SoundSingleton.h"
 #include "platform/native/PreferenceSingleton.h"
 
@@ -19,6 +21,14 @@ engine::ui::Widget* findWidgetBase(engine::ui::Widget* root, const std::string& 
     engine::ui::Widget* found = root ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
     if (!found) engine::log::missing("widget", name);
     return found;
+}
+
+void setLabelText(engine::ui::Widget* root, const std::string& name, const std::string& text) {
+    engine::ui::Widget* found = findWidgetBase(root, name);
+    if (auto* label = dynamic_cast<engine::ui::Text*>(found))
+        label->setText(text);
+    else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(found))
+        bitmap->setText(text);
 }
 
 engine::ui::Button* wireButton(engine::ui::Widget* root, const std::string& name, engine::Callback<void()> onRelease) {

@@ -29,6 +29,9 @@ T* findWidget(engine::ui::Widget* root, const std::string& name) {
     return dynamic_cast<T*>(findWidgetBase(root, name));
 }
 
+// Shows `text` in the label `name` below `root`, a text or a bitmap-font label; logged when it is missing.
+void setLabelText(engine::ui::Widget* root, const std::string& name, const std::string& text);
+
 // The button `name` below `root`, set to call `onRelease` at the end of a touch, after the decision sound;
 // null (logged) when the layout lacks it.
 engine::ui::Button* wireButton(engine::ui::Widget* root, const std::string& name, engine::Callback<void()> onRelease);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawNode.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
@@ -87,6 +88,10 @@ WebViewPanel::WebViewPanel(const engine::Rect& area, LinkTap onLink, std::functi
     buildFrame();
     buildCloseButton();
     engine::Scene* scene = engine::Director::instance().getRunningScene();
+    // A device's web view lies over the app, not over a scene: opened during a fade, it stays over the
+    // scene the fade leads to.
+    if (const auto* fade = dynamic_cast<const engine::TransitionScene*>(scene); fade && fade->getInScene())
+        scene = fade->getInScene();
     if (scene)
         scene->addChild(group_.get(), VIEW_Z);
     else

@@ -43,10 +43,24 @@ bool TouchGroup::init() {
     setContentSize(Director::instance().getWinSize());
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(swallow_);
-    listener_->onBegan = [this](Touch& touch) { return onTouchBegan(touch); };
-    listener_->onMoved = [this](Touch& touch) { onTouchMoved(touch); };
-    listener_->onEnded = [this](Touch& touch) { onTouchEnded(touch); };
-    listener_->onCancelled = [this](Touch& touch) { onTouchCancelled(touch); };
+    // A widget's handler may remove the group that hosts it (a screen closing itself): the group lives on
+    // until its own handling of the touch has returned.
+    listener_->onBegan = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        return onTouchBegan(touch);
+    };
+    listener_->onMoved = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        onTouchMoved(touch);
+    };
+    listener_->onEnded = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        onTouchEnded(touch);
+    };
+    listener_->onCancelled = [this](Touch& touch) {
+        RefPtr<TouchGroup> alive(this);
+        onTouchCancelled(touch);
+    };
     return true;
 }
 

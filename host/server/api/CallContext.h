@@ -14,6 +14,10 @@
 #include "server/content/ContentFolder.h"
 #include "server/store/PlayerStore.h"
 
+namespace server::rooms {
+class RoomRegistry;
+}
+
 namespace server::api {
 
 struct CallContext {
@@ -24,6 +28,8 @@ struct CallContext {
     const ServiceState& service;
     const content::ContentFolder& content;
     std::time_t now = 0;
+    // The multiplayer rooms, when the server serves them.
+    rooms::RoomRegistry* rooms = nullptr;
 
     // The caller; only calls that run without a player may skip it.
     store::Player& caller() {

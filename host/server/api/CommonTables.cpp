@@ -34,7 +34,7 @@ void addServiceSetting(Answer& answer, const ServiceState& service) {
 void addPlayerMain(Answer& answer, const store::Player& player) {
     const std::uint32_t jewel = player.freeJewel + player.paidJewel;
     const std::uint32_t deckLevel = 0;
-    const std::uint32_t recoverSeconds = 0;
+    const std::uint32_t recoverSeconds = player.lifePoint < player.lifePointMax ? player.lifePointRecoverSeconds : 0;
     answer.addRow("v_player_main", {s64(player.id),
                                     s64(0),
                                     s64(store::uniqueIdOf(player)),

@@ -15,6 +15,8 @@ store::PlayerUnit ownUnit(CallContext& call, std::int64_t unitId);
 Row unitStatusCells(const store::PlayerUnit& unit);
 // One "v_player_unit" row.
 void addUnitRow(Answer& answer, const store::PlayerUnit& unit);
+// The same row in another table of the unit's columns.
+void addUnitRowTo(Answer& answer, const std::string& table, const store::PlayerUnit& unit);
 // The caller's whole "v_player_unit" table: a table sent empty clears it in the client.
 void addAllUnits(CallContext& call);
 

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "server/api/CommonTables.h"
+#include "server/api/RoomStageStart.h"
 #include "server/api/Router.h"
+#include "server/store/LifePointClock.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 
@@ -55,15 +57,14 @@ bool isAssistor(CallContext& call, std::int64_t assistorId) {
 // The start's bookkeeping on the player: the deck, the stage last played and the stamina it spent.
 void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stageId, std::uint32_t lifePoint) {
     store::Player& player = call.caller();
-    player.lifePoint -= lifePoint;
+    store::spendLifePoints(call.database, player, lifePoint, call.now);
     SQLite::Statement update(call.database, "UPDATE player SET current_deck_id = ?, last_played_stage_id = ?, "
-                                            "last_played_at = ?, updated_at = ?, life_point = ? WHERE id = ?");
+                                            "last_played_at = ?, updated_at = ? WHERE id = ?");
     update.bind(1, static_cast<std::int64_t>(deckId));
     update.bind(2, static_cast<std::int64_t>(stageId));
     update.bind(3, static_cast<std::int64_t>(call.now));
     update.bind(4, static_cast<std::int64_t>(call.now));
-    update.bind(5, static_cast<std::int64_t>(player.lifePoint));
-    update.bind(6, player.id);
+    update.bind(5, player.id);
     update.exec();
     player.currentDeckId = deckId;
     player.lastPlayedStageId = stageId;
@@ -79,18 +80,21 @@ void stageStart(CallContext& call) {
     const auto assistorId = integerParameter<std::int64_t>(call, "assistor_t_player_main_id");
     const auto playMode = integerParameter<std::int32_t>(call, "quest_play_mode");
     integerParameter<std::int32_t>(call, "multi_play_type");
-    // No multiplayer rooms are served here, so a room's stage has no participants to answer.
-    if (integerParameter<std::int32_t>(call, "multi_flag") != 0) throw CallError(E_ErrorCode::BadParameter);
     if (deckId < FIRST_DECK_ID || deckId > LAST_DECK_ID) throw CallError(E_ErrorCode::BadParameter);
-    if (!isAssistor(call, assistorId)) throw CallError(E_ErrorCode::BadParameter);
+    // A room's stage: its members and its friend leader are the room's; only the host pays stamina.
+    std::optional<RoomStart> room;
+    if (integerParameter<std::int32_t>(call, "multi_flag") != 0)
+        room = checkRoomStart(call, stageId, deckId, assistorId);
+    if (!room && !isAssistor(call, assistorId)) throw CallError(E_ErrorCode::BadParameter);
     const std::optional<store::QuestStage> stage = store::findQuestStage(call.database, stageId);
     if (!stage) throw CallError(E_ErrorCode::BadParameter);
+    const std::uint32_t cost = !room || room->host ? stage->lifePoint : 0;
     // The stage list checks the stamina before it asks; a start without enough is refused, spending nothing.
-    if (call.caller().lifePoint < stage->lifePoint) throw CallError(E_ErrorCode::BadParameter);
+    if (call.caller().lifePoint < cost) throw CallError(E_ErrorCode::BadParameter);
 
     store::putStartedStage(call.database, {call.caller().id, stageId, deckId, assistorId, playMode, call.now});
     store::markStageTried(call.database, call.caller().id, stageId, call.now);
-    setCurrentDeck(call, deckId, stageId, stage->lifePoint);
+    setCurrentDeck(call, deckId, stageId, cost);
     call.answer.addRow("v_player_stage",
                        {std::int64_t{call.caller().id}, u32(stageId), "", assistorId, ASSISTOR_PLAYER_TYPE});
     for (store::E_QuestTable table :
@@ -99,6 +103,7 @@ void stageStart(CallContext& call) {
         addStageRows(call, stageId, table);
     call.answer.addRow("v_advice_main", {stage->advice});
     addPlayerMain(call.answer, call.caller());
+    if (room) addRoomUnits(call, *room);
 }
 
 } // namespace

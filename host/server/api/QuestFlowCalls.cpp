@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/api/CommonTables.h"
+#include "server/api/MissionRows.h"
 #include "server/api/Router.h"
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
@@ -119,8 +120,8 @@ constexpr Banner BANNERS[] = {
 constexpr std::time_t BANNERS_OPEN = 946684800;   // 2000-01-01
 constexpr std::time_t BANNERS_CLOSE = 4102444800; // 2100-01-01
 
-void addBadgesAndBanners(CallContext& call) {
-    call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
+void addBadgesAndBanners(CallContext& call, std::int64_t missionsToReceive) {
+    call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), missionsToReceive});
     call.answer.touch("m_banner_main");
     for (const Banner& banner : BANNERS)
         call.answer.addRow("m_banner_main",
@@ -130,12 +131,11 @@ void addBadgesAndBanners(CallContext& call) {
 }
 
 // "service/login": no parameters. The day's first call grants the login bonus; every call refreshes what
-// the quest top shows: the bonus, the badges (no mail, news or missions are kept here) and the banners.
+// the quest top shows: the bonus, the missions, the badges (no mail or news are kept here) and the banners.
 void serviceLogin(CallContext& call) {
     const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
     addLoginBonus(call, state);
-    addBadgesAndBanners(call);
-    call.answer.touch("v_player_mission");
+    addBadgesAndBanners(call, addPlayerMissions(call));
     addPlayerMain(call.answer, call.caller());
 }
 
@@ -147,20 +147,12 @@ void announceCommit(CallContext& call) {
     call.answer.addRow("v_badge_info", {std::int64_t{0}, std::int64_t{0}, flag(false), std::int64_t{0}});
 }
 
-// "mission/start": t_player_mission_id_list[0]. No missions are kept here, so none starts: the list comes
-// back empty and the beginner tutorial shows its closing page.
-void missionStart(CallContext& call) {
-    if (call.form.value("t_player_mission_id_list[0]").empty()) throw CallError(E_ErrorCode::BadParameter);
-    call.answer.touch("v_player_mission");
-}
-
 } // namespace
 
 void registerQuestFlowCalls(Router& router) {
     router.add("quest/area/list", {E_CallKind::Session, true, areaList});
     router.add("service/login", {E_CallKind::Session, true, serviceLogin});
     router.add("announce/commit", {E_CallKind::Session, true, announceCommit});
-    router.add("mission/start", {E_CallKind::Session, true, missionStart});
 }
 
 } // namespace server::api

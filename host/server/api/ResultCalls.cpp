@@ -1,5 +1,5 @@
 // The calls at the end of a stage: the result is granted once and answered again unchanged when the client
-// resends it; a partner request to another player of this server.
+// resends it.
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -7,6 +7,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
+#include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/ResultStore.h"
 #include "server/store/UnitStore.h"
@@ -27,6 +28,10 @@ constexpr std::size_t MAX_ASSISTORS = 3;
 constexpr std::uint32_t PLAYER_TYPE_OTHER = 0;
 constexpr std::uint32_t PLAYER_TYPE_REQUESTED = 4;
 constexpr std::uint32_t OBJECT_TYPE_UNIT = 1;
+// What an area's clear reward can be, besides a unit.
+constexpr std::uint32_t OBJECT_TYPE_MONEY = 3;
+constexpr std::uint32_t OBJECT_TYPE_JEWEL = 4;
+constexpr std::uint32_t OBJECT_TYPE_PARTNER_POINT = 5;
 constexpr std::uint32_t EFFECT_TYPE_MONEY = 1;
 constexpr std::uint32_t REWARD_TYPE_TREASURE = 1;
 constexpr const char* TREASURE_PREFIX = "treasure_list[";
@@ -145,6 +150,37 @@ void applyExperience(CallContext& call, FinishedStage& finished) {
     finished.nextTotalExp = next ? next->exp : player.exp;
 }
 
+void saveWallet(CallContext& call) {
+    const store::Player& player = call.caller();
+    SQLite::Statement update(call.database, "UPDATE player SET free_jewel = ?, partner_point = ? WHERE id = ?");
+    update.bind(1, static_cast<std::int64_t>(player.freeJewel));
+    update.bind(2, static_cast<std::int64_t>(player.partnerPoint));
+    update.bind(3, player.id);
+    update.exec();
+}
+
+// The first clear of a whole area pays its clear reward, once: a replay of a cleared area is no first clear.
+void grantAreaClear(CallContext& call, const store::StageClear& clear, FinishedStage& finished) {
+    if (!clear.areaFirst) return;
+    const std::optional<store::AreaClearReward> reward = store::readAreaClearReward(call.content, clear.mAreaMainId);
+    if (!reward) return;
+    finished.areaClearFirst = true;
+    finished.areaClearRewardId = reward->id;
+    store::Player& player = call.caller();
+    switch (reward->objectType) {
+    case OBJECT_TYPE_MONEY: finished.gold += reward->objectNum; break;
+    case OBJECT_TYPE_JEWEL: player.freeJewel += reward->objectNum; break;
+    case OBJECT_TYPE_PARTNER_POINT: player.partnerPoint += reward->objectNum; break;
+    case OBJECT_TYPE_UNIT:
+        if (const auto master = store::readUnitMaster(call.content, reward->objectId))
+            for (std::uint32_t copy = 0; copy < reward->objectNum; ++copy)
+                store::createUnit(call.database, player.id, *master, call.now);
+        break;
+    default: break;
+    }
+    saveWallet(call);
+}
+
 FinishedStage grant(CallContext& call, const store::StartedStage& started, std::int32_t status) {
     store::Player& player = call.caller();
     FinishedStage finished;
@@ -157,13 +193,14 @@ FinishedStage grant(CallContext& call, const store::StartedStage& started, std::
     if (status == Won) {
         addEnemySpoils(call, started.mStageMainId, finished);
         grantTreasures(call, started.mStageMainId, finished);
+        // The next stage opens, and after an area's last stage the next area.
+        if (const auto clear = store::markStageCleared(call.database, player.id, started.mStageMainId, call.now))
+            grantAreaClear(call, *clear, finished);
     }
     applyExperience(call, finished);
     player.gold += static_cast<std::uint32_t>(finished.gold);
     player.updatedAt = call.now;
     store::savePlayerLevel(call.database, player);
-    // TODO(seam): the first clear of a whole area and its reward come with the players' area progress,
-    // which the area list keeps once it lands; until then no result clears an area.
     return finished;
 }
 
@@ -201,16 +238,16 @@ void addAssistorRow(CallContext& call, std::int64_t playerId, const std::string&
                                            u32(unit.abilityIds[3])});
 }
 
-// The players a solo stage can befriend: its assistor first, then those who played last.
+// The players a solo stage can befriend: its assistor first, then those who played last. The computer-run
+// assistors are players too, so a lone player always has someone to show.
 void addAssistors(CallContext& call, std::int64_t assistorId) {
     call.answer.touch("v_assistor_main");
+    store::computerAssistors(call.database, call.content, call.now);
     SQLite::Statement query(call.database, "SELECT id, nick_name, level, last_played_at FROM player WHERE id != ? "
                                            "ORDER BY id = ? DESC, last_played_at DESC, id LIMIT ?");
     query.bind(1, call.caller().id);
     query.bind(2, assistorId);
     query.bind(3, static_cast<std::int64_t>(MAX_ASSISTORS));
-    // TODO(seam): the computer-run assistors of the area list join these once they land, so that a lone
-    // player's result has someone to show.
     while (query.executeStep())
         addAssistorRow(call, query.getColumn(0).getInt64(), query.getColumn(1).getString(),
                        static_cast<std::uint32_t>(query.getColumn(2).getInt64()),
@@ -260,19 +297,8 @@ void stageFinish(CallContext& call) {
     answerFinished(call, finished, playMode);
 }
 
-// "partner/request": unique_id of another player.
-void partnerRequest(CallContext& call) {
-    const auto uniqueId = integerParameter<std::int64_t>(call, "unique_id");
-    const std::optional<store::Player> partner = store::findPlayerByUniqueId(call.database, uniqueId);
-    if (!partner || partner->id == call.caller().id) throw CallError(E_ErrorCode::BadParameter);
-    store::putPartnerRequest(call.database, call.caller().id, partner->id);
-}
-
 } // namespace
 
-void registerResultCalls(Router& router) {
-    router.add("quest/stage/finish", {E_CallKind::Session, true, stageFinish});
-    router.add("partner/request", {E_CallKind::Session, true, partnerRequest});
-}
+void registerResultCalls(Router& router) { router.add("quest/stage/finish", {E_CallKind::Session, true, stageFinish}); }
 
 } // namespace server::api

@@ -24,6 +24,11 @@ void registerResultCalls(Router& router);
 void registerContinueCalls(Router& router);
 void registerShopCalls(Router& router);
 void registerLotteryCalls(Router& router);
+void registerRoomCalls(Router& router);
+void registerMissionCalls(Router& router);
+void registerPreferenceCalls(Router& router);
+void registerPartnerCalls(Router& router);
+void registerMailboxCalls(Router& router);
 
 void registerAllCalls(Router& router) {
     registerServiceCalls(router);
@@ -36,6 +41,11 @@ void registerAllCalls(Router& router) {
     registerContinueCalls(router);
     registerShopCalls(router);
     registerLotteryCalls(router);
+    registerRoomCalls(router);
+    registerMissionCalls(router);
+    registerPreferenceCalls(router);
+    registerPartnerCalls(router);
+    registerMailboxCalls(router);
 }
 
 } // namespace server::api

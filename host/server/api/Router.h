@@ -20,6 +20,9 @@ struct Call {
     // Whether the caller must already be a known player ("service/initialize" makes one).
     bool needsPlayer = true;
     std::function<void(CallContext&)> run;
+    // Whether the same bytes sent again get the stored answer; a call that only reads what changes by
+    // itself (the open rooms) answers afresh every time.
+    bool answersResendAgain = true;
 };
 
 class Router {

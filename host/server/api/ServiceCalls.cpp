@@ -5,6 +5,7 @@
 
 #include "server/RandomText.h"
 #include "server/api/CommonTables.h"
+#include "server/api/EvolutionIndexes.h"
 #include "server/api/PlayerUnits.h"
 #include "server/api/Router.h"
 #include "server/content/StartingUnits.h"
@@ -51,13 +52,14 @@ void initialize(CallContext& call) {
 }
 
 // "service/start": fresh session keys for every start, and the player's units and decks, which nothing
-// between here and the menu asks for.
+// between here and the menu asks for; also which evolutions each unit has, which nobody fetches later.
 void start(CallContext& call) {
     const store::Player& player = call.caller();
     addPlayerSession(call.answer, store::startSession(call.database, player.id, call.now));
     addPlayerMain(call.answer, player);
     addAllUnits(call);
     addPlayerDecks(call.answer, store::listDecks(call.database, player.id, call.now));
+    addEvolutionIndexes(call);
 }
 
 // "service/token": the device's push token. Nothing sends pushes here, so it is taken and forgotten.

@@ -6,10 +6,9 @@
 #include <Poco/Net/WebSocket.h>
 
 #include <array>
-#include <cmath>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "server/rooms/RoomFields.h"
 
 namespace server::rooms {
 
@@ -24,22 +23,11 @@ constexpr Poco::UInt16 CLOSE_TOO_BIG = 1009;
 constexpr int CLOSE_FRAME = static_cast<int>(WebSocket::FRAME_FLAG_FIN) | static_cast<int>(WebSocket::FRAME_OP_CLOSE);
 constexpr int PONG_FRAME = static_cast<int>(WebSocket::FRAME_FLAG_FIN) | static_cast<int>(WebSocket::FRAME_OP_PONG);
 
-std::optional<std::int64_t> wholeNumber(const picojson::object& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->second.is<double>()) return std::nullopt;
-    const double value = found->second.get<double>();
-    if (!std::isfinite(value) || value != std::trunc(value) || std::fabs(value) > 9.0e15) return std::nullopt;
-    return static_cast<std::int64_t>(value);
-}
+std::string textOf(const picojson::object& object, const char* key) { return textField(object, key).value_or(""); }
 
-std::string textOf(const picojson::object& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->second.is<std::string>() ? found->second.get<std::string>() : "";
-}
-
-void closeWith(WebSocket& socket, Poco::UInt16 status) {
-    const std::array<char, 2> payload{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)};
-    socket.sendFrame(payload.data(), static_cast<int>(payload.size()), CLOSE_FRAME);
+void closeWith(SocketPeer& peer, Poco::UInt16 status) {
+    const std::string payload{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)};
+    peer.send(payload, CLOSE_FRAME);
 }
 
 class Connection : public Poco::Net::HTTPRequestHandler {
@@ -58,11 +46,27 @@ public:
 
 private:
     void serve(WebSocket& socket) {
-        std::mutex sending;
-        const auto send = [&](const std::string& text) {
-            std::lock_guard lock(sending);
-            socket.sendFrame(text.data(), static_cast<int>(text.size()));
-        };
+        const auto peer =
+            std::make_shared<SocketPeer>(endpoint_.nextPeerNumber(), [&socket](const std::string& text, int flags) {
+                socket.sendFrame(text.data(), static_cast<int>(text.size()), flags ? flags : WebSocket::FRAME_TEXT);
+            });
+        try {
+            receiveAll(socket, peer);
+        } catch (...) {
+            end(*peer);
+            throw;
+        }
+        end(*peer);
+    }
+
+    // The peer takes no more sends before its departure is told, so no one writes to a socket going away.
+    void end(SocketPeer& peer) {
+        peer.end();
+        endpoint_.depart(peer);
+    }
+
+    void receiveAll(WebSocket& socket, const std::shared_ptr<SocketPeer>& shared) {
+        SocketPeer& peer = *shared;
         std::array<char, MAX_FRAME_BYTES> buffer{};
         for (;;) {
             int flags = 0;
@@ -70,28 +74,27 @@ private:
             try {
                 length = socket.receiveFrame(buffer.data(), static_cast<int>(buffer.size()), flags);
             } catch (const Poco::Net::WebSocketException& error) {
-                if (error.code() == WebSocket::WS_ERR_PAYLOAD_TOO_BIG) closeWith(socket, CLOSE_TOO_BIG);
+                if (error.code() == WebSocket::WS_ERR_PAYLOAD_TOO_BIG) closeWith(peer, CLOSE_TOO_BIG);
                 return;
             }
             const int opcode = flags & WebSocket::FRAME_OP_BITMASK;
             if (length == 0 && flags == 0) return; // the peer went away
             if (opcode == WebSocket::FRAME_OP_CLOSE) {
-                closeWith(socket, CLOSE_NORMAL);
+                closeWith(peer, CLOSE_NORMAL);
                 return;
             }
             if (opcode == WebSocket::FRAME_OP_PING) {
-                std::lock_guard lock(sending);
-                socket.sendFrame(buffer.data(), length, PONG_FRAME);
+                peer.send(std::string(buffer.data(), static_cast<std::size_t>(length)), PONG_FRAME);
                 continue;
             }
             if (opcode == WebSocket::FRAME_OP_PONG) continue;
             // Only whole text frames carry messages.
             if (opcode != WebSocket::FRAME_OP_TEXT || !(flags & WebSocket::FRAME_FLAG_FIN)) {
-                closeWith(socket, CLOSE_UNSUPPORTED);
+                closeWith(peer, CLOSE_UNSUPPORTED);
                 return;
             }
             const std::string text(buffer.data(), static_cast<std::size_t>(length));
-            if (const std::optional<std::string> answer = endpoint_.receive(text, send)) send(*answer);
+            if (const std::optional<std::string> answer = endpoint_.receive(text, shared)) peer.send(*answer);
         }
     }
 
@@ -104,6 +107,12 @@ SocketEndpoint::SocketEndpoint(SenderCheck senderCheck) : senderCheck_(std::move
 
 void SocketEndpoint::add(int method, Handler handler) { handlers_[method] = std::move(handler); }
 
+void SocketEndpoint::addDepartureListener(Departure listener) { departures_.push_back(std::move(listener)); }
+
+void SocketEndpoint::depart(SocketPeer& peer) {
+    for (const Departure& listener : departures_) listener(peer);
+}
+
 Poco::Net::HTTPRequestHandler* SocketEndpoint::createHandler() { return new Connection(*this); }
 
 std::string SocketEndpoint::refusal(E_ErrorCode code) {
@@ -113,8 +122,7 @@ std::string SocketEndpoint::refusal(E_ErrorCode code) {
     return picojson::value(reply).serialize();
 }
 
-std::optional<std::string> SocketEndpoint::receive(const std::string& text,
-                                                   const std::function<void(const std::string&)>& reply) {
+std::optional<std::string> SocketEndpoint::receive(const std::string& text, const std::shared_ptr<SocketPeer>& peer) {
     picojson::value root;
     if (!picojson::parse(root, text).empty() || !root.is<picojson::object>())
         return refusal(E_ErrorCode::MalformedBody);
@@ -122,12 +130,13 @@ std::optional<std::string> SocketEndpoint::receive(const std::string& text,
     message.fields = root.get<picojson::object>();
     const std::optional<std::int64_t> player = wholeNumber(message.fields, "t_player_main_id");
     const std::optional<std::int64_t> method = wholeNumber(message.fields, "method");
-    if (!player || !senderCheck_(textOf(message.fields, "uiid"), *player)) return refusal(E_ErrorCode::UnknownPlayer);
+    if (!player || !senderCheck_(textOf(message.fields, "uiid"), *player) || !peer->bind(*player))
+        return refusal(E_ErrorCode::UnknownPlayer);
     const auto handler = method ? handlers_.find(static_cast<int>(*method)) : handlers_.end();
     if (handler == handlers_.end()) return refusal(E_ErrorCode::UnknownCall);
     message.playerId = *player;
     message.method = static_cast<int>(*method);
-    message.reply = reply;
+    message.peer = peer;
     handler->second(message);
     return std::nullopt;
 }

@@ -2,6 +2,9 @@
 
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
+#include "server/store/LifePointClock.h"
+#include "server/store/MissionStore.h"
+#include "server/store/PartnerStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/PurchaseStore.h"
 #include "server/store/PlayerTransferStore.h"
@@ -30,6 +33,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPlayerTables(*database);
     createPlayerTransferTables(*database);
     createSessionTables(*database);
+    createLifePointTables(*database);
     createLastCallTables(*database);
     createUnitTables(*database);
     createQuestTables(*database);
@@ -38,6 +42,8 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createLoginBonusTables(*database);
     createResultTables(*database);
     createPurchaseTables(*database);
+    createMissionTables(*database);
+    createPartnerTables(*database);
     return database;
 }
 

@@ -22,6 +22,8 @@ struct Player {
     std::uint32_t partnerCapacity = 0;
     std::uint32_t lifePoint = 0;
     std::uint32_t lifePointMax = 0;
+    // Seconds to the next life point as of the call, below the maximum; not a column (the life point clock).
+    std::uint32_t lifePointRecoverSeconds = 0;
     std::uint32_t gold = 0;
     std::uint32_t freeJewel = 0;
     std::uint32_t paidJewel = 0;

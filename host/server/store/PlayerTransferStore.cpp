@@ -21,6 +21,13 @@ void issueTransferCode(SQLite::Database& database, std::int64_t playerId, const 
     insert.exec();
 }
 
+std::optional<std::time_t> transferCodeExpiry(SQLite::Database& database, std::int64_t playerId) {
+    SQLite::Statement query(database, "SELECT expires_at FROM transfer_code WHERE player_id = ?");
+    query.bind(1, playerId);
+    if (!query.executeStep()) return std::nullopt;
+    return static_cast<std::time_t>(query.getColumn(0).getInt64());
+}
+
 E_TransferCheck checkTransferCode(SQLite::Database& database, std::int64_t playerId, const std::string& code,
                                   std::time_t now) {
     SQLite::Statement query(database, "SELECT expires_at FROM transfer_code WHERE player_id = ? AND code = ?");

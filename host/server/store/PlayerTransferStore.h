@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace server::store {
@@ -14,6 +15,9 @@ void createPlayerTransferTables(SQLite::Database& database);
 // The player's transfer code, replacing an earlier one; it works once, until `expiresAt`.
 void issueTransferCode(SQLite::Database& database, std::int64_t playerId, const std::string& code,
                        std::time_t expiresAt);
+
+// When the player's current code stops working; nothing when it has none (or spent it).
+std::optional<std::time_t> transferCodeExpiry(SQLite::Database& database, std::int64_t playerId);
 
 enum class E_TransferCheck {
     Valid,

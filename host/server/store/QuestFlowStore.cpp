@@ -141,21 +141,26 @@ bool markStageTried(SQLite::Database& database, std::int64_t playerId, std::uint
     return true;
 }
 
-bool markStageCleared(SQLite::Database& database, std::int64_t playerId, std::uint32_t stageId, std::time_t now) {
+std::optional<StageClear> markStageCleared(SQLite::Database& database, std::int64_t playerId, std::uint32_t stageId,
+                                           std::time_t now) {
     const std::optional<StagePlace> place = placeOf(database, stageId);
-    if (!place) return false;
+    if (!place) return std::nullopt;
     std::optional<PlayerArea> row = openRowOf(database, playerId, *place, stageId);
-    if (!row) return false;
+    if (!row) return std::nullopt;
     const QuestArea& area = place->areas[place->areaIndex];
+    const auto full = static_cast<std::uint64_t>(static_cast<std::uint32_t>(area.fullMask()));
+    const bool wasComplete = (row->clearedMask & full) == full;
+    StageClear clear{area.mAreaMainId, (row->clearedMask & area.bitOf(stageId)) == 0, false};
     row->triedMask |= area.bitOf(stageId);
     row->clearedMask |= area.bitOf(stageId);
     row->updatedAt = now;
+    clear.areaFirst = !wasComplete && (row->clearedMask & full) == full;
     const bool last = place->stageIndex + 1 == area.stageIds.size();
     if (!last && stageId == row->openedStageId) row->openedStageId = area.stageIds[place->stageIndex + 1];
     savePlayerArea(database, *row);
     if (last && place->areaIndex + 1 < place->areas.size())
         openArea(database, playerId, place->areas[place->areaIndex + 1], now);
-    return true;
+    return clear;
 }
 
 std::vector<ComputerAssistor> computerAssistors(SQLite::Database& database, const content::ContentFolder& content,

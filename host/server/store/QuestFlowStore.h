@@ -56,9 +56,17 @@ std::vector<PlayerArea> openPlayerAreas(SQLite::Database& database, std::int64_t
                                         const std::vector<QuestArea>& areas, std::time_t now);
 // Records a start of `stageId`: its bit joins the tried set. False when the stage is not open to the player.
 bool markStageTried(SQLite::Database& database, std::int64_t playerId, std::uint32_t stageId, std::time_t now);
+// What a win changed in the books: whether it was the stage's first clear, and whether it completed its area
+// for the first time.
+struct StageClear {
+    std::uint32_t mAreaMainId = 0;
+    bool stageFirst = false;
+    bool areaFirst = false;
+};
 // Records a win of `stageId`: its bit joins the cleared set, the next stage of the area opens, and after the
-// area's last stage the next area opens at its first. False when the stage is not open to the player.
-bool markStageCleared(SQLite::Database& database, std::int64_t playerId, std::uint32_t stageId, std::time_t now);
+// area's last stage the next area opens at its first. Nothing when the stage is not open to the player.
+std::optional<StageClear> markStageCleared(SQLite::Database& database, std::int64_t playerId, std::uint32_t stageId,
+                                           std::time_t now);
 
 // The computer-run assistors, made once (players with one unit each, the starting units of the sample data
 // in turn); none when the content folder names no starting units.

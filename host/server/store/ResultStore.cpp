@@ -12,10 +12,13 @@ namespace server::store {
 namespace {
 
 constexpr const char* LEVEL_RECORD_FOLDER = "master_data/m_player_level/";
+constexpr const char* AREA_CLEAR_RECORD_FOLDER = "master_data/m_area_clear_reward/";
 constexpr const char* RECORD_EXTENSION = ".dat";
 
 // Columns of an "m_player_level" row, in its wire order.
 enum LevelColumn : std::size_t { L_ID = 0, L_LEVEL, L_EXP, L_LIFE_POINT, L_COST_CAPACITY, L_COLUMNS };
+// Columns of an "m_area_clear_reward" row.
+enum AreaClearColumn : std::size_t { A_ID = 0, A_AREA, A_OBJECT_TYPE, A_OBJECT_ID, A_OBJECT_NUM, A_COLUMNS };
 
 std::int64_t integerCell(const msgpack::object& cell) {
     if (cell.type == msgpack::type::POSITIVE_INTEGER) return static_cast<std::int64_t>(cell.via.u64);
@@ -150,16 +153,32 @@ void savePlayerLevel(SQLite::Database& database, const Player& player) {
     update.exec();
 }
 
-std::optional<PlayerLevelMaster> readPlayerLevelMaster(const content::ContentFolder& content, std::uint32_t level) {
-    const auto file = content.resolve(std::string(LEVEL_RECORD_FOLDER) + std::to_string(level) + RECORD_EXTENSION);
+namespace {
+
+// The cells of the master record `folder` + `id`, at least `columns` of them, kept with their zone.
+std::optional<msgpack::object_handle> readMasterRow(const content::ContentFolder& content, const char* folder,
+                                                    std::uint32_t id, std::size_t columns) {
+    const auto file = content.resolve(std::string(folder) + std::to_string(id) + RECORD_EXTENSION);
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        const msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
         const msgpack::object& row = handle.get();
-        if (row.type != msgpack::type::ARRAY || row.via.array.size < L_COLUMNS) return std::nullopt;
-        const msgpack::object* cells = row.via.array.ptr;
+        if (row.type != msgpack::type::ARRAY || row.via.array.size < columns) return std::nullopt;
+        return handle;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<PlayerLevelMaster> readPlayerLevelMaster(const content::ContentFolder& content, std::uint32_t level) {
+    const auto handle = readMasterRow(content, LEVEL_RECORD_FOLDER, level, L_COLUMNS);
+    if (!handle) return std::nullopt;
+    try {
+        const msgpack::object* cells = handle->get().via.array.ptr;
         PlayerLevelMaster master;
         master.level = static_cast<std::uint32_t>(integerCell(cells[L_LEVEL]));
         master.exp = integerCell(cells[L_EXP]);
@@ -168,6 +187,19 @@ std::optional<PlayerLevelMaster> readPlayerLevelMaster(const content::ContentFol
         // A record filed under another level would move the player to the wrong one.
         if (master.level != level) return std::nullopt;
         return master;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<AreaClearReward> readAreaClearReward(const content::ContentFolder& content, std::uint32_t areaId) {
+    const auto handle = readMasterRow(content, AREA_CLEAR_RECORD_FOLDER, areaId, A_COLUMNS);
+    if (!handle) return std::nullopt;
+    try {
+        const msgpack::object* cells = handle->get().via.array.ptr;
+        if (integerCell(cells[A_AREA]) != areaId) return std::nullopt;
+        const auto u32At = [&](std::size_t column) { return static_cast<std::uint32_t>(integerCell(cells[column])); };
+        return AreaClearReward{u32At(A_ID), u32At(A_OBJECT_TYPE), u32At(A_OBJECT_ID), u32At(A_OBJECT_NUM)};
     } catch (const std::exception&) {
         return std::nullopt;
     }

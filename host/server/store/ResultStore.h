@@ -64,6 +64,17 @@ void savePlayerLevel(SQLite::Database& database, const Player& player);
 // The master of `level` (its record id is the level), or nothing when it is missing or unreadable.
 std::optional<PlayerLevelMaster> readPlayerLevelMaster(const content::ContentFolder& content, std::uint32_t level);
 
+// What completing an area gives once: an "m_area_clear_reward" master, filed under the area's own id.
+struct AreaClearReward {
+    std::uint32_t id = 0;
+    std::uint32_t objectType = 0;
+    std::uint32_t objectId = 0;
+    std::uint32_t objectNum = 0;
+};
+
+// The clear reward of `areaId`, or nothing when the area has none or its record is not the area's.
+std::optional<AreaClearReward> readAreaClearReward(const content::ContentFolder& content, std::uint32_t areaId);
+
 // A partner request from one player to another; asking twice keeps one.
 void putPartnerRequest(SQLite::Database& database, std::int64_t fromPlayerId, std::int64_t toPlayerId);
 bool hasPartnerRequest(SQLite::Database& database, std::int64_t fromPlayerId, std::int64_t toPlayerId);

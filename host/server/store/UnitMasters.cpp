@@ -160,17 +160,13 @@ std::optional<EvolutionMaster> readEvolutionMaster(const content::ContentFolder&
     });
 }
 
-std::vector<EvolutionMaterial> readEvolutionMaterials(const content::ContentFolder& content,
-                                                      const EvolutionMaster& evolution) {
-    // The material folder sits beside the evolution's own record, which the content folder vouches for;
-    // each material is then opened by its name through the content folder again.
-    const auto evolutionFile = content.resolve(std::string(MASTER_FOLDER) + EVOLUTION_TABLE + "/" +
-                                               std::to_string(evolution.id) + RECORD_EXTENSION);
-    if (!evolutionFile) return {};
+namespace {
+
+// The ids of the records in `folder`, ascending: files named by a number, nothing else.
+std::vector<std::uint32_t> recordIds(const fs::path& folder) {
     std::vector<std::uint32_t> ids;
     std::error_code error;
-    for (fs::directory_iterator it(evolutionFile->parent_path().parent_path() / MATERIAL_TABLE, error), end;
-         !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string stem = it->path().stem().string();
         if (it->path().extension() != RECORD_EXTENSION || stem.empty() || stem.size() > MAX_ID_DIGITS ||
             !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -178,17 +174,51 @@ std::vector<EvolutionMaterial> readEvolutionMaterials(const content::ContentFold
         ids.push_back(static_cast<std::uint32_t>(std::stoul(stem)));
     }
     std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::optional<EvolutionMaterial> readEvolutionMaterial(const content::ContentFolder& content, std::uint32_t id) {
+    const auto row = readRecord(content, MATERIAL_TABLE, id, M_COLUMNS);
+    if (!row) return std::nullopt;
+    return guarded([&]() -> std::optional<EvolutionMaterial> {
+        return EvolutionMaterial{row->u32(M_ID), row->u32(M_GROUP), row->u32(M_OBJECT_TYPE), row->u32(M_OBJECT_ID),
+                                 row->u32(M_OBJECT_NUM)};
+    });
+}
+
+fs::path tableFolder(const content::ContentFolder& content, const char* table) {
+    return content.root() / MASTER_FOLDER / table;
+}
+
+} // namespace
+
+std::vector<EvolutionMaterial> readEvolutionMaterials(const content::ContentFolder& content,
+                                                      const EvolutionMaster& evolution) {
+    // The material folder sits beside the evolution's own record, which the content folder vouches for;
+    // each material is then opened by its name through the content folder again.
+    const auto evolutionFile = content.resolve(std::string(MASTER_FOLDER) + EVOLUTION_TABLE + "/" +
+                                               std::to_string(evolution.id) + RECORD_EXTENSION);
+    if (!evolutionFile) return {};
     std::vector<EvolutionMaterial> group;
-    for (std::uint32_t id : ids) {
-        const auto row = readRecord(content, MATERIAL_TABLE, id, M_COLUMNS);
-        if (!row) continue;
-        const auto material = guarded([&]() -> std::optional<EvolutionMaterial> {
-            return EvolutionMaterial{row->u32(M_ID), row->u32(M_GROUP), row->u32(M_OBJECT_TYPE), row->u32(M_OBJECT_ID),
-                                     row->u32(M_OBJECT_NUM)};
-        });
-        if (material && material->groupId == evolution.materialGroupId) group.push_back(*material);
-    }
+    for (std::uint32_t id : recordIds(evolutionFile->parent_path().parent_path() / MATERIAL_TABLE))
+        if (const auto material = readEvolutionMaterial(content, id);
+            material && material->groupId == evolution.materialGroupId)
+            group.push_back(*material);
     return group;
+}
+
+std::vector<EvolutionMaster> readEvolutionMasters(const content::ContentFolder& content) {
+    std::vector<EvolutionMaster> evolutions;
+    for (std::uint32_t id : recordIds(tableFolder(content, EVOLUTION_TABLE)))
+        if (const auto evolution = readEvolutionMaster(content, id)) evolutions.push_back(*evolution);
+    return evolutions;
+}
+
+std::vector<EvolutionMaterial> readAllEvolutionMaterials(const content::ContentFolder& content) {
+    std::vector<EvolutionMaterial> materials;
+    for (std::uint32_t id : recordIds(tableFolder(content, MATERIAL_TABLE)))
+        if (const auto material = readEvolutionMaterial(content, id)) materials.push_back(*material);
+    return materials;
 }
 
 std::optional<std::int32_t> readConstInt(const content::ContentFolder& content, std::uint32_t id) {

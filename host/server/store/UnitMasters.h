@@ -53,6 +53,9 @@ std::optional<EvolutionMaster> readEvolutionMaster(const content::ContentFolder&
 // Every material of the evolution's group, by ascending id.
 std::vector<EvolutionMaterial> readEvolutionMaterials(const content::ContentFolder& content,
                                                       const EvolutionMaster& evolution);
+// Every evolution and every evolution material the content holds, by ascending id.
+std::vector<EvolutionMaster> readEvolutionMasters(const content::ContentFolder& content);
+std::vector<EvolutionMaterial> readAllEvolutionMaterials(const content::ContentFolder& content);
 // The integer value of a constant record (m_const_main); nothing when it is missing.
 std::optional<std::int32_t> readConstInt(const content::ContentFolder& content, std::uint32_t id);
 

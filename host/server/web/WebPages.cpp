@@ -12,7 +12,7 @@ struct Page {
     std::string_view body;
 };
 
-constexpr std::array<Page, 2> PAGES = {{
+constexpr std::array<Page, 8> PAGES = {{
     {"/webview/agreement/detail", "利用規約",
      "<p>This is the sample terms of use of the local server.</p>"
      "<p>1. Play fair and be kind to other players.</p>"
@@ -21,6 +21,20 @@ constexpr std::array<Page, 2> PAGES = {{
     {"/webview/announce/list", "お知らせ",
      "<p>Welcome to the local server.</p>"
      "<p>No announcements today.</p>"},
+    {"/webview/lottery/detail", "ガチャ詳細",
+     "<p>Rare Draw and Rare Draw x11: rarity 4, 20%; rarity 2, 80%.</p>"
+     "<p>Partner Draw: rarity 2, 100%, each of its five units alike.</p>"},
+    {"/webview/privacy/detail", "プライバシーポリシー",
+     "<p>The local server keeps your player record, units and mail on this machine only.</p>"
+     "<p>Nothing is shared with anyone else.</p>"},
+    {"/webview/copyright/detail", "コピーライト",
+     "<p>Morvenquil Reversi, its pictures, sounds and texts are sample content of this project.</p>"},
+    {"/webview/settlement/detail", "資金決済法に基づく表示",
+     "<p>Jewels bought in the desktop store cost nothing: no money changes hands.</p>"
+     "<p>Jewels do not expire.</p>"},
+    {"/webview/commerce/detail", "特定商取引法に基づく表示",
+     "<p>The desktop store sells nothing for money. Its purchases are samples.</p>"},
+    {"/webview/credit/list", "クレジット", "<p>Design, programming, pictures and sounds: the Morvenquil team.</p>"},
 }};
 
 std::string render(const Page& page) {

@@ -1,6 +1,6 @@
 #pragma once
-// The pages the game opens in its web view: the terms of use and the announcements. Each is a short page
-// whose last link, "native://close", asks the game to close the view.
+// The pages the game opens in its web view: the terms of use, the announcements and the legal documents. Each is a
+// short page whose last link, "native://close", asks the game to close the view.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -21,6 +21,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "lib/extension/web/WebViewManager.h"
@@ -145,6 +146,20 @@ TEST_F(DesktopWebViewTest, ALinkTapAsksTheScreenAndANativeCloseRemovesTheView) {
     EXPECT_FALSE(DesktopWebView::instance().isShown());
     EXPECT_EQ(textShowing("Terms of use"), nullptr);
     EXPECT_EQ(platform::WebViewManager::GetInstance()->getDelegate(), nullptr);
+}
+
+TEST_F(DesktopWebViewTest, AViewOpenedDuringAFadeStaysOverTheSceneTheFadeLeadsTo) {
+    engine::RefPtr<engine::Scene> next(engine::Scene::create());
+    engine::RefPtr<engine::TransitionScene> fade(engine::TransitionScene::create(0.5f, next.get()));
+    engine::Director::instance().replaceScene(fade.get());
+    step(2);
+    ASSERT_TRUE(engine::Director::instance().getRunningScene()->isTransition());
+    open("webview/announce/list");
+    ASSERT_TRUE(stepUntil("finish"));
+    fade->finish();
+    step(2);
+    ASSERT_EQ(engine::Director::instance().getRunningScene(), next.get()) << "the fade has ended";
+    EXPECT_NE(textShowing("Close"), nullptr) << "the page is still shown";
 }
 
 TEST_F(DesktopWebViewTest, TheCloseButtonRemovesTheViewAndTellsTheGame) {

@@ -243,3 +243,40 @@ TEST_F(WidgetTouch, WorldPositionFollowsTheAncestors) {
 
 } // namespace
 } // namespace engine::ui::testing
+
+namespace engine::ui::testing {
+namespace {
+
+// A screen that closes itself from its own button: the group hosting the button goes with the release,
+// while its own handling of the touch (which screens extend) still runs.
+class ClosingScreen : public TouchGroup {
+public:
+    static ClosingScreen* create() { return makeAutoreleased<ClosingScreen>(); }
+    void onTouchEnded(Touch& touch) override {
+        TouchGroup::onTouchEnded(touch);
+        ++endings;
+    }
+    int endings = 0;
+};
+
+TEST_F(WidgetTouch, AButtonMayRemoveTheGroupThatHostsIt) {
+    RefPtr<ClosingScreen> screen(ClosingScreen::create());
+    scene->addChild(screen);
+    auto* button = placed<Button>({0, 0}, {100, 100});
+    screen->addWidget(button);
+    bool released = false;
+    button->addTouchEventListener(Widget::TouchEventListener([&](Ref*, E_TouchEventType type) {
+        if (type != E_TouchEventType::Ended) return;
+        released = true;
+        screen->removeFromParent();
+        screen = nullptr;
+    }));
+    // The screen has outlived its first frame: only its parent and this test hold it.
+    AutoreleasePool::current().clear();
+    tap({50, 50});
+    EXPECT_TRUE(released);
+    EXPECT_EQ(screen, nullptr);
+}
+
+} // namespace
+} // namespace engine::ui::testing

@@ -98,6 +98,26 @@ TEST_F(QuestFlowCalls, ComputerRunAssistorsAreMadeOnceAndCanAssistAStart) {
     EXPECT_EQ(after->number("t_player_area", CLEARED), 0);
 }
 
+TEST_F(QuestFlowCalls, ALonePlayersResultNamesTheComputerRunAssistorsItsOwnFirst) {
+    if (!withStartingUnits()) GTEST_SKIP() << "the content has not been built";
+    const Identity who = harness.newPlayer();
+    const auto areas = harness.call(who, "quest/area/list");
+    ASSERT_TRUE(areas);
+    const std::int64_t chosen = areas->number("v_assistor_main", ASSISTOR_ID, 1);
+    ASSERT_EQ(harness.call(who, "quest/stage/start", start(101, chosen))->errorCode(), 0);
+    const auto finished = harness.call(who, "quest/stage/finish",
+                                       {{"result_status", "1"},
+                                        {"quest_play_mode", "1"},
+                                        {"multi_flag", "0"},
+                                        {"restore_flag", "0"},
+                                        {"clear_turn", "3"}});
+    ASSERT_TRUE(finished);
+    ASSERT_EQ(finished->errorCode(), 0);
+    ASSERT_EQ(finished->rows.at("v_assistor_main").size(), 3u) << "no other human plays here";
+    EXPECT_EQ(finished->number("v_assistor_main", ASSISTOR_ID, 0), chosen);
+    EXPECT_NE(finished->number("v_assistor_main", ASSISTOR_UNIT, 1), 0);
+}
+
 TEST_F(QuestFlowCalls, StagesAndAreasOpenInTurn) {
     const Identity who = harness.newPlayer();
     ASSERT_TRUE(harness.call(who, "quest/area/list"));

@@ -220,3 +220,124 @@ TEST_F(ResultCalls, APartnerRequestMarksTheAssistorAsAsked) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr std::uint32_t AREA = 3;
+constexpr std::uint32_t FIRST = 301, SECOND = 302;
+constexpr std::uint32_t STAMINA_COST = 3;
+constexpr std::int64_t AREA_JEWELS = 7;
+// Columns of v_player_main, v_player_area and t_player_area.
+constexpr std::size_t MAIN_LIFE = 12, MAIN_RECOVER_SECONDS = 14, MAIN_FREE_JEWEL = 17;
+constexpr std::size_t CLEAR_REWARD_ID = 0, CLEAR_FIRST = 1;
+constexpr std::size_t OPENED_STAGE = 4, CLEARED_STAGES = 6;
+
+// An area of two stages that cost stamina, with its clear reward, open to the player at its first stage.
+class QuestBooks : public ResultCalls {
+protected:
+    void SetUp() override {
+        ResultCalls::SetUp();
+        for (std::uint32_t stage : {FIRST, SECOND}) {
+            server::store::putQuestStage(*database, {stage, AREA, 1, "", STAMINA_COST});
+            server::store::addQuestRow(*database, stage, E_QuestTable::Enemy, {801, 1, 1, 10, 40, 1, 1, 0, 0, 0, 0, 0});
+        }
+        writeRecord(harness.contentDir, "m_area_clear_reward", AREA, {AREA, AREA, 4, 0, AREA_JEWELS});
+        who = harness.newPlayer();
+        SQLite::Statement open(*database, "INSERT INTO player_area VALUES (?, ?, ?, ?, 0, 0, 0, 0)");
+        open.bind(1, who.playerId);
+        open.bind(2, AREA);
+        open.bind(3, FIRST);
+        open.bind(4, FIRST);
+        open.exec();
+    }
+    std::optional<server_test::Tables> play(std::uint32_t stage, const char* status) {
+        startStage(who, stage);
+        return harness.call(who, "quest/stage/finish", finish(status, "0"));
+    }
+    // The area's row as the area list answers it.
+    std::pair<std::int64_t, std::int64_t> progress() {
+        const auto areas = harness.call(who, "quest/area/list");
+        if (!areas) return {-1, -1};
+        for (std::size_t row = 0; row < areas->rows.at("t_player_area").size(); ++row)
+            if (areas->number("t_player_area", 2, row) == AREA)
+                return {areas->number("t_player_area", OPENED_STAGE, row),
+                        areas->number("t_player_area", CLEARED_STAGES, row)};
+        return {0, 0};
+    }
+    // Moves the stamina clock back, as if `seconds` had passed.
+    void wait(std::int64_t seconds) {
+        SQLite::Statement back(*database, "UPDATE life_point_clock SET since = since - ? WHERE player_id = ?");
+        back.bind(1, seconds);
+        back.bind(2, who.playerId);
+        back.exec();
+    }
+
+    Identity who;
+};
+
+TEST_F(QuestBooks, WinsOpenTheStagesInTurnAndTheAreaPaysItsClearRewardOnce) {
+    EXPECT_EQ(progress(), std::make_pair(std::int64_t{FIRST}, std::int64_t{0}));
+    const auto first = play(FIRST, "2");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->number("v_player_area", CLEAR_FIRST), 0) << "one stage of two is no area clear";
+    EXPECT_EQ(progress(), std::make_pair(std::int64_t{SECOND}, std::int64_t{0b01}));
+    const auto lost = play(SECOND, "1");
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(progress(), std::make_pair(std::int64_t{SECOND}, std::int64_t{0b01})) << "a loss clears nothing";
+
+    wait(2 * 180);
+    const auto cleared = play(SECOND, "2");
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->number("v_player_area", CLEAR_FIRST), 1);
+    EXPECT_EQ(cleared->number("v_player_area", CLEAR_REWARD_ID), AREA);
+    const std::int64_t jewels = cleared->number("v_player_main", MAIN_FREE_JEWEL);
+    EXPECT_EQ(jewels, first->number("v_player_main", MAIN_FREE_JEWEL) + AREA_JEWELS);
+    EXPECT_EQ(progress(), std::make_pair(std::int64_t{SECOND}, std::int64_t{0b11}));
+
+    wait(3 * 180);
+    const auto replay = play(FIRST, "2");
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->number("v_player_area", CLEAR_FIRST), 0) << "a cleared area pays once";
+    EXPECT_EQ(replay->number("v_player_main", MAIN_FREE_JEWEL), jewels);
+    // And the same answer again for a resend: still once.
+    const auto resent = harness.call(who, "quest/stage/finish", finish("2", "1"));
+    ASSERT_TRUE(resent);
+    EXPECT_EQ(resent->number("v_player_main", MAIN_FREE_JEWEL), jewels);
+}
+
+TEST_F(QuestBooks, AStartSpendsStaminaThatComesBackAPointEveryThreeMinutes) {
+    startStage(who, FIRST);
+    auto main = harness.call(who, "quest/area/list");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->number("v_player_main", MAIN_LIFE), 10 - 3);
+    const std::int64_t countdown = main->number("v_player_main", MAIN_RECOVER_SECONDS);
+    EXPECT_GT(countdown, 170);
+    EXPECT_LE(countdown, 180);
+
+    wait(180 + 30);
+    main = harness.call(who, "quest/area/list");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->number("v_player_main", MAIN_LIFE), 8);
+    EXPECT_LE(main->number("v_player_main", MAIN_RECOVER_SECONDS), 150) << "the part-point already waited stays";
+
+    // Three starts run the stamina down; a start it does not cover is refused and spends nothing.
+    startStage(who, FIRST);
+    startStage(who, FIRST);
+    const auto refused = harness.call(who, "quest/stage/start",
+                                      {{"m_stage_main_id", std::to_string(FIRST)},
+                                       {"current_deck_id", "1"},
+                                       {"assistor_t_player_main_id", "0"},
+                                       {"quest_play_mode", "1"},
+                                       {"multi_play_type", "0"},
+                                       {"multi_flag", "0"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->errorCode(), 9007);
+
+    wait(24 * 3600);
+    main = harness.call(who, "quest/area/list");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->number("v_player_main", MAIN_LIFE), 10) << "never past the maximum";
+    EXPECT_EQ(main->number("v_player_main", MAIN_RECOVER_SECONDS), 0);
+}
+
+} // namespace

@@ -12,16 +12,17 @@ namespace {
 
 using lib::extension::socket::WebSocketManager;
 
-// A JSON number truncated toward zero into T; values beyond T's range saturate and NaN reads as 0, so a
-// hostile peer cannot make the conversion undefined.
+// A JSON number truncated toward zero into T; false for a number that T cannot hold, which makes the whole
+// text suspect.
 template <class T>
-T truncated(double value) {
-    if (std::isnan(value)) return T{};
-    const double low = static_cast<double>(std::numeric_limits<T>::lowest());
-    const double high = static_cast<double>(std::numeric_limits<T>::max());
-    if (value <= low) return std::numeric_limits<T>::lowest();
-    if (value >= high) return std::numeric_limits<T>::max();
-    return static_cast<T>(value);
+bool truncated(double value, T& out) {
+    if (!std::isfinite(value)) return false;
+    const double whole = std::trunc(value);
+    if (whole < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+        whole > static_cast<double>(std::numeric_limits<T>::max()))
+        return false;
+    out = static_cast<T>(whole);
+    return true;
 }
 
 const picojson::value* member(const picojson::object& object, const char* key) {
@@ -29,16 +30,23 @@ const picojson::value* member(const picojson::object& object, const char* key) {
     return found == object.end() ? nullptr : &found->second;
 }
 
-// Reads `key` into `field` when it holds a number; otherwise the field keeps its default.
+// Reads `key` into `field` when it holds a number; any other kind leaves the default. False when the number
+// is beyond the field's range.
 template <class T>
-void readNumber(const picojson::object& object, const char* key, T& field) {
+bool readNumber(const picojson::object& object, const char* key, T& field) {
     const picojson::value* value = member(object, key);
-    if (value && value->is<double>()) field = truncated<T>(value->get<double>());
+    if (!value || !value->is<double>()) return true;
+    return truncated(value->get<double>(), field);
 }
 
-void readNumber(const picojson::object& object, const char* key, float& field) {
+bool readNumber(const picojson::object& object, const char* key, float& field) {
     const picojson::value* value = member(object, key);
-    if (value && value->is<double>()) field = static_cast<float>(value->get<double>());
+    if (!value || !value->is<double>()) return true;
+    const double number = value->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    field = static_cast<float>(number);
+    return true;
 }
 
 void readFlag(const picojson::object& object, const char* key, bool& field) {
@@ -51,56 +59,58 @@ const picojson::array* readArray(const picojson::object& object, const char* key
     return value && value->is<picojson::array>() ? &value->get<picojson::array>() : nullptr;
 }
 
-// Pairs [player id, value]; elements of another shape are passed over.
+// Pairs [player id, value]; elements of another shape or beyond range are passed over.
 template <class Value, class Read>
 void readPairs(const picojson::array* pairs, std::map<int64_t, Value>& field, Read read) {
     if (!pairs) return;
     for (const picojson::value& element : *pairs) {
         if (!element.is<picojson::array>()) continue;
         const picojson::array& pair = element.get<picojson::array>();
-        if (pair.size() < 2 || !pair[0].is<double>()) continue;
+        int64_t id = 0;
+        if (pair.size() < 2 || !pair[0].is<double>() || !truncated(pair[0].get<double>(), id)) continue;
         Value second{};
         if (!read(pair[1], second)) continue;
-        field[truncated<int64_t>(pair[0].get<double>())] = second;
+        field[id] = second;
     }
 }
 
-void readFields(const picojson::object& object, Adapter::ReceivePacketData& out) {
-    readNumber(object, "task_id", out.taskId);
+bool readFields(const picojson::object& object, Adapter::ReceivePacketData& out) {
+    bool inRange = readNumber(object, "task_id", out.taskId);
     const picojson::value* room = member(object, "room_id");
     if (room && room->is<std::string>()) out.roomId = room->get<std::string>();
     // "t_player_main_id" wins over "turn_player_id" when both are present.
-    readNumber(object, "turn_player_id", out.playerId);
-    readNumber(object, "t_player_main_id", out.playerId);
-    readNumber(object, "number_of_group", out.numberOfGroup);
-    readNumber(object, "target_number_of_group", out.targetNumberOfGroup);
-    readNumber(object, "has_skill", out.hasSkill);
+    inRange = readNumber(object, "turn_player_id", out.playerId) && inRange;
+    inRange = readNumber(object, "t_player_main_id", out.playerId) && inRange;
+    inRange = readNumber(object, "number_of_group", out.numberOfGroup) && inRange;
+    inRange = readNumber(object, "target_number_of_group", out.targetNumberOfGroup) && inRange;
+    inRange = readNumber(object, "has_skill", out.hasSkill) && inRange;
     const picojson::value* x = member(object, "select_x");
     const picojson::value* y = member(object, "select_y");
     if (x && y && x->is<double>() && y->is<double>()) {
-        out.selectPoint =
-            console::board::cell::Point(truncated<int32_t>(x->get<double>()), truncated<int32_t>(y->get<double>()));
+        int32_t cellX = 0;
+        int32_t cellY = 0;
+        if (!truncated(x->get<double>(), cellX) || !truncated(y->get<double>(), cellY)) return false;
+        out.selectPoint = console::board::cell::Point(cellX, cellY);
     }
-    readNumber(object, "set_skill_unit_slot_num", out.setSkillUnitSlotNum);
-    readNumber(object, "chose", out.chose);
-    readNumber(object, "timing_beat_point", out.timingBeatPoint);
+    inRange = readNumber(object, "set_skill_unit_slot_num", out.setSkillUnitSlotNum) && inRange;
+    inRange = readNumber(object, "chose", out.chose) && inRange;
+    inRange = readNumber(object, "timing_beat_point", out.timingBeatPoint) && inRange;
     readFlag(object, "is_timing_beat_occured", out.isTimingBeatOccured);
-    readNumber(object, "timing_beat_scale", out.timingBeatScale);
+    inRange = readNumber(object, "timing_beat_scale", out.timingBeatScale) && inRange;
     readPairs(readArray(object, "chain"), out.chain, [](const picojson::value& value, int32_t& count) {
-        if (!value.is<double>()) return false;
-        count = truncated<int32_t>(value.get<double>());
-        return true;
+        return value.is<double>() && truncated(value.get<double>(), count);
     });
     readPairs(readArray(object, "connection"), out.connection, [](const picojson::value& value, bool& connected) {
         if (!value.is<bool>()) return false;
         connected = value.get<bool>();
         return true;
     });
-    readNumber(object, "target_t_player_main_id", out.targetPlayerId);
-    readNumber(object, "send_turn", out.sendTurn);
+    inRange = readNumber(object, "target_t_player_main_id", out.targetPlayerId) && inRange;
+    inRange = readNumber(object, "send_turn", out.sendTurn) && inRange;
     if (const picojson::array* players = readArray(object, "players")) out.players = *players;
-    readNumber(object, "friend_leader_t_player_main_id", out.friendLeaderPlayerId);
-    readNumber(object, "friend_leader_index", out.friendLeaderIndex);
+    inRange = readNumber(object, "friend_leader_t_player_main_id", out.friendLeaderPlayerId) && inRange;
+    inRange = readNumber(object, "friend_leader_index", out.friendLeaderIndex) && inRange;
+    return inRange;
 }
 
 bool isKept(int method) { return method >= kKeptMethodFirst && method <= kKeptMethodLast; }
@@ -139,17 +149,14 @@ bool Adapter::ConvertText(const std::string& text, ReceivePacketData* out) {
     if (!error.empty() || !root.is<picojson::object>()) return false;
     const picojson::object& object = root.get<picojson::object>();
     *out = ReceivePacketData{};
-    double status = 0.0;
-    if (const picojson::value* value = member(object, "status"); value && value->is<double>()) {
-        status = value->get<double>();
-    }
-    if (status != 0.0) {
+    // Every answer of the server says whether it succeeded; one that does not is no message.
+    const picojson::value* status = member(object, "status");
+    if (!status || !status->is<double>()) return false;
+    if (status->get<double>() != 0.0) {
         const picojson::value* method = member(object, "method");
-        if (!method || !method->is<double>()) return false;
-        out->method = truncated<int32_t>(method->get<double>());
+        if (!method || !method->is<double>() || !truncated(method->get<double>(), out->method)) return false;
     }
-    readFields(object, *out);
-    return true;
+    return readFields(object, *out);
 }
 
 bool Adapter::getAppropriateAction(const std::vector<int>& wanted, ReceivePacketData* out) {

@@ -24,6 +24,9 @@ namespace {
 
 // Every draw of the battle comes from this many pre-drawn values.
 constexpr unsigned RANDOM_POOL = 1024;
+// The 32-bit FNV-1a hash that turns a room id into the room's seed.
+constexpr uint32_t FNV_OFFSET = 2166136261u;
+constexpr uint32_t FNV_PRIME = 16777619u;
 
 } // namespace
 
@@ -64,6 +67,16 @@ Reversi::~Reversi() {
     if (mapLoader_) mapLoader_->unregist();
 }
 
+// Every device of a room draws the same numbers: the seed comes from the room, not from the clock.
+void Reversi::seedSharedRandom(const std::string& roomId) {
+    uint32_t seed = FNV_OFFSET;
+    for (const char c : roomId) seed = (seed ^ static_cast<uint8_t>(c)) * FNV_PRIME;
+    lib::RandomSingleton::Destroy();
+    lib::RandomSingleton* random = lib::RandomSingleton::GetInstance();
+    random->SetSeed(seed);
+    random->Init(RANDOM_POOL);
+}
+
 void Reversi::prepare(std::unique_ptr<scene::PrepareData> data) {
     AbstractTransitionFadeScene::prepare(std::move(data));
     const auto* input = getPrepareDataAs<PrepareData>();
@@ -76,6 +89,7 @@ void Reversi::prepare(std::unique_ptr<scene::PrepareData> data) {
         if (restoredBattle()) {
             manage_->SetMultiUseSaveData(true);
         } else {
+            seedSharedRandom(input->roomId);
             InitializeAppropriateMethodIdList();
             readyMultiPlayTimingBeat_ = false;
             // The adapter is made by the model's Init, which sets itself as the socket's delegate.
@@ -94,8 +108,8 @@ void Reversi::onEnter() {
 
 void Reversi::onEnterTransitionDidFinish() {
     AbstractTransitionFadeScene::onEnterTransitionDidFinish();
-    // TODO(seam): gameplay recording starts here outside the tutorial, and a continued multiplayer battle
-    // applies its saved-battle setting, once the recorder and the multiplayer dispatch land.
+    // TODO(seam): gameplay recording starts here outside the tutorial, once the recorder lands.
+    if (manage_ && manage_->IsMulti() && manage_->IsMultiUseSaveData()) setMultiPlaySaveDataSetting();
 }
 
 void Reversi::onExit() {

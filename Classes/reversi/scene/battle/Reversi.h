@@ -50,7 +50,8 @@ class Normal;
 }
 namespace reversi::battle::tutorial {
 class Observer;
-}
+struct TutorialDialogCondition;
+} // namespace reversi::battle::tutorial
 namespace reversi::scene::battle::mode {
 class CrazyBeat;
 }
@@ -281,13 +282,49 @@ public:
     void onTouchCancelled(engine::Touch& touch) override;
     void keyBackClicked() override;
     void attachMenuModal();
+    // Opens the menu's page `item` (0 give up, 1 sound, 2 help, 3 items); any other item returns to the turn.
+    void attachMenuItemModal(unsigned item);
+    // Removes the open menu page, the child tagged after the current task.
+    void detachMenuItemModal();
     void attachGiveUpModal();
     void attachHelpModal();
     void attachItemModal();
     void attachSoudSettingModal();
-    void attachSkillModal(Unit* unit);
+    // Opens the skill card of `unit` once its skill computation is set up; false (and nothing opens) when the
+    // skill cannot be set up. `leading`: the unit leads its owner's deck.
+    bool attachSkillModal(Unit* unit, bool leading);
     void attachSkillCutInModal(Unit* unit, const Point& cell);
     void cancelSkillReservation();
+
+    // The tutorial's guidance. A condition belongs to the observer and lives as long as it.
+    using TutorialCondition = reversi::battle::tutorial::TutorialDialogCondition;
+    // Pauses the scene and shows the dialog of `condition`.
+    void execTutorial(const TutorialCondition* condition);
+    void showTutorialDialog(const TutorialCondition* condition);
+    // OK on a dialog: the next dialog of the sequence, after the emphasis the closed one names; or the end.
+    void callbackTutorialDialogOk(const TutorialCondition* condition);
+    void callbackTutorialDialogCancel(const TutorialCondition* condition);
+    // The end of a sequence: the put guide, the scene resumed and the condition's guide attached.
+    void finishTutorialDialog(const TutorialCondition* condition);
+    bool isExistEmphasizeBattleObject() const { return emphasizedObject_ != 0; }
+    // Emphasises 1 the board, 2 the hit points, 3 the dock or 4 the enemies; other values nothing.
+    void emphasizeBattleObject(unsigned target);
+    // Removes the emphasis from all four.
+    void normalizeBattleObject();
+    // 1 the leading unit's skill ready, 2 the skill-point gimmicks placed, 3 the technic points raised by 100.
+    void execSpecialEffect(unsigned effect);
+    // With a non-zero flag, the human practice player may not put for the term (a, b, c) from `turn` on.
+    void setPlayerTutorialConstraintBehavior(unsigned flag, unsigned termType, unsigned termValue,
+                                             unsigned dissolutionType, unsigned turn);
+    // In the tutorial, the human's technic gauge is full: the beat mode waits and no skill card opens.
+    bool isTutorialCrazyBeatIdle() const;
+    // A dialog is due when this turn starts.
+    bool isExistTutorialDialogOnTurnStarted() const;
+    // The skill of the practice player's leading unit becomes ready at once.
+    void recoverCurrentUnitSP();
+    // Hears every tutorial dialog as it is shown (tests and diagnostics).
+    using TutorialDialogListener = engine::Callback<void(const TutorialCondition&)>;
+    void setTutorialDialogListener(TutorialDialogListener listener) { tutorialDialogListener_ = std::move(listener); }
 
     // Multiplayer.
     void InitializeAppropriateMethodIdList();
@@ -299,6 +336,23 @@ public:
     bool isExistsTimingBeatStack() const;
     void setReadyMultiPlayTimingBeat(bool ready) { readyMultiPlayTimingBeat_ = ready; }
     bool isReadyMultiPlayTimingBeat() const { return readyMultiPlayTimingBeat_; }
+    // Who may operate this turn: this device when it controls `player`, else it forecasts and waits.
+    void setMultiPlayTurnSetting(Object* player);
+    // The battle goes on without the server: every member is played here and the current wait is released.
+    void setMultiPlaySaveDataSetting();
+    // A player left: the host's leaving ends the battle, a guest's members pass to the host.
+    void disconnectPlayer(long long playerId);
+    void runMultiGiveup();
+    // The forecasts of the placing unit's group against the put cell; true when an animation was started
+    // (its end runs the put-before gimmicks).
+    bool checkSynchroBeat(const Point& cell, Unit* unit);
+    void checkMultiPlayTimingBeatFinish();
+    void attachSyncrobeatAnimation(Object* member, const Point& cell);
+    void removeSynchroBeatAnimation();
+    void setVisibleForMultiBeat(bool visible);
+    void detachMultiPlayAnimation();
+    // A touch on nothing during another player's turn cheers, once per cool-down.
+    void sendMultiGoodJobFromTouch();
 
     const char* typeName() const override { return "Reversi"; }
 
@@ -331,6 +385,7 @@ private:
     void pollSkillOrBeatFinishing(bool beat);
     bool isBeatEntranceAvailable() const;
     void showActiveTurnBanners(Object* practice);
+    void attachNewGimmickOnce();
     void emphasizePracticeSide(Object* practice);
     void choiceMustPass(Object* practice);
     bool isChosenCellLegal(const Object* practice) const;
@@ -401,6 +456,16 @@ private:
 
     // Input and menus.
     bool isPlayerTurnActive() const;
+    bool isPutConstrained() const;
+    bool isOtherPlayersTurn() const;
+    bool isControlledHere(const Unit* unit) const;
+    bool isLeadingUnit(const Unit* unit) const;
+    void touchBoard(const engine::Touch& touch, engine::E_TouchPhase phase);
+    // The tutorial's side of a task change, and its put constraints lifted when the beat mode ends.
+    void askTutorialDialog(E_TaskId id, E_TaskId old);
+    void dropTutorialPutConstraints();
+    void onTutorialSkillDialogShown(engine::Ref* object);
+    void onTutorialSkillDialogButton(engine::Ref* object);
     void onMenuButton(engine::Ref* object);
     void onMenuItem(engine::Ref* object);
     void onPageClosed(engine::Ref* object);
@@ -408,7 +473,57 @@ private:
     Page* openPage(Page* page, E_TaskId task, E_CCNotification_Id parentId);
 
     // Multiplayer and the end.
+    using Packet = reversi::battle::multi::Adapter::ReceivePacketData;
     void dispatchMultiPlayMessage();
+    void runMultiTurnActionFinish(const Packet& packet);
+    void runMultiTurnChange(const Packet& packet);
+    void runMultiServerTurnTimeout(const Packet& packet);
+    void runMultiClientTurnTimeOut(const Packet& packet);
+    void runMultiPutCell(const Packet& packet);
+    void runMultiSetUnitSkillRun(const Packet& packet);
+    void runMultiDirectSkillRise(const Packet& packet);
+    void runMultiBattleLoseDialogResult(const Packet& packet);
+    void runMultiDecisionTimingBeat(const Packet& packet);
+    void runMultiSynchroPoint(const Packet& packet);
+    void runMultiSynchroForecastDetermined(const Packet& packet);
+    void runMultiMultiBeatRise(const Packet& packet);
+    void runMultiMultiBeatResult(const Packet& packet);
+    void runMultiGoodJob(const Packet& packet);
+    void runMultiDiscconectInBattleHost(const Packet& packet);
+    void runMultiDiscconectInBattleGuest(const Packet& packet);
+    void runMultiDiscconectInRoomHost(const Packet& packet);
+    void runMultiDiscconectInRoomGuest(const Packet& packet);
+    void runMultiDenyUserOperation(const Packet& packet);
+    void runMultiChangeTargetEnemy(const Packet& packet);
+    void runMultiGiveupHost(const Packet& packet);
+    void runMultiGiveupGuest(const Packet& packet);
+    void runMultiLoseHost(const Packet& packet);
+    void runMultiWinHost(const Packet& packet);
+    void runMultiClientMethodBattleFinish(const Packet& packet);
+    void runMultiCloseConnection(const Packet& packet);
+    void runMultiUnexpectedClose(const Packet& packet);
+    // This device's player id; 0 when no player is signed in.
+    int64_t ownPlayerId() const;
+    int64_t hostPlayerId() const;
+    // Whether a member of the player's group is played by that id.
+    bool isGroupPlayerId(int64_t playerId) const;
+    // True when the battle exchanges its steps with the others (connected and not alone with saved data).
+    bool isMultiConnected() const;
+    // Sends the end of a waited step, or releases it here when nobody is waited for.
+    void finishMultiStep(reversi::battle::multi::E_TurnTask task);
+    void releaseMultiStep(E_TaskId task);
+    void showMultiDisconnectDialog(const std::string& text, bool host);
+    void onMultiHostLeftClosed();
+    void onMultiGuestLeftClosed();
+    void onMultiConnectionLostClosed();
+    void handMembersToHost(int64_t leaverId);
+    void runMultiSkillOfMember(Object* member, int32_t target);
+    void seedSharedRandom(const std::string& roomId);
+    // This device's own put goes to the others (not a computer's, not one the time limit forced).
+    void sendOwnPut(Object* practice);
+    // True when the direct skill went out; it then starts on its echo.
+    bool sendOwnDirectSkill(Unit* unit);
+    void deliverPendingBeatResult();
     bool isWonBattle() const;
     bool restoredBattle() const;
     void closeMultiPlay();
@@ -433,6 +548,10 @@ private:
     bool beatSceneReady_ = false;
     std::unique_ptr<reversi::battle::tutorial::Observer> tutorialObserver_;
     bool tutorialDialogShown_ = false;
+    unsigned emphasizedObject_ = 0;
+    bool newGimmickShown_ = false; // the list of new gimmicks opens once per battle
+    TutorialDialogListener tutorialDialogListener_;
+    engine::RefPtr<engine::Node> tutorialTimer_; // runs the tutorial's delays while the scene is paused
     bool booted_ = false;
     bool committed_ = false;
     engine::RefPtr<lib::extension::image::ImageAsyncLoader> imageLoader_;
@@ -440,6 +559,12 @@ private:
     std::map<E_TaskId, std::vector<int32_t>> appropriateMethods_;
     engine::RefPtr<engine::Node> synchroBadge_;
     engine::Vec2 synchroBadgeTarget_;
+    engine::RefPtr<engine::Node> multiTurnBanner_;
+    // The put about to be sent carries a placement skill (its reservation is spent before the put ends).
+    bool putWithSkill_ = false;
+    float timingBeatLastScale_ = 0;
+    // The joined beat result, held until the beat scene has finished its own chain.
+    std::unique_ptr<Packet> pendingBeatResult_;
 };
 
 } // namespace reversi::scene::battle

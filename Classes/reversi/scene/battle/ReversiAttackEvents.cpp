@@ -32,9 +32,14 @@ void Reversi::onBoardEvent(int32_t event) {
     Views& v = *views_;
     switch (static_cast<E_BoardEvent>(event)) {
     case E_BoardEvent::PutEnd: {
-        // TODO(seam): in multiplayer the own put is sent and the synchro check runs first, with the dispatch.
-        reversi::battle::board::Cell* square = normal->GetBoard()->GetBattleCell(practice->GetSelectPoint());
-        runPutBeforeGimmick(practice->GetSelectPoint(), square ? square->GetUnit() : nullptr);
+        const Point cell = practice->GetSelectPoint();
+        reversi::battle::board::Cell* square = normal->GetBoard()->GetBattleCell(cell);
+        Unit* placed = square ? square->GetUnit() : nullptr;
+        if (manage_->IsMulti()) {
+            sendOwnPut(practice);
+            if (checkSynchroBeat(cell, placed)) break;
+        }
+        runPutBeforeGimmick(cell, placed);
         break;
     }
     case E_BoardEvent::FlipEnd:

@@ -70,9 +70,10 @@ void Reversi::lendPartsToBeatScene() {
     mode::CrazyBeat* beat = beatScene_;
     if (v.statusBackground) v.statusBackground->swapParentScene(beat, BEAT_STATUS_BACKGROUND_Z);
     if (v.dock) v.dock->swapParentScene(beat, BEAT_DOCK_Z);
+    // The enemies report their hits to the beat scene, under its own id, while it borrows them.
     if (v.enemies)
         v.enemies->swapAllEnemyParentScene(beat, beat->getEnemyBatchNode(), NORMAL_ENEMY_DEPTH,
-                                           static_cast<int32_t>(E_CCNotification_Id::EnemyEvent));
+                                           static_cast<int32_t>(mode::CrazyBeat::E_Notification_Id::Enemy));
     if (v.battle) v.battle->swapParentScene(beat, beat->getBattleBatchNode(), E_Game_Mode::CrazyBeat, 0);
     if (v.conditionIconMan) v.conditionIconMan->swapParentScene(beat, BEAT_CONDITION_Z);
     for (const auto& gauge : v.technicBeats) gauge->swapParentScene(beat, BEAT_GAUGE_Z, BEAT_GAUGE_LABEL_Z);
@@ -132,14 +133,14 @@ void Reversi::finishBeatScene() {
     // The beat scene leaves this layer as it finishes.
     if (mode::CrazyBeat* beat = std::exchange(beatScene_, nullptr)) beat->finish();
     manage_->ModeChange(E_Game_Mode::Normal);
+    dropTutorialPutConstraints();
     simpleNotifySelf(E_CCNotification_Id::HitPointRefresh);
     beatSceneReady_ = false;
     engine::TextureCache::getInstance().removeUnusedTextures();
     nextTask(E_TaskId::BeatFinishing);
-    // TODO(seam): in multiplayer the gauges' names and the dock's banners return here and the end is sent to
-    // the others (turn change 36), with the multiplayer dispatch.
+    if (manage_->IsMulti()) setVisibleForMultiBeat(true);
     reversi::battle::sound::Controller::PlayBGMFromStageData(getStage().mStageMain, getNormalMode()->HasLastFloor());
-    manage_->setCrazybeatFinishFlag(true);
+    finishMultiStep(reversi::battle::multi::E_TurnTask::CrazyBeatFinished);
 }
 
 } // namespace reversi::scene::battle

@@ -4,6 +4,7 @@
 #include "lib/extension/socket/WebSocketManager.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/battle/multi/Manager.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/multi/Adapter.h"
 #include "reversi/battle/player/Group.h"
@@ -64,7 +65,8 @@ void Reversi::notificationActionLose(unsigned choice) {
         onRespawn();
     else if (choice == modal::ResultLose::GIVE_UP)
         replaceSceneBattleResult(RESULT_LOSE);
-    // TODO(seam): in multiplayer the choice is sent to the others, with the multiplayer dispatch.
+    if (reversi::battle::multi::Manager* sender = manage_->IsMulti() ? manage_->GetMultiPlayManager() : nullptr)
+        sender->SendWebsocketClientMethodBattleLoseDialogResult(static_cast<int>(choice));
 }
 
 void Reversi::notificationActionGiveup(engine::Ref* payload) {

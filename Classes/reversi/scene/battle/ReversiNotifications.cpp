@@ -1,5 +1,6 @@
 // What the scene does with the reports of its views and modals, and with what it posts to itself.
 #include "engine/core/Log.h"
+#include "reversi/battle/multi/Manager.h"
 #include "reversi/battle/board/Board.h"
 #include "reversi/battle/board/Cell.h"
 #include "reversi/battle/gimmick/Gimmick.h"
@@ -84,7 +85,7 @@ void Reversi::dispatchNotification(E_CCNotification_Id id, engine::Ref* object) 
     case Id::SkillDialogButton: onSkillDialogButton(object); break;
     case Id::SkillDialogCancel: cancelSkillReservation(); break;
     case Id::SkillDialogUse: onSkillReserved(); break;
-    case Id::SkillDialogShown: break; // TODO(seam): the tutorial's arrow points at the use button.
+    case Id::SkillDialogShown: onTutorialSkillDialogShown(object); break;
     case Id::SkillCutInEnd: onSkillCutInFinished(object); break;
     case Id::SkillAnimationEnd: onSkillFinished(); break;
     case Id::SkillInvocation: onSkillInvocation(); break;
@@ -99,7 +100,9 @@ void Reversi::dispatchNotification(E_CCNotification_Id id, engine::Ref* object) 
     case Id::SoundClosed: onPageClosed(object); break;
     case Id::StartModalEnd: onStartModalEnd(); break;
     case Id::GiveUp: notificationActionGiveup(object); break;
-    case Id::GiveUpConfirmed: break; // TODO(seam): a multiplayer give-up is sent with the multiplayer dispatch.
+    case Id::GiveUpConfirmed:
+        if (manage_->IsMulti()) runMultiGiveup();
+        break;
     case Id::FloorMoveEnd:
         refreshHitPoints();
         if (views_->battle) views_->battle->runFloorChangeFinishAnimation(manage_.get());
@@ -120,7 +123,10 @@ void Reversi::dispatchNotification(E_CCNotification_Id id, engine::Ref* object) 
     case Id::BeatEntranceSwitched: onBeatEntranceSwitched(object); break;
     case Id::BeatEntranceOpened: onBeatEntranceOpened(); break;
     case Id::BeatEntranceEntered: beatSceneReady_ = true; break;
-    case Id::BeatStarting: nextTask(E_TaskId::BeatRunning); break;
+    case Id::BeatStarting:
+        if (manage_->IsMulti()) setVisibleForMultiBeat(false);
+        nextTask(E_TaskId::BeatRunning);
+        break;
     case Id::BeatSceneEvent: onBeatSceneEvent(object); break;
     case Id::TechnicGaugeFinished: onTechnicBeatCCNotificationEvent(object); break;
     case Id::Unused12:
@@ -129,8 +135,12 @@ void Reversi::dispatchNotification(E_CCNotification_Id id, engine::Ref* object) 
 }
 
 void Reversi::onTurnChangeClosed() {
-    // TODO(seam): a connected multiplayer battle sends the turn change (1) instead, with the multiplayer dispatch.
-    manage_->setTurnChangeFlag(true);
+    const Object* practice = getNormalMode() ? getNormalMode()->GetPracticePlayer() : nullptr;
+    // Everybody waits for everybody after a human's turn; a computer's turn ends alike everywhere.
+    if (practice && !practice->IsCom())
+        finishMultiStep(reversi::battle::multi::E_TurnTask::TurnChange);
+    else
+        manage_->setTurnChangeFlag(true);
 }
 
 void Reversi::onStartModalEnd() {
@@ -269,7 +279,11 @@ void Reversi::onBeatEntranceOpened() {
     if (isTutorial() && views_->swipeNavi) views_->swipeNavi->detachSwipeNavi();
     if (Object* practice = getNormalMode()->GetPracticePlayer()) practice->GetTechnicManage()->SetTechnicPoint(0);
     nextTask(E_TaskId::BeatLoading);
-    // TODO(seam): in multiplayer the turn countdown is removed and the beat rise sent, with the dispatch.
+    if (manage_->IsMulti()) {
+        if (views_->dock) views_->dock->deatachTurnLimitCountDown();
+        if (reversi::battle::multi::Manager* sender = manage_->GetMultiPlayManager())
+            sender->SendWebsocketClientMultiBeatRise();
+    }
     if (views_->dock) views_->dock->detachMultiActiveTurnNotification();
 }
 

@@ -121,8 +121,7 @@ void Reversi::onSkillFinished() {
         if (views_->enemies && views_->enemies->checkAttachDeadAnimation(targets)) break;
         if (views_->dock && unit) views_->dock->runFocusItemAnimation(unit);
         nextTask(E_TaskId::SkillFinishing);
-        // TODO(seam): a connected multiplayer battle sends the turn change (26) instead, with the dispatch.
-        manage_->setSkillFinishFlag(true);
+        finishMultiStep(reversi::battle::multi::E_TurnTask::SkillFinished);
         break;
     }
     default: nextTask(E_TaskId::TurnActive); break;

@@ -10,6 +10,7 @@
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/scene/battle/ReversiViews.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
+#include "reversi/scene/battle/modal/MultiBeatEntrance.h"
 #include "reversi/scene/battle/mode/CrazyBeat.h"
 
 namespace reversi::scene::battle {
@@ -42,8 +43,7 @@ void Reversi::nextTask(E_TaskId id) {
     if (v.battle && v.battle->getMenu()) v.battle->getMenu()->setTouchEnabled(false);
     if (v.dock) v.dock->stopReservationRunFocusItemAnimation();
     runTaskEntry(id, old);
-    // TODO(seam): in the tutorial the observer's dialog for this change is shown here (and its placement
-    // constraint appended to the practice player) once the battle tutorial lands.
+    askTutorialDialog(id, old);
 }
 
 void Reversi::setTaskWithoutEntry(E_TaskId id) {
@@ -52,16 +52,10 @@ void Reversi::setTaskWithoutEntry(E_TaskId id) {
 }
 
 void Reversi::runTaskEntry(E_TaskId id, E_TaskId) {
-    Views& v = *views_;
     switch (id) {
     case E_TaskId::TurnActive: taskChangeActionTurnActive(); break;
     case E_TaskId::TurnChangeModal:
-        if (manage_->IsMulti() && v.dock) {
-            v.dock->detachThinkingAnimation();
-            v.dock->deatachTurnLimitCountDown();
-            v.dock->detachMultiActiveTurnNotification();
-        }
-        if (manage_->IsMulti() && v.battle) v.battle->detachActiveTurnNotification();
+        if (manage_->IsMulti()) detachMultiPlayAnimation();
         break;
     case E_TaskId::TurnChanging:
         if (const reversi::battle::mode::Normal* normal = getNormalMode())
@@ -93,6 +87,8 @@ void Reversi::update(float) {
     const bool connected = manage_->IsMulti() && !manage_->ShouldGoNextAction();
     if (connected && manage_->GetMultiPlayAdapter()) manage_->GetMultiPlayAdapter()->update(0);
     pollTask();
+    checkMultiPlayTimingBeatFinish();
+    deliverPendingBeatResult();
     if (connected) dispatchMultiPlayMessage();
 }
 
@@ -122,8 +118,9 @@ void Reversi::pollSkillOrBeatFinishing(bool beat) {
     const bool finished = beat ? manage_->ConsumeCrazybeatFinishFlag() : manage_->ConsumeSkillFinishFlag();
     if (!finished) return;
     nextTask(E_TaskId::TurnActive);
-    // TODO(seam): in multiplayer the turn setting of a practice player who is not an enemy follows here, with
-    // the multiplayer dispatch.
+    reversi::battle::mode::Normal* normal = getNormalMode();
+    Object* practice = normal ? normal->GetPracticePlayer() : nullptr;
+    if (practice && !practice->IsCom()) setMultiPlayTurnSetting(practice);
 }
 
 void Reversi::closeActiveDialog() {
@@ -160,9 +157,13 @@ void Reversi::switchCrazyBeatButton(bool show) {
         return;
     }
     if (beatEntrance_ || !isBeatEntranceAvailable()) return;
-    // TODO(seam): a multiplayer battle offers the multiplayer entrance (every gauge's full animation removed)
-    // with the multiplayer dispatch.
-    modal::CrazyBeatEntrance* entrance = modal::CrazyBeatEntrance::create();
+    modal::CrazyBeatEntrance* entrance = nullptr;
+    if (manage_->IsMulti()) {
+        for (const auto& gauge : views_->technicBeats) gauge->detachGaugeFullAnimation();
+        entrance = modal::MultiBeatEntrance::create(manage_.get());
+    } else {
+        entrance = modal::CrazyBeatEntrance::create();
+    }
     if (!entrance) return;
     entrance->setBattleManage(manage_.get());
     entrance->setPostTarget(this);

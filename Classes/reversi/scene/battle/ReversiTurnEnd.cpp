@@ -125,7 +125,8 @@ void Reversi::actionTurnChange() {
         for (reversi::battle::gimmick::data::GimmickSource* popped :
              getNormalMode()->GetDistributeGimmickList(Normal::GimmickTurnPopup))
             views_->gimmick->put(popped);
-    // TODO(seam): a human's turn in multiplayer gets its turn setting here, with the multiplayer dispatch.
+    Object* practice = getNormalMode()->GetPracticePlayer();
+    if (practice && !practice->IsCom()) setMultiPlayTurnSetting(practice);
     nextTask(E_TaskId::TurnActive);
 }
 
@@ -133,6 +134,9 @@ void Reversi::taskChangeActionStrikeFirst() {
     Normal* normal = getNormalMode();
     Object* first = normal->PopQueueStrikeFristPlayer();
     turnChange();
+    // The first turn of a multiplayer battle says who may operate, as every later turn change does.
+    if (Object* practice = normal->GetPracticePlayer(); practice && !practice->IsCom())
+        setMultiPlayTurnSetting(practice);
     if (!first) {
         nextTask(E_TaskId::TurnActive);
         return;

@@ -148,7 +148,11 @@ void Reversi::runAttack(Object* player, Unit* unit, const Point& cell) {
         v.board->setReverseCellAnimationInfo();
         if (v.board->isTimingBeatOccured()) v.board->setTimingBeatAnimationInfo();
     }
-    // TODO(seam): a timing beat stacked from another player's turn is readied here, with the multiplayer dispatch.
+    if (isExistsTimingBeatStack() && !player->IsCom()) {
+        readyMultiPlayTimingBeat_ = true;
+        timingBeatLastScale_ = 0;
+        if (v.board) v.board->setTimingBeatAnimationInfo();
+    }
     if (v.background) v.background->runBlackout(BACKGROUND_BLACKOUT_Z);
     if (v.board && v.board->hasSkillInvocation()) {
         nextTask(E_TaskId::FlipAnimation);

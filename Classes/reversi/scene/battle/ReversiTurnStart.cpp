@@ -5,6 +5,7 @@
 #include "reversi/battle/com/situation/board/Com.h"
 #include "reversi/battle/com/situation/skill/Com.h"
 #include "reversi/battle/mode/Normal.h"
+#include "reversi/battle/multi/Manager.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/EnemyObject.h"
 #include "reversi/battle/player/Group.h"
@@ -13,6 +14,7 @@
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/scene/battle/ReversiViews.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
+#include "reversi/scene/battle/modal/NewGimmick.h"
 #include "reversi/scene/battle/parts/Enemy.h"
 
 namespace reversi::scene::battle {
@@ -41,8 +43,9 @@ void Reversi::taskChangeActionTurnActive() {
     const bool autoPilot = practice->HasAutoPilot();
     if (v.board) {
         v.board->setTouchEnabled(!enemy && !autoPilot);
-        // TODO(seam): the tutorial observer can claim this turn start for its dialog, which then hides the guide.
-        v.board->visiblePutCellGuide(normal->GetBoard()->GetCurrentState(), true);
+        // A tutorial dialog due now shows the guide when it closes.
+        if (!isExistTutorialDialogOnTurnStarted())
+            v.board->visiblePutCellGuide(normal->GetBoard()->GetCurrentState(), true);
     }
     if (auto* compute = normal->GetCompute(reversi::battle::mode::Normal::TurnChangeCompute)) compute->Destroy();
     manage_->SaveInterruption();
@@ -57,10 +60,20 @@ void Reversi::taskChangeActionTurnActive() {
     }
     refreshSkillPoints();
     practice->GetTechnicManage()->StartMeasureThinkTime();
+    attachNewGimmickOnce();
     switchCrazyBeatButton(true);
     if (beatEntrance_) beatEntrance_->setTouchEnabled(true);
     if (v.battle && v.battle->getMenu() && !isTutorial() && !(v.board && v.board->hasSkillInvocation()))
         v.battle->getMenu()->setTouchEnabled(true);
+}
+
+void Reversi::attachNewGimmickOnce() {
+    if (newGimmickShown_ || !modal::NewGimmick::hasNewAppearance()) return;
+    modal::NewGimmick* list = modal::NewGimmick::create();
+    if (!list) return;
+    newGimmickShown_ = true;
+    list->prepare(this);
+    addChild(list, zorder::kModal);
 }
 
 void Reversi::showActiveTurnBanners(Object* practice) {
@@ -107,6 +120,7 @@ void Reversi::emphasizePracticeSide(Object* practice) {
 }
 
 void Reversi::updateTaskFuncTurnActive() {
+    if (views_->arrowGuide) views_->arrowGuide->followTarget();
     reversi::battle::mode::Normal* normal = getNormalMode();
     Object* practice = normal ? normal->GetPracticePlayer() : nullptr;
     if (!practice) return;
@@ -144,7 +158,8 @@ void Reversi::refuseIllegalChoice(Object* practice) {
     reversi::battle::player::Manage* players = manage_->GetPlayerManage();
     Object* opponent = practice->IsCom() ? players->GetManPlayer() : players->GetComPlayer();
     search->SetUseBook(false);
-    if (search->Init(opponent, practice, getNormalMode()->GetBoard())) search->ExecLookupAsync();
+    const bool enemy = search->Init(opponent, practice, getNormalMode()->GetBoard());
+    if (enemy || practice->HasAutoPilot()) search->ExecLookupAsync();
     setTaskWithoutEntry(E_TaskId::ComLookup);
 }
 
@@ -170,6 +185,7 @@ void Reversi::choiceChosen(Object* practice) {
     if (v.board) v.board->visiblePutCellGuide(getNormalMode()->GetBoard()->GetCurrentState(), false);
     const Point cell = practice->GetSelectPoint();
     reversi::battle::player::Unit* unit = leadingUnit(practice);
+    putWithSkill_ = unit && unit->HasSkillTriggerReservation();
     if (enemy && unit && unit->HasSkillTriggerReservation() && runSkill(cell, unit, true)) return;
     reversi::battle::mode::Normal* normal = getNormalMode();
     normal->RunNormalCompute(reversi::battle::mode::Normal::CellFlipFinish, nullptr, practice,
@@ -190,7 +206,11 @@ void Reversi::putChosenUnit(Object* practice, reversi::battle::player::Unit*, co
     if (manage_->IsMultiPlayTimeLimitTurnChange() && !practice->IsCom()) practice->SetAutoPilot(false);
     // The put end is posted while the put animation starts: the task must be set before.
     nextTask(E_TaskId::UnitPut);
-    // TODO(seam): in multiplayer the queued messages 7001 to 7003 are dropped here, with the multiplayer dispatch.
+    if (reversi::battle::multi::Adapter* adapter = manage_->IsMulti() ? manage_->GetMultiPlayAdapter() : nullptr)
+        for (auto dropped : {reversi::battle::multi::E_Websocket_Method_Id::SynchroPoint,
+                             reversi::battle::multi::E_Websocket_Method_Id::SynchroForecastDetermined,
+                             reversi::battle::multi::E_Websocket_Method_Id::SynchroFinished})
+            adapter->removeMethodIdPacket(dropped);
     practice->SetDeterminedSynchro(false);
     if (!v.board) return;
     const auto index = static_cast<unsigned>(getNormalMode()->GetBoard()->GetIndexFromPoint(cell));
@@ -201,7 +221,20 @@ void Reversi::putChosenUnit(Object* practice, reversi::battle::player::Unit*, co
 void Reversi::choiceForecast(Object* practice) {
     switchCrazyBeatButton(false);
     if (views_->board) views_->board->initReverseGuide();
-    // TODO(seam): another player's forecast is sent once per member of this device, with the multiplayer dispatch.
+    if (!practice->IsCom() && manage_->IsMultiOtherTurn() && !manage_->IsMultiPlayTimeLimitTurnChange()) {
+        const int64_t own = ownPlayerId();
+        bool sent = false;
+        if (reversi::battle::player::Group* group = practice->GetGroup())
+            for (Object* member : group->GetQueueList()) {
+                if (member->GetControlTPlayerMainId() != own || member->HasSendSynchroWait()) continue;
+                member->SetSendSynchroWait(true);
+                member->InitSelectPoint();
+                if (std::exchange(sent, true)) continue;
+                if (reversi::battle::multi::Manager* sender = manage_->GetMultiPlayManager())
+                    sender->SendWebsocketClientSynchroPoint(practice->GetSelectPoint(),
+                                                            getNormalMode()->GetBoard()->GetTurnCount());
+            }
+    }
     practice->InitSelectPoint();
 }
 
@@ -213,8 +246,9 @@ void Reversi::taskChangeActionComLookup() {
     reversi::battle::com::Manage* computer = manage_->GetComManage();
     reversi::battle::board::Board* board = normal->GetBoard();
     if (!practice->IsCom()) {
-        if (computer->GetBoardCom()->Init(players->GetComPlayer(), practice, board))
-            computer->GetBoardCom()->ExecLookupAsync();
+        // A human mover is no enemy, so the set-up answers false; the lookup runs all the same.
+        computer->GetBoardCom()->Init(players->GetComPlayer(), practice, board);
+        computer->GetBoardCom()->ExecLookupAsync();
         return;
     }
     if (computer->GetSkillCom()->Init(players->GetManPlayer(), practice, board)) computer->GetSkillCom()->ExecRoutine();

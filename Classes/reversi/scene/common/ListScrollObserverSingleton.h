@@ -18,6 +18,8 @@ public:
     void SetScrollPosition(Action::E_Action action, const engine::Vec2& offset);
     // The offset stored for `action`, or `fallback` when that list was never scrolled.
     engine::Vec2 GetScrollPosition(Action::E_Action action, const engine::Vec2& fallback) const;
+    // Forgets the offset of `action`: its list starts at the top again.
+    void EraseScrollPosition(Action::E_Action action) { positions_.erase(action); }
 
 private:
     std::map<Action::E_Action, engine::Vec2> positions_;

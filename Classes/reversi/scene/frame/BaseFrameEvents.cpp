@@ -16,6 +16,8 @@
 #include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/frame/contents/BaseContent.h"
 #include "reversi/scene/frame/contents/lottery/BaseLottery.h"
+#include "reversi/scene/frame/contents/mission/Mission.h"
+#include "reversi/scene/frame/contents/preference/Preference.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
 
@@ -194,9 +196,14 @@ void BaseFrame::onPartnerMenu(util::CCNotificationManager* notification) {
 }
 
 void BaseFrame::onByAction(int32_t id, util::CCNotificationManager* notification) {
-    // TODO(seam): the preference and mission payloads are those pages' own classes; until they land the frame
-    // reads their action from a boxed integer or the frame's own payload. The lottery and the shop have theirs.
-    const int32_t action = payloadNumber(notification->getCCNotificationObject());
+    // The preference and mission payloads are those pages' own notifications; a boxed action is read too.
+    engine::Ref* object = notification->getCCNotificationObject();
+    int32_t action = payloadNumber(object);
+    if (const auto* mission = dynamic_cast<const contents::mission::Mission::CCNotificationMission*>(object))
+        action = mission->getToAction();
+    if (const auto* preference =
+            dynamic_cast<const contents::preference::Preference::CCNotificationPreference*>(object))
+        action = preference->getToAction();
     PageRequest made;
     switch (id) {
     case ID_LOTTERY: {

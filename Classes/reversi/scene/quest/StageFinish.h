@@ -190,6 +190,8 @@ private:
     void onTreasureCoinOpenAnimationFinish(engine::Node* node);
     void onTreasureNewGetAnimationFinish(engine::Node* node);
     void onBirthAnimationFinish(engine::Node* node);
+    // The born unit on the new-unit card; its close continues the coins.
+    void openNewArrival();
     void continueCoins();
     void openNextCoinOrScroll();
 
@@ -220,6 +222,7 @@ private:
     engine::RefPtr<engine::Node> panel_;
     engine::RefPtr<engine::TimelineManager> panelManager_;
     engine::RefPtr<engine::Node> birth_;
+    engine::WeakPtr<engine::Node> newArrival_;
     engine::RefPtr<engine::ext::ScrollView> treasureScroll_;
     engine::RefPtr<engine::ui::Button> okButton_;
     engine::RefPtr<engine::ui::Widget> layout_;

@@ -2,9 +2,13 @@
 // tutorial stage the player's first naming, the download of every content and the main menu.
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "lib/extension/sound/SoundSingleton.h"
+#include "reversi/battle/tutorial/Observer.h"
 #include "reversi/cdn/CdnError.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/battle/modal/TutorialDialog.h"
+#include "reversi/scene/common/ModalBase.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/quest/FriendRequest.h"
@@ -51,11 +55,7 @@ void StageFinish::onTouchEnded(engine::Touch& touch) {
         task_ = E_Task_Id::MultiRewardOut;
         runPanelOut(E_Task_Id::Treasure);
         break;
-    case E_Task_Id::NewUnit:
-        // TODO(seam): the new-unit modal (lottery::modal::NewArrivalUnit, parent notification 2) shows the
-        // unit here once the lottery pages land; its close continues the coins. Until then the touch does.
-        continueCoins();
-        break;
+    case E_Task_Id::NewUnit: openNewArrival(); break;
     case E_Task_Id::Next: {
         if (!okButton_ || !okButton_->getParent()) break;
         const engine::Vec2 at = okButton_->getParent()->convertToNodeSpace(touch.getLocation());
@@ -93,9 +93,23 @@ void StageFinish::onOkTouched() {
 }
 
 void StageFinish::openTutorialFinish() {
-    // TODO(seam): the battle tutorial's closing page (turn 1000) opens here as a tutorial dialog whose OK
-    // leads to the naming, once the battle's tutorial observer lands; until then the naming opens at once.
-    openNaming();
+    // The closing page of the battle tutorial; its OK leads to the naming. The dialog points into the script,
+    // so its answer keeps the script alive.
+    auto script = std::make_shared<reversi::battle::tutorial::Observer>();
+    using Observer = reversi::battle::tutorial::Observer;
+    const auto* closing = script->GetTutorial(Observer::kClosingTurn, 0, 0, 1);
+    engine::WeakPtr<StageFinish> self(this);
+    auto onOk = [self, script](engine::Node*, void*) {
+        if (StageFinish* scene = self.get()) scene->openNaming();
+    };
+    common::ModalBase* dialog =
+        battle::modal::TutorialDialog::CreateTutorialDialog(closing, Selector(onOk), nullptr, nullptr);
+    if (!dialog) {
+        openNaming();
+        return;
+    }
+    addChild(dialog, Z_MODAL);
+    lib::extension::sound::SoundSingleton::PlaySE(Observer::kClosingSound);
 }
 
 void StageFinish::openNaming() {

@@ -9,8 +9,10 @@
 #include "lib/extension/sound/SoundSingleton.h"
 #include "lib/extension/util/ReadCCBI.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 #include "reversi/scene/quest/StageFinish.h"
 #include "reversi/unit/MasterUnitSingleton.h"
+#include "reversi/unit/ViewUnitConverterSingleton.h"
 #include "reversi/util/Acquisition.h"
 
 namespace reversi::scene::quest {
@@ -18,6 +20,7 @@ namespace reversi::scene::quest {
 namespace {
 
 using Sound = lib::extension::sound::SoundSingleton;
+using frame::contents::lottery::modal::NewArrivalUnit;
 
 constexpr int COINS_PER_PAGE = 10;
 constexpr int COINS_PER_ROW = 5;
@@ -32,6 +35,7 @@ constexpr int Z_BACKGROUND = 502;
 constexpr int Z_MASK = 503;
 constexpr int Z_FRONT = 504;
 constexpr int Z_BIRTH = 505;
+constexpr int Z_NEW_ARRIVAL = 10000;
 constexpr int Z_COIN_OPEN = 502;
 constexpr int TAG_PAGE = 1;
 constexpr int TAG_COIN_BACK = 1;
@@ -205,6 +209,27 @@ void StageFinish::onTreasureNewGetAnimationFinish(engine::Node* node) {
 }
 
 void StageFinish::onBirthAnimationFinish(engine::Node*) { setTask(E_Task_Id::NewUnit); }
+
+void StageFinish::openNewArrival() {
+    // One card at a time: the touches that reach the scene while it is open change nothing.
+    if (newArrival_) return;
+    const int tag = birth_ ? birth_->getTag() : -1;
+    const unit::MasterUnitMain* master = tag < 0 || static_cast<size_t>(tag) >= rewardUnits_.size()
+                                             ? nullptr
+                                             : unit::MasterUnitSingleton::GetInstance()->GetMasterUnit(
+                                                   rewardUnits_[static_cast<size_t>(tag)].getObjectId());
+    auto* card = master ? NewArrivalUnit::create() : nullptr;
+    if (!card) {
+        continueCoins();
+        return;
+    }
+    auto data = std::make_unique<NewArrivalUnit::PrepareData>();
+    data->unit = unit::ViewUnitConverterSingleton::GetInstance()->ConvertFromMasterUnit(*master);
+    card->prepare(std::move(data));
+    card->setParentNotificationId(NewArrival);
+    addChild(card, Z_NEW_ARRIVAL);
+    newArrival_ = card;
+}
 
 // The opened coin shows its unit, and the next coin (or the way on) follows.
 void StageFinish::continueCoins() {

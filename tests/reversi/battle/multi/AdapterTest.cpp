@@ -68,17 +68,22 @@ TEST(MultiAdapterTest, ReadsTheFieldsOfAMessageAndLeavesTheOthersAtTheirDefaults
 
 TEST(MultiAdapterTest, DropsTextsThatAreNotMessagesAndKeepsErrorRepliesAsMethodZero) {
     Packet packet;
-    for (const char* text : {"not json", "[1,2]", R"({"status":1,"method":"4000"})", R"({"status":1})"}) {
+    // Not an object, no numeric method, no status, and numbers that their fields cannot hold.
+    for (const char* text :
+         {"not json", "[1,2]", R"({"status":1,"method":"4000"})", R"({"status":1})", R"({"method":4000})",
+          R"({"status":"1","method":4000})", R"({"status":1,"method":4000,"chose":1e300})",
+          R"({"status":1,"method":4000,"send_turn":-4})", R"({"status":1,"method":4000,"select_x":3e10,"select_y":1})",
+          R"({"status":1,"method":1e12})", R"({"status":1,"method":4000,"timing_beat_scale":1e300})"}) {
         EXPECT_FALSE(Adapter::ConvertText(text, &packet)) << text;
     }
     EXPECT_EQ(converted(R"({"status":0,"error_code":17,"method":4000})").method, 0);
-    // Fields of the wrong kind keep their defaults; huge numbers saturate instead of overflowing.
-    const Packet odd = converted(R"({"status":1,"method":4000,"select_x":"3","select_y":5,"chose":1e300,)"
-                                 R"("send_turn":-4,"room_id":5})");
+    // Fields of the wrong kind keep their defaults; pairs beyond range are passed over.
+    const Packet odd = converted(R"({"status":1,"method":4000,"select_x":"3","select_y":5,"chose":"x",)"
+                                 R"("room_id":5,"chain":[[1e300,2],[4,1e300],[5,6]]})");
     EXPECT_TRUE(odd.selectPoint.HasEmpty()) << "both coordinates must be numbers";
-    EXPECT_EQ(odd.chose, 2147483647);
-    EXPECT_EQ(odd.sendTurn, 0u);
+    EXPECT_EQ(odd.chose, 1);
     EXPECT_TRUE(odd.roomId.empty());
+    EXPECT_EQ(odd.chain, (std::map<int64_t, int32_t>{{5, 6}}));
 }
 
 TEST(MultiAdapterTest, HandsOutOnlyWantedMethodsAndDropsUnwantedOnesOutsideTheKeptRange) {

@@ -122,6 +122,7 @@ protected:
         ASSERT_TRUE(battle.SaveGeneralInformation());
         battle.restoreFlag = true;
     }
+    // A living unit row per position of a multiplayer group.
     static void SendMultiUnits() {
         lib::orm::GameDataManager::Rows table;
         for (unsigned position = 0; position < 4; ++position) {
@@ -129,6 +130,7 @@ protected:
             row->setTPlayerUnitId(100 + position);
             row->setMUnitMainId(12);
             row->setAttack(10 + position);
+            row->setHp(100);
             table.push_back(std::move(row));
         }
         lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_multiplay_unit", std::move(table));

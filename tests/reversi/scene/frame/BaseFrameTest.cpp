@@ -15,7 +15,10 @@
 #include "FramePlayerData.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/FramePage.h"
+#include "reversi/scene/frame/contents/mission/Mission.h"
+#include "reversi/scene/frame/contents/preference/Preference.h"
 #include "reversi/scene/frame/contents/lottery/BaseLottery.h"
+#include "engine/core/Boxed.h"
 #include "engine/render/LayerColor.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "support/NodeTree.h"
@@ -408,6 +411,31 @@ TEST_F(BaseFrameTest, DuringTheDeckTutorialOnlyTheHighlightedDeckEditAnswers) {
     seconds(0.5f);
     EXPECT_EQ(shownPage(), E_Page::UNIT_DECK);
     EXPECT_EQ(filter->getAttachedWidget(), nullptr);
+}
+
+} // namespace
+} // namespace reversi::scene::frame
+
+namespace reversi::scene::frame {
+namespace {
+
+TEST_F(BaseFrameTest, TheMissionsAndPreferencesOpenFromTheirOwnRequestsOrABoxedAction) {
+    auto* mission = contents::mission::Mission::CCNotificationMission::create();
+    mission->setToAction(Action::MISSION);
+    postFromPage(BaseFrame::ID_MISSION, mission);
+    EXPECT_EQ(shownPage(), E_Page::MISSION);
+    auto* other = contents::preference::Preference::CCNotificationPreference::create();
+    other->setToAction(Action::PREFERENCE_HELP);
+    postFromPage(BaseFrame::ID_PREFERENCE, other);
+    EXPECT_EQ(shownPage(), E_Page::MISSION) << "only action 34 opens the preferences";
+    auto* preference = contents::preference::Preference::CCNotificationPreference::create();
+    preference->setToAction(Action::PREFERENCE);
+    postFromPage(BaseFrame::ID_PREFERENCE, preference);
+    EXPECT_EQ(shownPage(), E_Page::PREFERENCE);
+    EXPECT_EQ(pages().front()->getRequest().toAction, Action::PREFERENCE);
+    postFromPage(BaseFrame::ID_MISSION, engine::Integer::create(Action::MISSION));
+    EXPECT_EQ(shownPage(), E_Page::MISSION);
+    EXPECT_EQ(pages().front()->getRequest().toAction, Action::MISSION);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 #include "reversi/scene/quest/FriendRequest.h"
 #include "reversi/scene/quest/StageFinish.h"
 #include "reversi/scene/title/Title.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+using reversi::scene::frame::contents::lottery::modal::NewArrivalUnit;
 using reversi::scene::quest::FriendRequest;
 using reversi::scene::quest::StageFinish;
 using shell_journey::layerAs;
@@ -56,15 +58,8 @@ class StageFinishJourney : public shell_journey::JourneyTest, public ::testing::
 protected:
     // A registered player on the title, a second player to befriend, the stage and its masters.
     void reachTitle() {
-        ASSERT_TRUE(start({GameDriver::DESIGN_WIDTH, GetParam()}).started());
-        ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitForNode("button_agree"));
-        driver().advance(DIALOG_OPENING_SECONDS);
-        ASSERT_TRUE(driver().tap("button_agree"));
-        ASSERT_TRUE(driver().waitForScene("Title"));
-        const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
-        ASSERT_TRUE(main);
-        playerId = main->getTPlayerMainId();
+        playerId = registerToTheTitle(GetParam());
+        ASSERT_NE(playerId, 0);
         writeMasters();
         downloadSounds();
         restartServerOn(masters.path());
@@ -89,6 +84,7 @@ protected:
             unit.setRarity(rarity);
             unit.setLevelMax(30);
             unit.setLevelFactor(10);
+            unit.setSize(rarity < 5 ? 1 : 2);
             unit.setName("Sample");
             for (const std::string& root : {driver().dataFolder(), masters.path()})
                 reversi_test::writeMaster(root, unit, id);
@@ -181,17 +177,13 @@ protected:
     }
 
     StageFinish* finish() { return layerAs<StageFinish>(driver()); }
-    // TODO(seam): the units' own pictures (their waiting frames, and the picture of a unit that stands in
-    // for a missing one) come with the unit contents, and the menu's heavy font and music with the menu's;
-    // until they land these are the only misses allowed.
-    void TearDown() override {
-        for (const std::string& line : shell_journey::misses(log))
-            EXPECT_TRUE(line.find(" unit/") != std::string::npos ||
-                        line.find("MOT-OUDShinGoPr6N") != std::string::npos ||
-                        line.find("sound/bgm/menu") != std::string::npos)
-                << line;
-        engine::log::resetMissingCount();
-        JourneyTest::TearDown();
+    // The new-unit card over the result, while it is open.
+    NewArrivalUnit* card() {
+        StageFinish* scene = finish();
+        if (!scene) return nullptr;
+        for (const auto& child : scene->getChildren())
+            if (auto* found = dynamic_cast<NewArrivalUnit*>(child.get())) return found;
+        return nullptr;
     }
 
     ::testing::AssertionResult waitForTask(Task task, int budget = GameDriver::DEFAULT_BUDGET) {
@@ -257,23 +249,34 @@ TEST_P(StageFinishJourney, AWonStageCountsUpTwoLevelsOpensElevenCoinsAndLeadsToT
     // No area cleared, no multiplayer reward: the treasure grid, then a coin at a time.
     ASSERT_TRUE(driver().tapAt({320, 480}));
     int births = 0;
+    int cards = 0;
     bool scrolled = false;
     ASSERT_TRUE(driver().waitUntil(
         "the OK button",
         [&] {
             StageFinish* scene = finish();
             if (!scene) return false;
-            if (scene->getTask() == Task::NewUnit) {
+            // A born unit waits for a touch, which shows it on the new-unit card; a touch on the card
+            // closes it and the coins go on.
+            if (scene->getTask() == Task::NewUnit && !card()) {
                 ++births;
                 if (births == 1) shoot("birth");
-
                 driver().tapAt({320, 480});
+                if (card()) {
+                    ++cards;
+                    driver().advance(0.5);
+                    if (cards == 1) shoot("new-unit");
+                    EXPECT_EQ(scene->getTask(), Task::NewUnit) << "the coins wait while the card is open";
+                    driver().tapAt({320, 300});
+                    EXPECT_EQ(card(), nullptr) << "a touch closes the card";
+                }
             }
             if (scene->getOpenedCoinCount() == 11) scrolled = true;
             return scene->getTask() == Task::Next;
         },
         60 * 60));
     EXPECT_EQ(births, 2) << "the first copy of each unit is new";
+    EXPECT_EQ(cards, 2) << "each new unit is shown on the card";
     EXPECT_TRUE(scrolled);
     EXPECT_EQ(finish()->getOpenedCoinCount(), 11);
     driver().advance(0.5);

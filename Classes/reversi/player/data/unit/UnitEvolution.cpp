@@ -1,4 +1,6 @@
 // Whether a player's unit can evolve: its route, its gold and the free material units it needs.
+#include <map>
+
 #include "reversi/evolution/data/EvolutionMainSingleton.h"
 #include "reversi/evolution/data/MaterialSingleton.h"
 #include "reversi/player/data/unit/UnitPossesion.h"
@@ -23,14 +25,14 @@ bool UserUnit::CanEvolve(unsigned route, const UnitPossesion& possession, unsign
     const lib::orm::MUnitEvolutionMain* evolution =
         EvolutionMainSingleton::GetInstance()->GetLeadingEvolutionList(getMUnitMainId(), route);
     if (!evolution || gold < evolution->getGold()) return false;
+    // Rows of the same unit add up: each needs its own copies, and the base is never one of them.
+    std::map<unsigned, unsigned> needed;
     for (const lib::orm::MUnitEvolutionMaterial* material :
-         MaterialSingleton::GetInstance()->GetEvolutionMaterialGroup(evolution->getMaterialGroupId())) {
-        if (!material ||
-            material->getObjectType() != static_cast<unsigned>(evolution::data::E_MaterialObjectType::Unit))
-            continue;
-        if (possession.GetPossesionNum(material->getObjectId(), E_Possession_Status::Free) < material->getObjectNum())
-            return false;
-    }
+         MaterialSingleton::GetInstance()->GetEvolutionMaterialGroup(evolution->getMaterialGroupId()))
+        if (material && material->getObjectType() == static_cast<unsigned>(evolution::data::E_MaterialObjectType::Unit))
+            needed[material->getObjectId()] += material->getObjectNum();
+    for (const auto& [unitId, count] : needed)
+        if (possession.GetFreeNumBesides(unitId, *this) < count) return false;
     return true;
 }
 

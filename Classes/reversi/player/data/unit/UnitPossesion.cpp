@@ -10,10 +10,18 @@ void UnitPossesion::Init() {
     for (const UserUnit* unit : UnitSingleton::GetInstance()->GetUnits()) {
         auto& counts = counts_[unit->getMUnitMainId()];
         ++counts[E_Possession_Status::All];
-        const bool kept =
-            unit->isFavorite() || deck::DeckSingleton::GetInstance()->IsDeckUnitInAllDeck(unit->getTPlayerUnitId());
-        ++counts[kept ? E_Possession_Status::Kept : E_Possession_Status::Free];
+        ++counts[IsKept(*unit) ? E_Possession_Status::Kept : E_Possession_Status::Free];
     }
+}
+
+bool UnitPossesion::IsKept(const UserUnit& unit) {
+    return unit.isFavorite() || deck::DeckSingleton::GetInstance()->IsDeckUnitInAllDeck(unit.getTPlayerUnitId());
+}
+
+unsigned UnitPossesion::GetFreeNumBesides(unsigned mUnitMainId, const UserUnit& base) const {
+    const unsigned free = GetPossesionNum(mUnitMainId, E_Possession_Status::Free);
+    const bool baseCounted = base.getMUnitMainId() == mUnitMainId && !IsKept(base);
+    return baseCounted && free > 0 ? free - 1 : free;
 }
 
 unsigned UnitPossesion::GetPossesionNum(unsigned mUnitMainId, E_Possession_Status status) const {

@@ -14,12 +14,18 @@ enum class E_Possession_Status : int {
     Kept = 2,
 };
 
+class UserUnit;
+
 class UnitPossesion {
 public:
     UnitPossesion() { Init(); }
 
     void Init();
     unsigned GetPossesionNum(unsigned mUnitMainId, E_Possession_Status status) const;
+    // The free copies of the master unit that can be used up for `base`: the base itself never is.
+    unsigned GetFreeNumBesides(unsigned mUnitMainId, const UserUnit& base) const;
+    // A favourite or a deck member: never used up.
+    static bool IsKept(const UserUnit& unit);
     void Destroy() {}
 
 private:

@@ -19,7 +19,7 @@ MultiBeatEntrance* MultiBeatEntrance::create(reversi::battle::Manage* manage) {
 
 bool MultiBeatEntrance::init() { return CrazyBeatEntrance::init(); }
 
-void MultiBeatEntrance::attachCrazyBeatButton() {
+void MultiBeatEntrance::attachMultiBeatButton() {
     buttonAnimation = lib::extension::util::readCCBI(GAUGE_DIRECTORY, "all_host.ccbi");
     if (!buttonAnimation) return;
     addChild(buttonAnimation.get());

@@ -26,7 +26,9 @@ public:
 protected:
     ~MultiBeatEntrance() override = default;
 
-    void attachCrazyBeatButton() override;
+    // The multiplayer button is "all_host.ccbi" alone.
+    void attachCrazyBeatButton() override { attachMultiBeatButton(); }
+    void attachMultiBeatButton();
     const char* wipeDirectory() const override { return WIPE_DIRECTORY; }
 };
 

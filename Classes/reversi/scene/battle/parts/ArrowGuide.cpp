@@ -66,6 +66,13 @@ void ArrowGuide::rebuild(const std::vector<engine::Vec2>& points) {
     }
 }
 
+void ArrowGuide::followTarget() {
+    if (kind_ != DockPickedItem || arrows_.empty()) return;
+    const std::vector<engine::Vec2> targets = targetsOf(kind_);
+    if (targets.size() != arrows_.size()) return;
+    for (size_t i = 0; i < targets.size(); ++i) arrows_[i]->setPosition(targets[i]);
+}
+
 void ArrowGuide::detachArrowGuide() {
     clear();
     kind_ = None;

@@ -42,6 +42,8 @@ public:
     // One arrow at each point of the scene.
     void attachArrowGuide(const std::vector<engine::Vec2>& points);
     void detachArrowGuide();
+    // Moves the arrows after a target that moves on its own (the dock's picked item slides as the deck turns).
+    void followTarget();
     // Takes the arrows off the scene; the kind stays.
     void clear();
     void setVisible(bool visible);

@@ -50,6 +50,7 @@ class Unit;
 namespace reversi::scene::battle::parts {
 
 class Cell;
+class BoardCCSynchroBeatData;
 namespace common {
 class TimingBeat;
 }
@@ -65,6 +66,8 @@ public:
     using BattleCell = reversi::battle::board::Cell;
     using Manage = reversi::battle::Manage;
     using Callback = engine::Callback<void()>;
+    // What a synchro-beat production carries back to the scene.
+    using CCSynchroBeatData = BoardCCSynchroBeatData;
 
     // The flips start 0.2 s apart where attacks follow them.
     static constexpr float DELAY_UNIT_FOR_FLIP = 0.2f;

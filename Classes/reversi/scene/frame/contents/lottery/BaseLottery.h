@@ -37,8 +37,17 @@ public:
         Action::E_Action fromAction_ = Action::NONE;
     };
 
+    // The full-screen lottery pages stand this much lower on the shorter screens, whose design is cut at the top.
+    static constexpr float SHORT_SCREEN_OFFSET = 88;
+
     bool init() override;
     const char* typeName() const override { return "BaseLottery"; }
+
+    // Whether the display is one of the shorter screen types (1 to 3).
+    static bool IsShortScreen();
+    // Asks the frame, under its lottery id, for the lottery page `to`, naming this one `from`; with `fade` the
+    // page fades out first.
+    void postLotteryPage(Action::E_Action to, Action::E_Action from, bool fade);
 
 protected:
     ~BaseLottery() override = default;

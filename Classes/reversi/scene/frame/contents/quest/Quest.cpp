@@ -6,6 +6,7 @@
 #include "reversi/scene/frame/contents/quest/Area.h"
 #include "reversi/scene/frame/contents/quest/SelectPlayMode.h"
 #include "reversi/scene/frame/contents/quest/Stage.h"
+#include "reversi/scene/frame/contents/quest/multi/SelectMultiPlayDeck.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame::contents::quest {
@@ -90,11 +91,17 @@ void Quest::onCCNotificationEvent(engine::Ref* payload) {
     case ID_STAGE: onStageReport(manager); break;
     case ID_AREA: onAreaReport(manager); break;
     case ID_TOP: {
+        if (playMode_ == reversi::battle::Manage::E_Quest_Play_Mode::MultiGuest) {
+            openMultiDeck({}, {}, static_cast<int32_t>(Area::E_DisplayType::Normal));
+            break;
+        }
         const auto* area = manager->getCCNotificationObjectAs<Area::CCNotificationData>();
         openArea(area ? static_cast<int32_t>(area->displayType) : static_cast<int32_t>(Area::E_DisplayType::Normal));
         if (engine::Node* parent = getParent()) addBackground(Area::BACKGROUND_NORMAL, parent);
         break;
     }
+    case ID_MULTI_DECK: onMultiDeckReport(manager); break;
+    case ID_ROOM_LIST: onRoomListReport(manager); break;
     case ID_MAILBOX: askFrame(BaseFrame::ID_PARTNER_MENU, MAILBOX_ACTION, QUEST_RETURN_ACTION); break;
     case ID_MISSION: askFrame(BaseFrame::ID_MISSION, MISSION_ACTION, QUEST_RETURN_ACTION); break;
     default: break;
@@ -107,8 +114,9 @@ void Quest::onStageReport(util::CCNotificationManager* manager) {
     switch (report->kind) {
     case Stage::E_Report::Start: startBattle(manager->getCCNotificationObject()); break;
     case Stage::E_Report::Back: openArea(static_cast<int32_t>(report->displayType)); break;
-    // TODO(seam): a host's stage goes on to the multiplayer deck choice once the multiplayer screens exist.
-    case Stage::E_Report::MultiHost: break;
+    case Stage::E_Report::MultiHost:
+        openMultiDeck(report->area, report->stage, static_cast<int32_t>(report->displayType));
+        break;
     }
 }
 
@@ -164,6 +172,8 @@ bool Quest::onTouchLowerMenuItem(engine::Ref* target, util::CCNotificationManage
                                  engine::Ref* sender) {
     if (auto* stage = dynamic_cast<Stage*>(getChildByName(FLOW_NAME)))
         return stage->onTouchLowerMenuItem(target, notification, item, sender);
+    if (auto* deck = dynamic_cast<modal::SelectMultiPlayDeck*>(getChildByName(FLOW_NAME)))
+        return deck->onTouchLowerMenuItem(target, notification, item, sender);
     return BaseContent::onTouchLowerMenuItem(target, notification, item, sender);
 }
 

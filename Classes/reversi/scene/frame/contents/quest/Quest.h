@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/widgets/Widget.h"
+#include "lib/orm/TPlayerArea.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/quest/data/assistor/local/Assistor.h"
 #include "reversi/quest/data/stage/local/Stage.h"
@@ -94,6 +95,11 @@ private:
     void onStageReport(util::CCNotificationManager* manager);
     void onAreaReport(util::CCNotificationManager* manager);
     void startBattle(engine::Ref* payload);
+    // The multiplayer screens: the deck choice, the room list and the waiting room.
+    void openMultiDeck(const lib::orm::TPlayerArea& area, const reversi::quest::data::stage::local::Stage& stage,
+                       int32_t displayType);
+    void onMultiDeckReport(util::CCNotificationManager* manager);
+    void onRoomListReport(util::CCNotificationManager* manager);
     void askFrame(int32_t managerId, int32_t toAction, int32_t fromAction);
     // The menu tutorials: the first that applies runs on entering.
     void runMenuTutorial();

@@ -141,12 +141,15 @@ void List::onEnter() {
         writeSalePanel();
         addCCNotification(this, ID_SALE_DIALOG, &List::onSaleEvent);
     }
+    addCCNotification(this, ID_DETAIL_CLOSED, &List::onDetailClosed);
     scheduleUpdate();
 }
 
 void List::onExit() {
     restoreUserDeck();
     removeCCNotification(this, ID_SALE_DIALOG);
+    removeCCNotification(this, ID_DETAIL_CLOSED);
+    unschedule(LONG_PRESS_KEY);
     BaseUnit::onExit();
 }
 
@@ -383,6 +386,9 @@ bool List::isEvolvable(const UserUnit& unit) const {
 void List::onTouchBeganCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t column, int32_t row,
                             engine::Node*, const engine::Vec2&) {
     touchedIndex_ = (row - LEADING_ROWS) * COLUMNS + column;
+    longPressed_ = false;
+    if (mode() != Action::UNIT_LIST && touchedIndex_ >= 0 && static_cast<std::size_t>(touchedIndex_) < unitIds_.size())
+        scheduleOnce([this](float) { onLongPress(); }, LONG_PRESS_KEY, LONG_PRESS_SECONDS);
 }
 
 void List::onTouchEndedCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t column, int32_t row,
@@ -390,6 +396,11 @@ void List::onTouchEndedCell(engine::ext::TableView*, engine::ext::TableViewCell*
     const int32_t index = (row - LEADING_ROWS) * COLUMNS + column;
     const bool same = index == touchedIndex_;
     touchedIndex_ = -1;
+    unschedule(LONG_PRESS_KEY);
+    if (longPressed_) {
+        longPressed_ = false;
+        return;
+    }
     if (leaving_ || !same || index < 0 || static_cast<std::size_t>(index) >= unitIds_.size()) return;
     chooseUnit(unitIds_[static_cast<std::size_t>(index)]);
 }

@@ -59,6 +59,10 @@ public:
     static constexpr unsigned SALE_WARNING_RARITY = 2;
     // The notification the sale dialogs answer under.
     static constexpr int32_t ID_SALE_DIALOG = 0;
+    // The card a long press opened has closed.
+    static constexpr int32_t ID_DETAIL_CLOSED = 1;
+    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    static constexpr const char* LONG_PRESS_KEY = "long_press";
     // A fusion takes at most this many materials beside its base.
     static constexpr std::size_t MATERIAL_LIMIT = 10;
     static inline const engine::Color3B PRICE_COLOR{240, 248, 250};
@@ -94,13 +98,16 @@ public:
     engine::Node* cellNodeAtIndex(int32_t column, int32_t row) override;
     void onTouchBeganCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t column, int32_t row,
                           engine::Node* node, const engine::Vec2& point) override;
+    // A finger that moves is no long press.
     void onTouchMovedCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t, int32_t, engine::Node*,
-                          const engine::Vec2&) override {}
+                          const engine::Vec2&) override;
     void onTouchEndedCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t column, int32_t row,
                           engine::Node* node, const engine::Vec2& point) override;
     // The deck-cancel dialog that a footer tap opened: once it has closed after "はい", the tap goes on.
     void onCloseAnimationBegin(common::ModalBase*) override {}
     void onCloseAnimationFinish(common::ModalBase* dialog) override;
+    // What a long press opens, halfway through its fade: the unit's card over the frame's menus.
+    virtual void fadeCallback();
     // What a deck selection does when it ends: back to the deck pages, the unsaved edit undone.
     virtual void callbackFadeOutToDeckEdit();
     // Puts back the edited deck's units as they were when the list opened, unless the edit was kept.
@@ -131,6 +138,9 @@ protected:
     ~List() override = default;
 
 private:
+    // The long press, in ListLongPress.cpp.
+    void onLongPress();
+    void onDetailClosed(engine::Ref* payload);
     void collectUnits();
     uint32_t rowCount() const;
     void buildLayout();
@@ -195,6 +205,9 @@ private:
     bool deckChanged_ = false;
     bool leaving_ = false;
     int32_t touchedIndex_ = -1;
+    // The unit a long press shows, and whether the press has opened it (its release then does nothing).
+    int32_t pressedIndex_ = -1;
+    bool longPressed_ = false;
     // The footer tap waiting for the deck-cancel dialog, and whether it was confirmed.
     int32_t pendingFooterItem_ = -1;
     engine::RefPtr<engine::Ref> pendingFooterSender_;

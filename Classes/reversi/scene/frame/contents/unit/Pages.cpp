@@ -3,9 +3,12 @@
 #include "reversi/scene/frame/contents/PageMaker.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/frame/contents/unit/CollectionBook.h"
+#include "reversi/scene/frame/contents/unit/Composite.h"
 #include "reversi/scene/frame/contents/unit/Deck.h"
 #include "reversi/scene/frame/contents/unit/Detail.h"
+#include "reversi/scene/frame/contents/unit/Evolution.h"
 #include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/scene/frame/contents/unit/Sale.h"
 #include "reversi/unit/ViewUnitConverterSingleton.h"
 
 namespace reversi::scene::frame::contents::unit {
@@ -26,6 +29,30 @@ BaseContent* makeDetail(const PageRequest& request) {
     detail->prepare(std::move(data));
     return detail;
 }
+
+BaseContent* makeComposite(const PageRequest& request) {
+    Composite* page = Composite::create();
+    if (!page) return nullptr;
+    auto data = std::make_unique<Composite::CompositePrepareData>();
+    data->action = request.toAction;
+    data->fromAction = request.fromAction;
+    data->unitIds = request.unitIds.empty() ? std::vector<uint32_t>{0} : request.unitIds;
+    page->prepare(std::move(data));
+    return page;
+}
+
+// The evolution of the first requested unit; nothing without one.
+BaseContent* makeEvolution(const PageRequest& request) {
+    if (request.unitIds.empty()) return nullptr;
+    Evolution* page = Evolution::create();
+    if (!page) return nullptr;
+    auto data = std::make_unique<Evolution::PrepareData>();
+    data->action = request.toAction;
+    data->fromAction = request.fromAction;
+    data->baseId = request.unitIds.front();
+    page->prepare(std::move(data));
+    return page;
+}
 } // namespace
 
 void RegisterPages() {
@@ -40,6 +67,16 @@ void RegisterPages() {
         return deck;
     });
     PageMaker::Set(E_Page::UNIT_DETAIL, makeDetail);
+    PageMaker::Set(E_Page::UNIT_COMPOSITE, makeComposite);
+    PageMaker::Set(E_Page::UNIT_EVOLUTION, makeEvolution);
+    PageMaker::Set(E_Page::UNIT_SALE, [](const PageRequest& request) -> BaseContent* {
+        Sale* page = Sale::create();
+        if (!page) return nullptr;
+        auto data = std::make_unique<Sale::PrepareData>();
+        data->unitIds = request.unitIds;
+        page->prepare(std::move(data));
+        return page;
+    });
     PageMaker::Set(E_Page::UNIT_COLLECTION_BOOK,
                    [](const PageRequest&) -> BaseContent* { return CollectionBook::create(); });
     PageMaker::Set(E_Page::UNIT_LIST, [](const PageRequest& request) -> BaseContent* {

@@ -1,4 +1,5 @@
 #include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
 
 #include <algorithm>
 #include <chrono>
@@ -402,6 +403,29 @@ TEST_F(ListTest, ADeckUnitCannotBeSoldAndARareSaleAsksTwice) {
     tap(yes->getParent()->convertToWorldSpace(yes->getPosition()));
     seconds(1);
     EXPECT_NE(testing_support::findByText(scene, "売却確認"), nullptr);
+}
+
+// Held for 0.3 s, a unit's card opens and the release chooses nothing; a unit made a favourite there leaves
+// the sale's selection, since a favourite is never sold.
+TEST_F(ListTest, ALongPressShowsTheUnitAndAFavouriteMadeThereLeavesTheSale) {
+    openList(Action::UNIT_SALE_SELECT, 0, {2, 3});
+    const auto& ids = list->getUnitIds();
+    const auto at = static_cast<int32_t>(std::find(ids.begin(), ids.end(), 2u) - ids.begin());
+    const engine::Vec2 cell =
+        list->getCellNodeWorldPosition({at % List::COLUMNS, at / List::COLUMNS + List::LEADING_ROWS});
+    touches().touchBegan(0, cell);
+    seconds(0.5f);
+    touches().touchEnded(0, cell);
+    seconds(0.5f);
+    EXPECT_EQ(list->getListData().selectedUnitIds, (std::vector<uint32_t>{2, 3})) << "the release chose nothing";
+    lottery::modal::NewArrivalUnit* card = nullptr;
+    for (engine::Node* child : list->getChildren())
+        if (auto* found = dynamic_cast<lottery::modal::NewArrivalUnit*>(child)) card = found;
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(UnitSingleton::GetInstance()->SetUserUnitFavorite(2, true));
+    card->closeThisContent();
+    seconds(0.5f);
+    EXPECT_EQ(list->getListData().selectedUnitIds, (std::vector<uint32_t>{3}));
 }
 
 } // namespace

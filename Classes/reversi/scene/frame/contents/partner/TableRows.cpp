@@ -1,0 +1,54 @@
+#include "reversi/scene/frame/contents/partner/TableRows.h"
+
+#include <algorithm>
+
+#include "reversi/scene/SceneHelper.h"
+
+namespace reversi::scene::frame::contents::partners {
+
+engine::Node* buildEntryTable(common::BaseListPage& page, engine::Node* owner, engine::ui::Widget* root,
+                              const char* frameName, const char* touchRectName, std::size_t entries,
+                              const engine::Size& cellSize) {
+    engine::ui::Widget* frame = root ? findWidget(root, frameName) : nullptr;
+    if (!frame) return nullptr;
+    const engine::Rect box = frame->getBoundingBox();
+    frame->setVisible(false);
+    engine::Node* base = engine::Node::create();
+    owner->addChild(base);
+    page.setBasePage(base);
+    page.setCustomTableView(0, 1, tableRowsFor(entries), cellSize, box.origin, box.size, false);
+    if (engine::ui::Widget* touchRect = findWidget(root, touchRectName)) {
+        page.setTouchArea(touchRect->getBoundingBox());
+        touchRect->removeFromParent();
+    }
+    page.restoreScrollPosition(firstEntryOffset(page.getCustomTableView(), cellSize.height));
+    return base;
+}
+
+engine::Node* holdCell(engine::Node* cell, const engine::Size& rowSize) {
+    engine::Node* holder = engine::Node::create();
+    holder->setAnchorPoint({0.5f, 0.5f});
+    holder->setContentSize(rowSize);
+    holder->setPosition({rowSize.width / 2, rowSize.height / 2});
+    cell->setPosition({rowSize.width / 2, rowSize.height / 2});
+    holder->addChild(cell);
+    return holder;
+}
+
+engine::Vec2 firstEntryOffset(const lib::extension::view::CustomTableView* table, float rowHeight) {
+    if (!table) return {0, 0};
+    const float top = table->getViewSize().height - table->getContentSize().height;
+    return {0, std::min(0.0f, top + rowHeight * static_cast<float>(LEADING_ROWS))};
+}
+
+void reloadKeepingOffset(lib::extension::view::CustomTableView* table, std::size_t entries) {
+    if (!table) return;
+    const engine::Vec2 before = table->getContentOffset();
+    table->setRowNum(static_cast<int>(tableRowsFor(entries)));
+    table->reloadData();
+    // Offsets are negative: the lowest valid one is the view's height less the content's.
+    const float lowest = table->getViewSize().height - table->getContentSize().height;
+    table->setContentOffset({before.x, std::max(before.y, lowest)});
+}
+
+} // namespace reversi::scene::frame::contents::partners

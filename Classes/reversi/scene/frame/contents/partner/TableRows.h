@@ -1,0 +1,38 @@
+#pragma once
+// The partner list and the mailbox share their table's shape: a row per entry with two empty rows above
+// and two below, and a reload that keeps where the player had scrolled.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/widgets/Widget.h"
+#include "lib/extension/view/CustomTableView.h"
+#include "reversi/scene/common/BaseListPage.h"
+
+namespace reversi::scene::frame::contents::partners {
+
+inline constexpr int32_t LEADING_ROWS = 2;
+inline constexpr int32_t TRAILING_ROWS = 2;
+inline constexpr float CELL_SPACING = 16;
+
+inline uint32_t tableRowsFor(std::size_t entries) {
+    return static_cast<uint32_t>(entries) + LEADING_ROWS + TRAILING_ROWS;
+}
+
+// Builds `page`'s table of one column in the place of the layout's widget `frameName` (hidden then), on a new
+// child of `owner`, for `entries` rows of `cellSize`; touches count inside `touchRectName`, which is removed.
+// It opens where it was last scrolled, else at its first entry. The new child, or null without the frame.
+engine::Node* buildEntryTable(common::BaseListPage& page, engine::Node* owner, engine::ui::Widget* root,
+                              const char* frameName, const char* touchRectName, std::size_t entries,
+                              const engine::Size& cellSize);
+// What a row's cell stands in: a node of the row's size centred in it, as the table expects, holding `cell`
+// at its centre.
+engine::Node* holdCell(engine::Node* cell, const engine::Size& rowSize);
+
+// The offset that shows the first entry at the top of the view, the empty rows above it scrolled out of
+// sight: where a list opens the first time.
+engine::Vec2 firstEntryOffset(const lib::extension::view::CustomTableView* table, float rowHeight);
+
+// Rebuilds the table for `entries`, at the offset it had (or the lowest one that is still valid).
+void reloadKeepingOffset(lib::extension::view::CustomTableView* table, std::size_t entries);
+
+} // namespace reversi::scene::frame::contents::partners

@@ -1,0 +1,437 @@
+// A normal quest played by touches against the game's own local server, from the main menu's quest top
+// through the area, the stage, the assistor and the deck into the battle, and back by every back step.
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "ShellJourney.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "lib/orm/GameDataManager.h"
+#include "lib/orm/VPlayerMain.h"
+#include "reversi/scene/SceneHelper.h"
+#include "device/webview/DesktopWebView.h"
+#include "reversi/battle/Manage.h"
+#include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/mode/Normal.h"
+#include "reversi/battle/player/Manage.h"
+#include "reversi/scene/battle/Reversi.h"
+#include "reversi/scene/battle/parts/Board.h"
+#include "reversi/scene/battle/parts/Cell.h"
+#include "reversi/scene/frame/BaseFrame.h"
+#include "reversi/scene/frame/contents/quest/Area.h"
+#include "reversi/scene/frame/contents/quest/Stage.h"
+#include "reversi/scene/frame/contents/quest/modal/SelectAssistor.h"
+#include "reversi/scene/frame/contents/quest/modal/SelectDeck.h"
+#include "reversi/scene/quest/StageFinish.h"
+#include "reversi/scene/system/Splash.h"
+#include "reversi/scene/title/Title.h"
+#include "server/LocalServer.h"
+#include "support/NodeTree.h"
+
+namespace {
+
+using reversi::scene::battle::Reversi;
+using reversi::scene::frame::contents::quest::Area;
+using reversi::scene::frame::contents::quest::Stage;
+using reversi::scene::frame::contents::quest::modal::SelectAssistor;
+using reversi::scene::frame::contents::quest::modal::SelectDeck;
+using reversi::scene::quest::StageFinish;
+using reversi::scene::title::Title;
+using shell_journey::layerAs;
+using testing_support::GameDriver;
+
+constexpr int TUTORIAL_COMPLETE = 10;
+// Every page of the menu's tutorials and of the quest top's first visits, seen.
+constexpr unsigned ALL_TUTORIAL_PAGES = 0xffff;
+constexpr int MENU_BUDGET = 3600;
+// The lists slide in and out in 0.35 s; this waits for them to rest.
+constexpr double SLIDE_SECONDS = 0.6;
+constexpr std::int64_t STAGE_STAMINA = 3;
+constexpr std::int64_t STAMINA_LEFT = 4;
+// A battle of the first stage lasts a few minutes of game time; dialogs wait for a touch.
+constexpr int BATTLE_BUDGET = 60 * 60 * 8;
+constexpr int IDLE_FRAMES = 90;
+constexpr int REWARD_TOUCH_FRAMES = 20;
+
+class QuestRoad : public shell_journey::JourneyTest, public ::testing::WithParamInterface<float> {
+protected:
+    // A player past the tutorial, registered on the title, then in the main menu on its quest top.
+    void reachQuestTop() {
+        playerId = registerToTheTitle(GetParam());
+        ASSERT_NE(playerId, 0);
+        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
+        finishTutorialOnServer();
+        // The next start reads the player anew.
+        engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+        ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
+        ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
+        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
+            const Title* title = layerAs<Title>(driver());
+            return title && title->getPhase() == Title::E_Phase::Loop;
+        }));
+        ASSERT_TRUE(driver().tapAt({320, 480}));
+        ASSERT_TRUE(driver().waitUntil(
+            "the main menu", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()) != nullptr; },
+            MENU_BUDGET));
+        ASSERT_TRUE(driver().waitForNode("button_play_solo", MENU_BUDGET));
+        // The day's first visit opens the announcements; their close link closes them.
+        device::webview::DesktopWebView& web = device::webview::DesktopWebView::instance();
+        ASSERT_TRUE(driver().waitUntil("the announcements", [&] { return web.isShown(); }));
+        ASSERT_TRUE(driver().waitForText("Close"));
+        driver().advance(DIALOG_OPENING_SECONDS);
+        shoot("announcements");
+        web.tapLink("native://close");
+        ASSERT_TRUE(driver().waitUntil("the announcements closed", [&] { return !web.isShown(); }));
+        driver().advance(1.0);
+        shoot("quest-top");
+    }
+
+    std::unique_ptr<SQLite::Database> database() {
+        auto db = std::make_unique<SQLite::Database>(driver().dataFolder() + "local-server/server.sqlite3",
+                                                     SQLite::OPEN_READWRITE);
+        db->setBusyTimeout(5000);
+        return db;
+    }
+    void finishTutorialOnServer() {
+        auto db = database();
+        SQLite::Statement update(*db, "UPDATE player SET tutorial_scene = ?, tutorial_disped = ? WHERE id = ?");
+        update.bind(1, TUTORIAL_COMPLETE);
+        update.bind(2, static_cast<std::int64_t>(ALL_TUTORIAL_PAGES));
+        update.bind(3, playerId);
+        update.exec();
+    }
+    std::int64_t stamina() {
+        auto db = database();
+        SQLite::Statement query(*db, "SELECT life_point FROM player WHERE id = ?");
+        query.bind(1, playerId);
+        return query.executeStep() ? query.getColumn(0).getInt64() : -1;
+    }
+
+    // The first node of type `T` below `root` that is on the stage.
+    template <class T>
+    static T* below(engine::Node* root) {
+        if (!root) return nullptr;
+        for (const auto& child : root->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child.get()); found && found->getParent()) return found;
+            if (T* deeper = below<T>(child.get())) return deeper;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* screen() {
+        return below<T>(driver().scene());
+    }
+    // The screen `T` once it is there and its list holds an item that carries `label`.
+    template <class T>
+    ::testing::AssertionResult waitForList(const char* label) {
+        return driver().waitUntil(typeid(T).name(), [&] { return !items(screen<T>(), label).empty(); });
+    }
+    template <class T>
+    static std::vector<engine::ui::Widget*> items(T* owner, const char* label) {
+        std::vector<engine::ui::Widget*> found;
+        engine::ui::ListView* view = owner ? owner->getListView() : nullptr;
+        if (!view) return found;
+        for (const auto& item : view->getItems())
+            if (testing_support::findByName(item.get(), label)) found.push_back(item.get());
+        return found;
+    }
+    // Taps item `index` of screen `T`'s list once the list has come to rest.
+    template <class T>
+    ::testing::AssertionResult tapItem(const char* label, std::size_t index, engine::Vec2 inside) {
+        ::testing::AssertionResult listed = waitForList<T>(label);
+        if (!listed) return listed;
+        driver().advance(SLIDE_SECONDS);
+        const std::vector<engine::ui::Widget*> shown = items(screen<T>(), label);
+        if (shown.size() <= index) return ::testing::AssertionFailure() << "no item " << index;
+        return driver().tapAt(shown[index]->convertToWorldSpace(inside));
+    }
+    // The back button of screen `T` (each screen of the way has its own).
+    template <class T>
+    ::testing::AssertionResult tapBack(const char* name = "button_back") {
+        driver().advance(SLIDE_SECONDS);
+        T* owner = screen<T>();
+        if (!owner) return ::testing::AssertionFailure() << "no " << typeid(T).name();
+        return driver().tap(testing_support::findByName(owner, name));
+    }
+
+    // The first area's newest stage with the first assistor and the deck shown, started.
+    void startNewestStage() {
+        ASSERT_TRUE(driver().tap("button_play_solo"));
+        ASSERT_TRUE(tapItem<Area>("label_area_list", 0, {100, 85}));
+        ASSERT_TRUE(tapItem<Stage>("label_area_list", 0, {100, 85}));
+        ASSERT_TRUE(tapItem<SelectAssistor>("label_name", 0, {400, 100}));
+        ASSERT_TRUE(driver().waitForNode("image_decide_button"));
+        driver().advance(SLIDE_SECONDS);
+        ASSERT_TRUE(driver().tap("image_decide_button"));
+        ASSERT_TRUE(driver().waitForScene("Reversi", MENU_BUDGET));
+    }
+    StageFinish* finish() { return layerAs<StageFinish>(driver()); }
+    ::testing::AssertionResult waitForTask(StageFinish::E_Task_Id task) {
+        return driver().waitUntil("the result's task " + std::to_string(static_cast<int>(task)),
+                                  [&] { return finish() && finish()->getTask() == task; });
+    }
+    // The reward sequence touched on to its OK button; a born unit's card is opened and closed on the way.
+    void touchThroughTheRewards() {
+        int frames = 0;
+        ASSERT_TRUE(driver().waitUntil(
+            "the OK button",
+            [&] {
+                if (finish() && finish()->getTask() == StageFinish::E_Task_Id::Next) return true;
+                if (++frames % REWARD_TOUCH_FRAMES == 0) driver().tapAt({320, 480});
+                return false;
+            },
+            MENU_BUDGET));
+    }
+    // The player's gold on the server.
+    std::int64_t gold() {
+        auto db = database();
+        SQLite::Statement query(*db, "SELECT gold FROM player WHERE id = ?");
+        query.bind(1, playerId);
+        return query.executeStep() ? query.getColumn(0).getInt64() : -1;
+    }
+    // The server's books as if the player had `life` stamina `seconds` ago and had waited since (the battle
+    // took real time, in which the stamina came back already).
+    void setStaminaAgo(std::int64_t life, std::int64_t seconds) {
+        auto db = database();
+        SQLite::Statement spend(*db, "UPDATE player SET life_point = ? WHERE id = ?");
+        spend.bind(1, life);
+        spend.bind(2, playerId);
+        spend.exec();
+        SQLite::Statement clock(*db, "INSERT OR REPLACE INTO life_point_clock (player_id, since) VALUES (?, ?)");
+        clock.bind(1, playerId);
+        clock.bind(2, static_cast<std::int64_t>(std::time(nullptr)) - seconds);
+        clock.exec();
+    }
+    static bool shown(engine::Node* root, const char* name) {
+        engine::Node* node = testing_support::findByName(root, name);
+        return node && node->isVisible();
+    }
+    // The title of a new start of the game: the boot runs again and the save sets are read from disk.
+    void restartToTheTitle() {
+        engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+        ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
+        reversi::battle::save::ControllerSingleton::Destroy();
+        ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
+        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
+            const Title* title = layerAs<Title>(driver());
+            return title && title->getPhase() == Title::E_Phase::Loop;
+        }));
+    }
+
+    // The battle, played as a player would: on each of the player's turns a tap on the first square that
+    // turns discs; any dialog in between is touched on. Ends when the result scene runs.
+    void playToTheResult() {
+        int idle = 0;
+        int moves = 0;
+        bool shotBattle = false;
+        ASSERT_TRUE(driver().waitUntil(
+            "the result",
+            [&] {
+                if (layerAs<StageFinish>(driver())) return true;
+                Reversi* battle = layerAs<Reversi>(driver());
+                reversi::battle::mode::Normal* mode =
+                    battle && battle->getManage() ? battle->getManage()->GetRunningNormalMode() : nullptr;
+                const bool ours = mode && battle->getTaskId() == Reversi::E_TaskId::TurnActive &&
+                                  mode->GetPracticePlayer() == battle->getManage()->GetPlayerManage()->GetManPlayer();
+                if (ours && !mode->GetBoard()->GetMovableList().empty()) {
+                    if (!shotBattle) {
+                        shotBattle = true;
+                        shoot("battle");
+                    }
+                    const auto square = mode->GetBoard()->GetMovableList().front();
+                    auto* cell = battle->getPartsBoard()->getCellNode(mode->GetBoard()->GetIndexFromPoint(square));
+                    if (cell && driver().tapAt(cell->getPosition())) ++moves;
+                    idle = 0;
+                } else if (++idle % IDLE_FRAMES == 0) {
+                    // A dialog's button, or else the screen (a page of the battle that waits for a touch).
+                    engine::Node* ok = driver().find("ok");
+                    if (!(ok && ok->isVisible() && driver().tap(ok))) driver().tapAt({320, 480});
+                }
+                return false;
+            },
+            BATTLE_BUDGET));
+        EXPECT_GT(moves, 0);
+    }
+
+    void shoot(const std::string& what) {
+        shell_journey::screenshot(driver(), "road-" + what + "-640x" + std::to_string(static_cast<int>(GetParam())));
+    }
+
+    // TODO(seam): the battle views' own pictures (board effects, enemy gauges and circles, beat techniques)
+    // come with the battle's contents; until they land these are the only misses allowed.
+    void TearDown() override {
+        static const char* const BATTLE_PICTURES[] = {
+            "board_",   "hp/",        "circle_enemy/",    "technique_beat_", "shock_wave",           "shadow/",
+            "next.png", "target.png", "strong_enemy.png", "unit_focus.png",  "floor_clear_bonus.png"};
+        for (const std::string& line : shell_journey::misses(log))
+            EXPECT_TRUE(std::any_of(std::begin(BATTLE_PICTURES), std::end(BATTLE_PICTURES), [&](const char* name) {
+                return line.find(name) != std::string::npos;
+            })) << line;
+        engine::log::resetMissingCount();
+        JourneyTest::TearDown();
+    }
+
+    std::int64_t playerId = 0;
+};
+
+TEST_P(QuestRoad, FromTheQuestTopToTheBattleAndBackByEveryBackStep) {
+    reachQuestTop();
+    const std::int64_t before = stamina();
+    // The top, the areas and back, by button and by the back key.
+    for (bool byKey : {false, true}) {
+        ASSERT_TRUE(driver().tap("button_play_solo"));
+        ASSERT_TRUE(waitForList<Area>("label_area_list"));
+        if (!byKey) {
+            driver().advance(SLIDE_SECONDS);
+            shoot("areas");
+            ASSERT_TRUE(tapBack<Area>());
+        } else {
+            driver().advance(SLIDE_SECONDS);
+            driver().pressBack();
+        }
+        ASSERT_TRUE(driver().waitForNode("button_play_solo")) << (byKey ? "back key" : "button");
+        driver().advance(SLIDE_SECONDS);
+    }
+    // An area's stages and back.
+    ASSERT_TRUE(driver().tap("button_play_solo"));
+    for (bool byKey : {false, true}) {
+        ASSERT_TRUE(tapItem<Area>("label_area_list", 0, {100, 85}));
+        ASSERT_TRUE(waitForList<Stage>("label_area_list"));
+        if (!byKey) {
+            driver().advance(SLIDE_SECONDS);
+            shoot("stages");
+            ASSERT_TRUE(tapBack<Stage>());
+        } else {
+            driver().advance(SLIDE_SECONDS);
+            driver().pressBack();
+        }
+        ASSERT_TRUE(waitForList<Area>("label_area_list")) << (byKey ? "back key" : "button");
+    }
+    ASSERT_TRUE(tapItem<Area>("label_area_list", 0, {100, 85}));
+    // A stage's assistors and back to the stages.
+    for (bool byKey : {false, true}) {
+        ASSERT_TRUE(tapItem<Stage>("label_area_list", 0, {100, 85}));
+        ASSERT_TRUE(waitForList<SelectAssistor>("label_name"));
+        if (!byKey) {
+            driver().advance(SLIDE_SECONDS);
+            shoot("assistors");
+            ASSERT_TRUE(tapBack<SelectAssistor>("button_back_base"));
+        } else {
+            driver().advance(SLIDE_SECONDS);
+            driver().pressBack();
+        }
+        ASSERT_TRUE(driver().waitUntil("the stages again", [&] { return !screen<SelectAssistor>(); }));
+    }
+    // An assistor, the decks and back to the assistors.
+    ASSERT_TRUE(tapItem<Stage>("label_area_list", 0, {100, 85}));
+    for (bool byKey : {false, true}) {
+        ASSERT_TRUE(tapItem<SelectAssistor>("label_name", 0, {400, 100}));
+        ASSERT_TRUE(driver().waitForNode("image_decide_button"));
+        driver().advance(SLIDE_SECONDS);
+        if (!byKey) {
+            shoot("decks");
+            ASSERT_TRUE(tapBack<SelectDeck>());
+        } else {
+            driver().pressBack();
+        }
+        ASSERT_TRUE(waitForList<SelectAssistor>("label_name")) << (byKey ? "back key" : "button");
+    }
+    EXPECT_EQ(stamina(), before) << "nothing is spent before the start";
+    ASSERT_TRUE(tapItem<SelectAssistor>("label_name", 0, {400, 100}));
+    ASSERT_TRUE(driver().waitForNode("image_decide_button"));
+    driver().advance(SLIDE_SECONDS);
+    ASSERT_TRUE(driver().tap("image_decide_button"));
+    ASSERT_TRUE(driver().waitForScene("Reversi", MENU_BUDGET));
+    EXPECT_EQ(stamina(), before - STAGE_STAMINA);
+    playToTheResult();
+
+    // The result, touched through, and the friend request of the assistors.
+    ASSERT_TRUE(waitForTask(StageFinish::E_Task_Id::Money));
+    driver().advance(1.0);
+    shoot("result");
+    touchThroughTheRewards();
+    driver().advance(0.5);
+    shoot("result-ok");
+    ASSERT_TRUE(driver().tap("btn_ok"));
+    ASSERT_TRUE(driver().waitForScene("FriendRequest"));
+    driver().advance(0.5);
+    shoot("friend-request");
+    engine::Node* card = driver().find("image_friend_3_1");
+    ASSERT_TRUE(card && card->isVisible()) << "the chosen assistor and the other two computer-run players";
+    ASSERT_TRUE(driver().tap(testing_support::findByName(card, "button_friend_request")));
+    EXPECT_TRUE(driver().waitForText("申請済み"));
+    ASSERT_TRUE(driver().waitUntil("the answer", [&] { return !driver().find("label_connecting"); }));
+    ASSERT_TRUE(driver().tap("button_quest_top"));
+
+    // Back on the quest top: the stamina came back meanwhile, the stage shows cleared and the next one new.
+    ASSERT_TRUE(driver().waitForNode("button_play_solo", MENU_BUDGET));
+    setStaminaAgo(STAMINA_LEFT, 2 * 180 + 40);
+    driver().advance(SLIDE_SECONDS);
+    ASSERT_TRUE(driver().tap("button_play_solo"));
+    ASSERT_TRUE(tapItem<Area>("label_area_list", 0, {100, 85}));
+    ASSERT_TRUE(
+        driver().waitUntil("two stages", [&] { return items(screen<Stage>(), "label_area_list").size() == 2; }));
+    driver().advance(SLIDE_SECONDS);
+    shoot("stages-after");
+    const std::vector<engine::ui::Widget*> listed = items(screen<Stage>(), "label_area_list");
+    EXPECT_TRUE(shown(listed[0], "tab_new")) << "the next stage";
+    EXPECT_FALSE(shown(listed[0], "tab_clear"));
+    EXPECT_TRUE(shown(listed[1], "tab_clear")) << "the stage won";
+    EXPECT_FALSE(shown(listed[1], "tab_new"));
+    EXPECT_EQ(stamina(), STAMINA_LEFT + 2) << "a point every three minutes";
+    const lib::orm::VPlayerMain* told = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->getLifePoint(), STAMINA_LEFT + 2) << "the area list's answer tells the game";
+    EXPECT_GT(told->getLifePointRemainRecoverSecond(), 0u);
+    EXPECT_LE(told->getLifePointRemainRecoverSecond(), 180u - 40u);
+}
+
+// Flows that look alike at every height run at the design height only.
+class QuestRoadFlow : public QuestRoad {};
+
+TEST_P(QuestRoadFlow, AResultWhoseAnswerIsLostOrForgedIsOfferedByTheNextTitleAndRewardedOnce) {
+    reachQuestTop();
+    startNewestStage();
+    const std::int64_t before = gold();
+    // The server grants the result but its answer never arrives, as when the game is killed meanwhile.
+    driver().localServer().control().dropNextAnswer();
+    playToTheResult();
+    ASSERT_TRUE(driver().waitForText("通信エラー"));
+    const std::int64_t granted = gold();
+    EXPECT_GT(granted, before);
+
+    // The next start offers the result; this time its answer's signature is broken.
+    restartToTheTitle();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText(
+        "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。"));
+    driver().localServer().control().corruptNextAnswer();
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(driver().waitForScene("StageFinish"));
+    ASSERT_TRUE(driver().waitUntil(
+        "the refusal's dialog", [&] { return !driver().find("label_connecting") && driver().find("ok") != nullptr; }));
+    EXPECT_EQ(finish()->getTask(), StageFinish::E_Task_Id::Initial);
+
+    // And the start after that: the same answer as the first, nothing granted twice.
+    restartToTheTitle();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(waitForTask(StageFinish::E_Task_Id::Money));
+    EXPECT_EQ(gold(), granted);
+    EXPECT_EQ(finish()->getReply().vPlayerResult.getGold(), granted - before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, QuestRoad, ::testing::Values(960.0f, 1138.0f));
+INSTANTIATE_TEST_SUITE_P(DesignHeight, QuestRoadFlow, ::testing::Values(GameDriver::DESIGN_HEIGHT));
+
+} // namespace
