@@ -189,6 +189,7 @@ TEST_F(PurchaseManagerTest, TwoPurchasesUnfinishedAtAKillAreEachGrantedOnceAfter
 }
 
 TEST_F(PurchaseManagerTest, ALostGrantAnswerIsRetriedAndGrantedOnce) {
+    const std::int64_t jewelsBefore = jewelsShown();
     server_.control().dropNextAnswer();
     PurchaseManager::GetInstance()->commit(EIGHT_JEWELS);
     ASSERT_TRUE(settle());
@@ -196,8 +197,13 @@ TEST_F(PurchaseManagerTest, ALostGrantAnswerIsRetriedAndGrantedOnce) {
     EXPECT_EQ(DesktopStore::unfinished().size(), 1u) << "not finished before the grant is known";
     EXPECT_TRUE(PurchaseManager::GetInstance()->hasPendingReceipt());
 
+    // The player answers a while later: the grant made is told as a success.
+    engine::wallclock::advance(5);
     PurchaseManager::GetInstance()->onRetry();
     ASSERT_TRUE(settle());
+    EXPECT_EQ(listener_->successes, 1);
+    EXPECT_EQ(listener_->errors.size(), 1u);
+    EXPECT_EQ(jewelsShown(), EIGHT + jewelsBefore);
     EXPECT_EQ(paidJewels(), EIGHT);
     EXPECT_TRUE(DesktopStore::unfinished().empty());
     EXPECT_FALSE(PurchaseManager::GetInstance()->hasPendingReceipt());
@@ -265,12 +271,13 @@ TEST_F(PurchaseManagerTest, OnlyAGrantOrAReadableEarlierGrantFinishesThePurchase
     const int successes = listener_->successes;
     const std::size_t errors = listener_->errors.size();
     passTutorial();
+    ask("player/tutorial/update");
+    ASSERT_GT(GameDataManager::GetInstance()->GetVPlayerMain()->getTutorialScene(), 9u) << "answers are checked";
     GameDataManager::GetInstance()->setContentVersionCheck([](unsigned) { return false; });
     manager->commit(EIGHT_JEWELS);
     const device::store::Purchase third = DesktopStore::unfinished().back();
     manager->onSuccess(third.receipt, third.signature);
     ASSERT_TRUE(settle());
-    ASSERT_GT(GameDataManager::GetInstance()->GetVPlayerMain()->getTutorialScene(), 9u) << "answers are checked";
     EXPECT_EQ(listener_->successes, successes + 1);
     EXPECT_EQ(listener_->errors.size(), errors);
     EXPECT_EQ(paidJewels(), 3 * EIGHT);
