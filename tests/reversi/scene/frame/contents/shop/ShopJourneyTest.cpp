@@ -15,6 +15,7 @@
 #include "device/store/DesktopStore.h"
 #include "device/jni/InProcessVm.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/UserDefault.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/net/HttpClient.h"
@@ -75,6 +76,7 @@ protected:
         ask(GameDataManager::START_CATEGORY);
     }
     void TearDown() override {
+        engine::wallclock::reset();
         list_ = nullptr;
         asker_ = nullptr;
         platform::PurchaseManager::resetInstance();
@@ -186,6 +188,32 @@ TEST_F(ShopJourneyTest, AMinorIsRefusedOnceSuccessivePurchasesWouldReachTheLimit
     press("Back");
     EXPECT_EQ(closed_, 1);
     EXPECT_EQ(list_->getParent(), nullptr);
+}
+
+// A minor's grant whose answer was lost: no other purchase starts until it is resent, and once granted it
+// counts toward the month's limit and is reported as the product bought.
+TEST_F(ShopJourneyTest, APurchaseAwaitingItsGrantIsResentBeforeAnyOther) {
+    openOverBattle(BaseShop::AGE_UNDER_16);
+    server_.control().dropNextAnswer();
+    buy("ジュエル 26個");
+    ASSERT_TRUE(shows("再接続する")) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(paid(), 26) << "granted, but the answer was lost";
+    buy("ジュエル 8個");
+    EXPECT_EQ(device::store::DesktopStore::unfinished().size(), 1u) << "no second purchase while one waits";
+
+    // A while later the player resends it.
+    engine::wallclock::advance(5);
+    press("再接続する");
+    settle();
+    seconds(0.5f);
+    EXPECT_TRUE(shows("購入完了")) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(paid(), 26);
+    EXPECT_TRUE(device::store::DesktopStore::unfinished().empty());
+    press("OK");
+
+    buy("ジュエル 26個");
+    EXPECT_TRUE(shows("購入上限"));
+    EXPECT_EQ(paid(), 26);
 }
 
 TEST_F(ShopJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
