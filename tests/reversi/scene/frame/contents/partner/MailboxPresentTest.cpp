@@ -75,6 +75,13 @@ protected:
         }
         return count;
     }
+    // The master unit of the box's unit present, or 0.
+    static unsigned unitPresentMaster(Mailbox* box) {
+        unsigned master = 0;
+        for (const lib::orm::VPlayerMailbox& mail : box->getMail())
+            if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+        return master;
+    }
     std::size_t unitsOf(unsigned master) const {
         std::size_t count = 0;
         for (const auto* unit : player::data::unit::UnitSingleton::GetInstance()->GetSortedUserUnitList())
@@ -86,9 +93,7 @@ protected:
 TEST_P(MailboxPresentTest, AUnitPresentJoinsTheUnitsOnceAndReopeningSendsNothing) {
     Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
     ASSERT_NE(box, nullptr);
-    unsigned master = 0;
-    for (const lib::orm::VPlayerMailbox& mail : box->getMail())
-        if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+    const unsigned master = unitPresentMaster(box);
     ASSERT_NE(master, 0u);
     const std::size_t before = unitsOf(master);
 
@@ -141,9 +146,7 @@ TEST_P(MailboxPresentTest, GoldRefreshesTheHeaderAtOnce) {
 TEST_P(MailboxPresentTest, AnAnswerThatCannotBeTrustedIsToldAndThePresentIsStillGrantedOnce) {
     Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
     ASSERT_NE(box, nullptr);
-    unsigned master = 0;
-    for (const lib::orm::VPlayerMailbox& mail : box->getMail())
-        if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+    const unsigned master = unitPresentMaster(box);
     const std::size_t before = unitsOf(master);
     parts::PresentMail* cell = showPresent(box, Mailbox::OBJECT_UNIT);
     ASSERT_NE(cell, nullptr);
@@ -167,9 +170,7 @@ TEST_P(MailboxPresentTest, AnAnswerThatCannotBeTrustedIsToldAndThePresentIsStill
 TEST_P(MailboxPresentTest, AUnitBoxThatCannotBeRebuiltLeadsToTheTitle) {
     Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
     ASSERT_NE(box, nullptr);
-    unsigned master = 0;
-    for (const lib::orm::VPlayerMailbox& mail : box->getMail())
-        if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+    const unsigned master = unitPresentMaster(box);
     parts::PresentMail* cell = showPresent(box, Mailbox::OBJECT_UNIT);
     ASSERT_NE(cell, nullptr);
     tapButton(cell, cell->getButton());
