@@ -589,6 +589,32 @@ TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     EXPECT_EQ(unitCount(), units);
 }
 
+// The pages of a draw on a taller screen, for a person to look at: the top, the eleven draw's board and
+// the coin reveal.
+class LotteryTallTest : public LotteryResultTest {
+protected:
+    float height() const override { return 1138; }
+};
+
+TEST_F(LotteryTallTest, TheTopAndTheBoardFitATallScreen) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    screenshot(*driver, "top");
+    ASSERT_TRUE(driver->tap("button_full_lottery"));
+    ASSERT_TRUE(driver->waitForText("ガチャ確認"));
+    driver->advance(0.5);
+    ASSERT_TRUE(driver->tap("ok"));
+    Animation* animation = playToTheBoard();
+    ASSERT_NE(animation, nullptr);
+    driver->advance(1.0);
+    screenshot(*driver, "board-11");
+}
+
+TEST_F(LotteryTallTest, TheCoinRevealFitsATallScreen) {
+    ASSERT_NO_FATAL_FAILURE(drawAndOpenResult("2"));
+    driver->advance(1.5);
+    screenshot(*driver, "result");
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest,
                          ::testing::Values(Journey{E_Fault::None, GameDriver::DESIGN_HEIGHT},
                                            Journey{E_Fault::None, 1138}, Journey{E_Fault::AnswerLost, 1138}),
