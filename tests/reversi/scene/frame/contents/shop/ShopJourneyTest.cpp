@@ -216,9 +216,12 @@ TEST_F(ShopJourneyTest, APurchaseAwaitingItsGrantIsResentBeforeAnyOther) {
     EXPECT_EQ(paid(), 26);
 }
 
-TEST_F(ShopJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
+TEST_F(ShopJourneyTest, UnfinishedPurchasesAreEachGrantedOnceWhenTheShopOpens) {
+    // Two packs paid for, and the game gone before either was committed.
     device::store::DesktopStore::setDelivery({});
     platform::PurchaseManager::GetInstance()->commit("jp.co.quillbern.morvenquil.jewel8");
+    platform::PurchaseManager::GetInstance()->commit("jp.co.quillbern.morvenquil.jewel8");
+    platform::PurchaseManager::resetInstance();
     device::jni::InProcessVm::instance().clear();
     device::DesktopSettings desktop;
     desktop.dataDir = (root_ / "device").string();
@@ -226,8 +229,15 @@ TEST_F(ShopJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
 
     openOverBattle(BaseShop::AGE_20_AND_OVER);
     EXPECT_TRUE(shows("前回購入のジュエル付与")) << testing_support::describeTree(scene.get());
-    EXPECT_EQ(paid(), 8);
+    EXPECT_EQ(paid(), 16);
     EXPECT_TRUE(device::store::DesktopStore::unfinished().empty());
+    // Opening it again grants nothing more.
+    press("OK");
+    press("OK");
+    list_->removeFromParent();
+    openOverBattle(BaseShop::AGE_20_AND_OVER);
+    EXPECT_FALSE(shows("前回購入のジュエル付与"));
+    EXPECT_EQ(paid(), 16);
 }
 
 // The shop goes while the store is still busy: the store's late answer is granted, reaches no page, and
