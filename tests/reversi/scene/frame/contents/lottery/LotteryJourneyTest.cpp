@@ -345,6 +345,21 @@ protected:
         ASSERT_TRUE(settleFor("the panels", [&] { return page<Top>()->getTopPanel() != nullptr; }));
         driver->advance(0.5);
     }
+    // From the top through the eleven draw's confirmation to its board, drawing the top and the board.
+    Animation* drawElevenToTheBoard() {
+        openLottery();
+        if (HasFatalFailure()) return nullptr;
+        screenshot(*driver, "top");
+        EXPECT_TRUE(driver->tap("button_full_lottery"));
+        if (!driver->waitForText("ガチャ確認")) return nullptr;
+        driver->advance(0.5);
+        EXPECT_TRUE(driver->tap("ok"));
+        Animation* animation = playToTheBoard();
+        if (!animation) return nullptr;
+        driver->advance(1.0);
+        screenshot(*driver, "board-11");
+        return animation;
+    }
     // Plays the draw from the machine to the end of the births: the skip button, then each unit's birth and card.
     Animation* playToTheBoard() {
         if (!settleFor("the draw animation", [&] { return page<Animation>() != nullptr; })) return nullptr;
@@ -454,17 +469,9 @@ TEST_F(LotteryResultTest, AOneUnitDrawShowsItsCardAndLeavesOnceItCloses) {
 
 TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
     const std::int64_t units = unitCount();
-    ASSERT_NO_FATAL_FAILURE(openLottery());
-    screenshot(*driver, "top");
-    ASSERT_TRUE(driver->tap("button_full_lottery"));
-    ASSERT_TRUE(driver->waitForText("ガチャ確認"));
-    driver->advance(0.5);
-    ASSERT_TRUE(driver->tap("ok"));
-    Animation* animation = playToTheBoard();
+    Animation* animation = drawElevenToTheBoard();
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getInfo().wonCount, 11u);
-    driver->advance(1.0);
-    screenshot(*driver, "board-11");
     // The first unit's cell opens its card; a touch closes it again.
     ASSERT_TRUE(driver->tapAt({90 + 20, 640 - 320 + 470 - 88}));
     EXPECT_EQ(animation->getTask(), Animation::E_TaskId::ResultDetail);
@@ -587,6 +594,21 @@ TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     EXPECT_TRUE(driver->waitForText(BaseFrame::LOAD_ERROR_TEXT));
     EXPECT_EQ(playerColumn("free_jewel"), jewels);
     EXPECT_EQ(unitCount(), units);
+}
+
+// The pages of a draw on a taller screen, for a person to look at: the top, the eleven draw's board and
+// the coin reveal.
+class LotteryTallTest : public LotteryResultTest {
+protected:
+    float height() const override { return 1138; }
+};
+
+TEST_F(LotteryTallTest, TheTopAndTheBoardFitATallScreen) { EXPECT_NE(drawElevenToTheBoard(), nullptr); }
+
+TEST_F(LotteryTallTest, TheCoinRevealFitsATallScreen) {
+    ASSERT_NO_FATAL_FAILURE(drawAndOpenResult("2"));
+    driver->advance(1.5);
+    screenshot(*driver, "result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest,
