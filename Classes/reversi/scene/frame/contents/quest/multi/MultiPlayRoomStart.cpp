@@ -80,6 +80,10 @@ void MultiPlayRoom::onStageStartReply(engine::network::HttpClient*, engine::netw
         send(E_Method::StageStarted,
              {{"room_id", picojson::value(roomId_)},
               {"friend_leader_t_player_main_id", picojson::value(static_cast<double>(friendLeaderId_))}});
+    taskChangeActionStageStart();
+}
+
+void MultiPlayRoom::taskChangeActionStageStart() {
     changeTask(E_Task::StageStarted);
     startStage();
 }
