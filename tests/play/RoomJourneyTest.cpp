@@ -14,12 +14,10 @@
 #include <string>
 
 #include "engine/core/NotificationCenter.h"
-#include "engine/files/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
-#include "reversi/UserDefault.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
@@ -29,7 +27,6 @@
 #include "reversi/scene/frame/contents/quest/multi/MultiPlayRoom.h"
 #include "reversi/scene/frame/contents/quest/multi/MultiPlayRoomList.h"
 #include "reversi/scene/frame/contents/quest/multi/SelectMultiPlayDeck.h"
-#include "reversi/scene/system/layer/NetworkPrepare.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
 #include "server/store/DeckStore.h"
@@ -37,6 +34,7 @@
 #include "server/store/UnitMasters.h"
 #include "server/store/UnitStore.h"
 #include "support/GameDriver.h"
+#include "support/PlayerRegistration.h"
 #include "support/NodeTree.h"
 #include "support/RoomClient.h"
 
@@ -64,7 +62,7 @@ protected:
         // The master rows the content download would have left, so that units and stages are known.
         std::filesystem::copy(std::string(MQ_ASSETS_DIR) + "/master_data", driver.dataFolder() + "master_data",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        registerPlayer();
+        ASSERT_TRUE(testing_support::registerPlayer(driver, std::chrono::seconds(15)));
         ASSERT_TRUE(reversi::player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager());
         ASSERT_TRUE(reversi::player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
         reversi::player::data::deck::DeckSingleton::SetLastSelectedDeckId(1);
@@ -75,21 +73,6 @@ protected:
         reversi::player::data::unit::UnitSingleton::GetInstance()->Clear();
         lib::orm::GameDataManager::resetInstance();
         reversi::scene::common::KeypadStackSingleton::Destroy();
-    }
-    // A new player with a session, as the start-up makes one.
-    void registerPlayer() {
-        using reversi::scene::system::layer::NetworkPrepare;
-        auto* first = NetworkPrepare::create();
-        driver.scene()->addChild(first);
-        first->Initialize();
-        ASSERT_TRUE(settle([] {
-            return !engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID).empty();
-        }));
-        auto* second = NetworkPrepare::create();
-        driver.scene()->addChild(second);
-        second->GameStart();
-        ASSERT_TRUE(settle([] { return lib::orm::GameDataManager::GetInstance()->GetTPlayerSession() != nullptr; }));
-        driver.step(2);
     }
     bool settle(const std::function<bool()>& done) { return driver.settle(done, std::chrono::seconds(15)); }
     std::int64_t ownId() const {
