@@ -15,6 +15,7 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "lib/extension/socket/WebSocketManager.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
@@ -297,6 +298,36 @@ TEST_F(RoomJourneyTest, AGuestEntersThroughTheRoomListAndStartsAfterItsHost) {
     EXPECT_EQ(start->questPlayMode, static_cast<int32_t>(Mode::MultiGuest));
     EXPECT_FALSE(start->stage.stageStart.vStagePlayerEnemyList.empty());
     EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_player_multiplay_unit").size(), 4u);
+}
+
+// A guest lost after the lock still counts in the battle, which must hear of it to hand its members over: the
+// room passes the departure it heard on to the battle's reader of the connection.
+TEST_F(RoomJourneyTest, AGuestLostAfterTheLockIsLeftForTheBattleToHear) {
+    engine::RefPtr<MultiPlayRoom> room(openHostRoom());
+    ASSERT_TRUE(room);
+    auto bob = otherPlayer("Bob");
+    auto cid = otherPlayer("Cid");
+    bob->enter(room->getRoomId());
+    cid->enter(room->getRoomId());
+    ASSERT_TRUE(settle([&] { return room->getMemberCount() == 3; }));
+    ASSERT_TRUE(tapWidget(room->getLayout(), "button_battle_start"));
+    ASSERT_TRUE(bob->nextOf(1006));
+    ASSERT_TRUE(cid->nextOf(1006));
+    cid->drop();
+    ASSERT_TRUE(bob->nextOf(11001)) << "the others hear of the loss";
+    bob->send(1006);
+    ASSERT_TRUE(settle([&] { return battleStart != nullptr; }));
+    auto* manager = dynamic_cast<reversi::util::CCNotificationManager*>(battleStart.get());
+    const auto* start = manager ? manager->getCCNotificationObjectAs<Quest::CCNotificationData>() : nullptr;
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->players.size(), 3u) << "the roster stays as it was locked";
+    const auto queue = lib::extension::socket::WebSocketManager::GetInstance()->getQueue();
+    ASSERT_FALSE(queue.empty()) << "the departure was lost with the room";
+    picojson::value first;
+    ASSERT_TRUE(picojson::parse(first, queue.front()).empty()) << queue.front();
+    ASSERT_TRUE(first.is<picojson::object>());
+    EXPECT_EQ(server_test::numberOf(first.get<picojson::object>(), "method"), 11001);
+    EXPECT_EQ(server_test::numberOf(first.get<picojson::object>(), "t_player_main_id"), cid->who().playerId);
 }
 
 // Each way a room ends before the battle: the game hears it in a dialog, its OK leads to a screen that
