@@ -51,6 +51,8 @@ using testing_support::GameDriver;
 using Mode = reversi::battle::Manage::E_Quest_Play_Mode;
 
 constexpr unsigned ROOM_STAGE = 101;
+// The network error dialog's button that asks again.
+constexpr const char* RETRY = "リトライ";
 // The frame's notification id: where the quest page hands its battle start.
 constexpr int32_t FRAME_ID = 2;
 
@@ -388,20 +390,42 @@ TEST_F(RoomJourneyTest, AFailedStageStartLeavesTheRoomTellsTheGuestsAndTheHostMa
     EXPECT_NE(again->getRoomId(), room->getRoomId());
 }
 
-TEST_F(RoomJourneyTest, WhenTheServerDiesTheHostIsToldAndIsBackOnItsDeckChoice) {
+TEST_F(RoomJourneyTest, WhenTheServerDiesTheHostIsToldAndOnceItIsBackHostsAgain) {
     engine::RefPtr<MultiPlayRoom> room(openHostRoom());
     ASSERT_TRUE(room);
     auto guest = otherPlayer("Ann");
     guest->enter(room->getRoomId());
     ASSERT_TRUE(settle([&] { return room->getMemberCount() == 2; }));
+    const int port = driver.localServer().port();
     driver.localServer().stop();
     ASSERT_TRUE(settle([&] { return says(MultiPlayRoom::SERVER_LOST_TEXT); }));
     bool ended = false;
     for (int i = 0; i < 4 && !ended; ++i) ended = !guest->next(1);
     EXPECT_TRUE(ended) << "the guest's connection is gone too";
     ASSERT_TRUE(tapDialogOk());
-    ASSERT_TRUE(settle([&] { return flow<SelectMultiPlayDeck>() != nullptr; }));
+    SelectMultiPlayDeck* deck = nullptr;
+    ASSERT_TRUE(settle([&] { return (deck = flow<SelectMultiPlayDeck>()) != nullptr; }));
     EXPECT_EQ(room->getParent(), nullptr);
+
+    // The server back on its port, the host opens a room again from the same screen.
+    server::Settings settings;
+    settings.port = port;
+    settings.dataDir = driver.dataFolder() + "local-server";
+    settings.contentDir = MQ_ASSETS_DIR;
+    ASSERT_TRUE(driver.localServer().start(settings));
+    // Its question for the room server failed meanwhile: the error dialog offers a retry.
+    ASSERT_TRUE(settle([&] { return says(RETRY); }));
+    driver.advance(0.6);
+    ASSERT_TRUE(driver.tap(testing_support::findByText(driver.scene(), RETRY)));
+    ASSERT_TRUE(settle([&] { return !waiting() && !says(RETRY); }));
+    driver.advance(0.6);
+    ASSERT_TRUE(tapWidget(deck->getLayout(), "image_decide_button"));
+    MultiPlayRoom* again = nullptr;
+    ASSERT_TRUE(settle([&] {
+        again = flow<MultiPlayRoom>();
+        return again && again->getTask() == MultiPlayRoom::E_Task::Open;
+    }));
+    EXPECT_NE(again, room.get()) << "a room of the new server";
 }
 
 } // namespace
