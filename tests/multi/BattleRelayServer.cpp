@@ -10,6 +10,7 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/Net/WebSocket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -35,12 +36,14 @@ struct BattleRelayServer::Impl {
     std::unique_ptr<Poco::Net::HTTPServer> http;
     std::atomic<bool> running{true};
     std::atomic<bool> junk{false};
+    std::vector<int> lost;
     std::thread clock;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
     // With `lock` held.
     void sendTo(std::int64_t player, const std::string& text) {
+        if (!running) return; // a dead server says nothing
         log.push_back(std::to_string(player) + ":" + text);
         const auto found = sockets.find(player);
         if (found == sockets.end()) return;
@@ -100,7 +103,7 @@ public:
             // The peer went away.
         }
         std::lock_guard guard(server_.lock);
-        if (player == 0) return;
+        if (player == 0 || !server_.running) return;
         server_.sockets.erase(player);
         server_.battle->depart(player);
     }
@@ -127,6 +130,7 @@ private:
         if (claimed != player) return; // one connection, one player
         const int number = static_cast<int>(method->second.get<double>());
         if (!server::rooms::BattleState::handles(number)) return;
+        if (std::find(server_.lost.begin(), server_.lost.end(), number) != server_.lost.end()) return;
         if (const auto refused = server_.battle->receive(player, number, fields)) {
             picojson::object reply;
             reply["status"] = picojson::value(0.0);
@@ -173,8 +177,10 @@ BattleRelayServer::BattleRelayServer(std::vector<std::int64_t> members, double t
     });
 }
 
-BattleRelayServer::~BattleRelayServer() {
-    impl_->running = false;
+BattleRelayServer::~BattleRelayServer() { kill(); }
+
+void BattleRelayServer::kill() {
+    if (!impl_->running.exchange(false)) return;
     impl_->clock.join();
     impl_->http->stopAll(true);
 }
@@ -182,6 +188,11 @@ BattleRelayServer::~BattleRelayServer() {
 int BattleRelayServer::port() const { return impl_->http->port(); }
 
 void BattleRelayServer::sendJunkBeforeEachStep() { impl_->junk = true; }
+
+void BattleRelayServer::lose(int method) {
+    std::lock_guard guard(impl_->lock);
+    impl_->lost.push_back(method);
+}
 
 std::vector<std::string> BattleRelayServer::sent() const {
     std::lock_guard guard(impl_->lock);

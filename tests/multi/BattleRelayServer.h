@@ -21,6 +21,10 @@ public:
     // From now on every release of a step comes after texts that must change nothing: no JSON, no object,
     // no status, a method of the wrong kind or beyond range, an error reply, a put on no square.
     void sendJunkBeforeEachStep();
+    // The server dies: every connection ends at once, with no close frame and no word to anybody.
+    void kill();
+    // From now on messages of `method` are lost on their way, as when the server dies before passing them on.
+    void lose(int method);
     // Every text that went out, as "to:text" lines in order.
     std::vector<std::string> sent() const;
 

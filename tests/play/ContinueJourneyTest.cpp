@@ -32,6 +32,7 @@
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
+#include "support/PlayerRegistration.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
         battle = Battle::create();
         driver.scene()->addChild(battle);
         battle->addCCNotification(battle.get(), LOSE_ID, &Battle::heard);
-        registerPlayer();
+        ASSERT_TRUE(testing_support::registerPlayer(driver));
         battle->ask("quest/stage/start", {{"m_stage_main_id", std::to_string(QUEST_STAGE)},
                                           {"current_deck_id", "1"},
                                           {"assistor_t_player_main_id", "0"},
@@ -91,21 +92,6 @@ protected:
         JewelShopLink::Destroy();
         lib::orm::GameDataManager::resetInstance();
         reversi::scene::common::KeypadStackSingleton::Destroy();
-    }
-    // A new player with a session, as the start-up makes one.
-    void registerPlayer() {
-        using reversi::scene::system::layer::NetworkPrepare;
-        auto* first = NetworkPrepare::create();
-        driver.scene()->addChild(first);
-        first->Initialize();
-        ASSERT_TRUE(settle([] {
-            return !engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID).empty();
-        }));
-        auto* second = NetworkPrepare::create();
-        driver.scene()->addChild(second);
-        second->GameStart();
-        ASSERT_TRUE(settle([] { return lib::orm::GameDataManager::GetInstance()->GetTPlayerSession() != nullptr; }));
-        driver.step(2);
     }
     bool settle(const std::function<bool()>& done) { return driver.settle(done); }
     // The player's jewels in the server's store.
