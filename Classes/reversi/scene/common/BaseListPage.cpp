@@ -149,6 +149,11 @@ void BaseListPage::scrollViewDidScroll(engine::ext::ScrollView* view) {
     ListScrollObserverSingleton::GetInstance()->SetScrollPosition(getAction(), view->getContentOffset());
 }
 
+void BaseListPage::addExcludedArea(const engine::Rect& area) {
+    excludedAreas_.push_back(area);
+    if (tableView_) tableView_->addCoveredArea(area);
+}
+
 bool BaseListPage::isInTouchArea(const Vec2& point) const {
     if (!touchArea_.contains(point)) return false;
     return std::none_of(excludedAreas_.begin(), excludedAreas_.end(),

@@ -1,9 +1,11 @@
 #include "reversi/scene/frame/contents/unit/List.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/layout/widgets/LayoutReader.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -63,7 +65,6 @@ List* List::create() { return engine::makeAutoreleased<List>(); }
 
 bool List::init() {
     if (!BaseUnit::init()) return false;
-    setBasePage(this);
     sortType_ = UnitSingleton::GetInstance()->GetSortType();
     return true;
 }
@@ -142,6 +143,7 @@ void List::onEnter() {
         addCCNotification(this, ID_SALE_DIALOG, &List::onSaleEvent);
     }
     addCCNotification(this, ID_DETAIL_CLOSED, &List::onDetailClosed);
+    labelClock = static_cast<float>(std::fmod(engine::Director::instance().getTime(), parts::UnitPiece::BLINK_CYCLE));
     scheduleUpdate();
 }
 
@@ -227,7 +229,13 @@ void List::buildTable() {
     // Under the layout, so that the title row and the count stay above the scrolling grid.
     tableBase_ = engine::Node::create();
     addChild(tableBase_.get(), Z_TABLE);
+    // The one base of the grid and its scroll bar; the bar ends above a bottom panel.
     setBasePage(tableBase_.get());
+    if (hasBottomPanel(mode()))
+        if (engine::Scale9Sprite* line = getScrollBar() ? getScrollBar()->getBar() : nullptr) {
+            line->setContentSize({designScreenSize().height - PANEL_BAR_MARGIN, line->getContentSize().height});
+            getScrollBar()->setPercent(getScrollBar()->getPercent());
+        }
     setCellMargin(ICON_OFFSET);
     setCustomTableView(0, COLUMNS, rowCount(), {CELL_SIZE, CELL_SIZE}, box.origin, box.size, true);
     if (touchRect) {
@@ -301,7 +309,7 @@ engine::Node* List::cellNodeAtIndex(int32_t column, int32_t row) {
     if (unit->isFavorite()) piece->attachFavoriteIcon();
     piece->visibleGetNewLabel(reversi::unit::NewUnitSingleton::GetInstance()->HasNewUnit(id));
     applyFilter(piece, *unit);
-    piece->syncLabelAction(labelClock_);
+    piece->syncLabelAction(labelClock);
     return piece;
 }
 

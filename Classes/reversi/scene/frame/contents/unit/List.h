@@ -68,6 +68,8 @@ public:
     static inline const engine::Color3B PRICE_COLOR{240, 248, 250};
     static inline const engine::Color3B PRICE_OVER_COLOR{255, 0, 0};
     static constexpr int Z_TABLE = -1;
+    // With a bottom panel the scroll bar is this much shorter than the screen.
+    static constexpr float PANEL_BAR_MARGIN = 470;
     // The races of fusion materials: never a base.
     static constexpr unsigned MATERIAL_RACE_FIRST = 1000;
     static constexpr unsigned MATERIAL_RACE_LAST = 1002;
@@ -127,8 +129,8 @@ public:
     parts::SortUnit* getSortPanel() const { return sortPanel_.get(); }
     engine::ui::Widget* getLayout() const { return root_.get(); }
     int32_t mode() const { return data_.action; }
-    float getLabelClock() const { return labelClock_; }
-    void update(float dt) override { labelClock_ += dt; }
+    float getLabelClock() const { return labelClock; }
+    void update(float dt) override { labelClock += dt; }
 
     const char* typeName() const override { return "List"; }
 
@@ -212,7 +214,8 @@ private:
     int32_t pendingFooterItem_ = -1;
     engine::RefPtr<engine::Ref> pendingFooterSender_;
     bool footerConfirmed_ = false;
-    float labelClock_ = 0;
+    // The blink's clock: it runs with the game's, so that a list reopened blinks on in the same phase.
+    float labelClock = 0;
     float layoutHeight_ = 0;
 };
 
