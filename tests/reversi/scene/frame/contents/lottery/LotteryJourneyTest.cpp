@@ -571,7 +571,7 @@ TEST_F(LotteryShortPurseTest, AShortPurseOffersTheJewelShop) {
 }
 
 // A draw the server could not carry out ends, after its error, in the way back to the title, which
-// resynchronises the player; nothing was charged on the way.
+// resynchronises the player; nothing was charged on the way, and the tutorial's draw is still to be made.
 TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     const std::int64_t jewels = playerColumn("free_jewel");
     const std::int64_t units = unitCount();
@@ -587,6 +587,9 @@ TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     EXPECT_TRUE(driver->waitForText(BaseFrame::LOAD_ERROR_TEXT));
     EXPECT_EQ(playerColumn("free_jewel"), jewels);
     EXPECT_EQ(unitCount(), units);
+    // The draw was not made: its guide comes again, and the server has not recorded the page either.
+    EXPECT_TRUE(TutorialExperience::IsFirstExperience(Top::TUTORIAL_LOTTERY));
+    EXPECT_EQ(playerColumn("tutorial_disped") & Top::TUTORIAL_LOTTERY, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest,
