@@ -65,4 +65,15 @@ void Control::noteCarriedOut() {
     ++carriedOut_;
 }
 
+void Control::noteCarriedOut(const std::string& category, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    ++carriedOut_;
+    seen_.push_back({category, body});
+}
+
+std::vector<Control::CarriedOutCall> Control::callsSeen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+}
+
 } // namespace server

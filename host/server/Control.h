@@ -3,6 +3,7 @@
 // answer, switch maintenance, raise the versions the service announces. Safe from any thread.
 #include <chrono>
 #include <cstdint>
+#include <vector>
 #include <mutex>
 #include <string>
 
@@ -50,12 +51,20 @@ public:
     // Calls carried out (resends and refusals excluded), for tests that must see a call run only once.
     int callsCarriedOut() const;
     void noteCarriedOut();
+    // The calls carried out, in order, each as its category and form body, for tests that follow a journey.
+    struct CarriedOutCall {
+        std::string category;
+        std::string body;
+    };
+    std::vector<CarriedOutCall> callsSeen() const;
+    void noteCarriedOut(const std::string& category, const std::string& body);
 
 private:
     mutable std::mutex mutex_;
     ServiceState service_;
     AnswerFault nextFault_;
     int carriedOut_ = 0;
+    std::vector<CarriedOutCall> seen_;
 };
 
 } // namespace server

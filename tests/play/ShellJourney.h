@@ -3,14 +3,18 @@
 // layer of the running scene, the screenshots they look at, and the asset misses they must not have.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <SQLiteCpp/Database.h>
+
 #include "device/Desktop.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
@@ -18,6 +22,8 @@
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/CustomTransitionFade.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/system/Splash.h"
+#include "reversi/scene/title/Title.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
@@ -91,9 +97,18 @@ protected:
     // player's id.
     std::int64_t registerToTheTitle(float height) {
         if (!start({testing_support::GameDriver::DESIGN_WIDTH, height}).started()) return 0;
-        if (!driver_->waitForScene("TermsOfService", BOOT_BUDGET) || !driver_->waitForNode("button_agree")) return 0;
+        // The registration's requests take real time, however busy the machine.
+        const auto sceneIs = [this](const char* name) {
+            return [this, name] {
+                const engine::Scene* running = driver_->scene();
+                return running && !running->isTransition() && running->getName() == name;
+            };
+        };
+        if (!driver_->settle(sceneIs("TermsOfService"), std::chrono::seconds(60)) ||
+            !driver_->waitForNode("button_agree"))
+            return 0;
         driver_->advance(DIALOG_OPENING_SECONDS);
-        if (!driver_->tap("button_agree") || !driver_->waitForScene("Title")) return 0;
+        if (!driver_->tap("button_agree") || !driver_->settle(sceneIs("Title"), std::chrono::seconds(60))) return 0;
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? main->getTPlayerMainId() : 0;
     }
@@ -110,5 +125,27 @@ private:
     testing_support::TempFolder deviceFolder_;
     std::unique_ptr<testing_support::GameDriver> driver_;
 };
+
+// The local server's store of this run, for what a journey sets up on the server's side.
+inline std::unique_ptr<SQLite::Database> serverDatabase(testing_support::GameDriver& driver) {
+    auto db =
+        std::make_unique<SQLite::Database>(driver.dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READWRITE);
+    db->setBusyTimeout(5000);
+    return db;
+}
+
+// The next start of the same install, as a new process makes it: the boot chain again, up to the title's
+// loop, where a tap goes on. Real time passes between the frames, for the boot's requests.
+inline ::testing::AssertionResult relaunchToTheTitleLoop(testing_support::GameDriver& driver) {
+    using reversi::scene::title::Title;
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    const bool looping = driver.settle(
+        [&] {
+            const Title* title = layerAs<Title>(driver);
+            return title && title->getPhase() == Title::E_Phase::Loop;
+        },
+        std::chrono::seconds(120));
+    return looping ? ::testing::AssertionSuccess() : driver.failure("the title's loop never came after a new start");
+}
 
 } // namespace shell_journey

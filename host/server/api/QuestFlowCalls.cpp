@@ -7,6 +7,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/MissionRows.h"
+#include "server/api/QuestTopTables.h"
 #include "server/api/Router.h"
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
@@ -133,9 +134,7 @@ void addBadgesAndBanners(CallContext& call, std::int64_t missionsToReceive) {
 // "service/login": no parameters. The day's first call grants the login bonus; every call refreshes what
 // the quest top shows: the bonus, the missions, the badges (no mail or news are kept here) and the banners.
 void serviceLogin(CallContext& call) {
-    const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
-    addLoginBonus(call, state);
-    addBadgesAndBanners(call, addPlayerMissions(call));
+    addQuestTopTables(call);
     addPlayerMain(call.answer, call.caller());
 }
 
@@ -148,6 +147,12 @@ void announceCommit(CallContext& call) {
 }
 
 } // namespace
+
+void addQuestTopTables(CallContext& call) {
+    const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
+    addLoginBonus(call, state);
+    addBadgesAndBanners(call, addPlayerMissions(call));
+}
 
 void registerQuestFlowCalls(Router& router) {
     router.add("quest/area/list", {E_CallKind::Session, true, areaList});

@@ -77,7 +77,7 @@ void Deck::onEnter() {
     wireButton(root_.get(), "button_change_disposal", this, &Deck::onChangeDisposal);
     addCCNotification(this, NOTIFY_SLOT_CHANGED, &Deck::onSlotChanged);
     setTouchEnabled(true);
-    setKeypadEnabled(true);
+    runTutorials();
     fadeIn();
 }
 

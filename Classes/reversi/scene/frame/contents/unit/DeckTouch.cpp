@@ -33,7 +33,7 @@ util::CCNotificationManager* unitNotification(int32_t id, int32_t fromAction, in
 } // namespace
 
 void Deck::keyBackClicked() {
-    if (isTopOfKeypadStack()) onBack();
+    if (isTopOfKeypadStack() && !guiding_) onBack();
 }
 
 void Deck::onBack() {

@@ -17,6 +17,7 @@
 #include "reversi/composition/Composition.h"
 #include "reversi/evolution/data/EvolutionMainSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
@@ -35,6 +36,7 @@ namespace reversi::scene::frame::contents::unit {
 
 namespace {
 using player::data::deck::DeckSingleton;
+using player::data::tutorial::TutorialExperience;
 using player::data::unit::UnitSingleton;
 using player::data::unit::UserUnit;
 
@@ -134,7 +136,11 @@ void List::onEnter() {
     addChild(sortPanel_.get(), 1);
     sortPanel_->setSortType(sortType_);
     fadeIn();
-    setKeypadEnabled(true);
+    // The deck-edit tutorial keeps the back key off until the deck has been confirmed.
+    if (mode() == Action::UNIT_DECK_BULK_SELECT && TutorialExperience::IsFirstExperience(DECK_TUTORIAL))
+        startDeckTutorial();
+    else
+        setKeypadEnabled(true);
     writeCounts();
     if (mode() == Action::UNIT_DECK_BULK_SELECT) writeDeckCost();
     if (mode() == Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT) writeCompositeSums();

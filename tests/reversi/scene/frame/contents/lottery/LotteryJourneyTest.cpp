@@ -578,7 +578,7 @@ TEST_F(LotteryShortPurseTest, AShortPurseOffersTheJewelShop) {
 }
 
 // A draw the server could not carry out ends, after its error, in the way back to the title, which
-// resynchronises the player; nothing was charged on the way.
+// resynchronises the player; nothing was charged on the way, and the tutorial's draw is still to be made.
 TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     const std::int64_t jewels = playerColumn("free_jewel");
     const std::int64_t units = unitCount();
@@ -594,6 +594,9 @@ TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     EXPECT_TRUE(driver->waitForText(BaseFrame::LOAD_ERROR_TEXT));
     EXPECT_EQ(playerColumn("free_jewel"), jewels);
     EXPECT_EQ(unitCount(), units);
+    // The draw was not made: its guide comes again, and the server has not recorded the page either.
+    EXPECT_TRUE(TutorialExperience::IsFirstExperience(Top::TUTORIAL_LOTTERY));
+    EXPECT_EQ(playerColumn("tutorial_disped") & Top::TUTORIAL_LOTTERY, 0);
 }
 
 // The pages of a draw on a taller screen, for a person to look at: the top, the eleven draw's board and
