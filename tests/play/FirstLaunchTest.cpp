@@ -16,6 +16,7 @@
 #include "reversi/UserDefault.h"
 #include "reversi/battle/save/AbstractManage.h"
 #include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/save/FileFault.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
 #include "lib/orm/VPlayerMain.h"
@@ -275,6 +276,30 @@ TEST_F(FirstLaunchTest, WithBothSetsSavedTheBattleIsOfferedAndDecliningDiscardsB
     ASSERT_TRUE(driver().waitForScene("Opening"));
     EXPECT_FALSE(interruptedBattleSaved());
     EXPECT_FALSE(unsentResultSaved());
+}
+
+// The next turn's save failed at its second file: the first is new, the rest and the list are the old turn's.
+TEST_F(FirstLaunchTest, ASetCutShortByAFailedSaveIsNotOfferedAndTheTitleGoesOn) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("resume-cut");
+    waitForLoop();
+    saveInterruptedBattle();
+    reversi::battle::save::AbstractManage* set =
+        reversi::battle::save::ControllerSingleton::GetInstance()->GetCurrent();
+    constexpr int SECOND_FILE_OPENS = 4;
+    reversi::battle::save::savefile::fault::arm(SECOND_FILE_OPENS,
+                                                reversi::battle::save::savefile::fault::E_Fault::Fail);
+    bool saved = true;
+    for (const auto& [slot, file] : set->GetGeneralInformation().fileList)
+        saved = set->Save(slot, std::string("\x91", 1)) && saved;
+    saved = set->SaveGeneralInformation() && saved;
+    reversi::battle::save::savefile::fault::disarm();
+    ASSERT_FALSE(saved);
+    EXPECT_FALSE(interruptedBattleSaved());
+
+    // An offer would hold the title until answered: one touch goes on to the opening comic.
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
 }
 
 TEST_F(FirstLaunchTest, ATallerScreenShowsEveryFirstScreen) {
