@@ -79,7 +79,8 @@ void areaList(CallContext& call) {
     call.answer.touch("v_area_main");
     call.answer.touch("v_area_bonus");
     std::uint32_t rowId = 0;
-    for (const store::PlayerArea& row : store::openPlayerAreas(call.database, playerId, areas, call.now)) {
+    for (const store::PlayerArea& row :
+         store::openPlayerAreas(call.database, playerId, areas, call.now, &call.content)) {
         call.answer.addRow("t_player_area",
                            {u32(++rowId), playerId, u32(row.mAreaMainId), u32(row.firstStageId), u32(row.openedStageId),
                             static_cast<std::int64_t>(row.triedMask), static_cast<std::int64_t>(row.clearedMask),

@@ -142,6 +142,30 @@ TEST_F(QuestFlowCalls, StagesAndAreasOpenInTurn) {
     EXPECT_EQ(open[1].openedStageId, 201u);
 }
 
+TEST_F(QuestFlowCalls, ATimeLimitedAreaThatNoAreaOpensIsOpenFromTheStart) {
+    // Area 3 is a festival open to all, area 4 one that follows area 1 (m_area_main: id, area_type, three
+    // columns, pre_cleared_m_area_main_id).
+    constexpr std::int64_t TIME_LIMITED = 2;
+    for (std::uint32_t stage : {301u, 302u}) server::store::putQuestStage(*database, {stage, 3, 1, ""});
+    server::store::putQuestStage(*database, {401, 4, 1, ""});
+    server_test::writeMasterRecord(harness.contentDir, "m_area_main", 3, {3, TIME_LIMITED, 0, 0, 0, 0, 0});
+    server_test::writeMasterRecord(harness.contentDir, "m_area_main", 4, {4, TIME_LIMITED, 0, 0, 0, 0, 1});
+    const Identity who = harness.newPlayer();
+    const auto listed = harness.call(who, "quest/area/list");
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->rows.at("t_player_area").size(), 2u);
+    EXPECT_EQ(listed->number("t_player_area", AREA_ID, 0), 1);
+    EXPECT_EQ(listed->number("t_player_area", AREA_ID, 1), 3);
+    EXPECT_EQ(listed->number("t_player_area", OPENED_STAGE, 1), 301);
+
+    const auto started = harness.call(who, "quest/stage/start", start(301, 0));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->errorCode(), 0) << "the festival's first stage";
+    const auto refused = harness.call(who, "quest/stage/start", start(401, 0));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->errorCode(), 9007) << "an area another opens waits for it";
+}
+
 } // namespace
 
 namespace {
