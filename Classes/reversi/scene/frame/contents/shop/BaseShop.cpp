@@ -23,11 +23,6 @@ int64_t constantValue(constant::E_ConstId id) {
 
 constexpr int CENTRED = 1;
 
-int64_t jewelsNow() {
-    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
-    return player ? player->getJewel() : 0;
-}
-
 } // namespace
 
 BaseShop::NotificationShop* BaseShop::NotificationShop::create() {
@@ -71,6 +66,11 @@ bool BaseShop::checkMonthlyPurchaseLimit(int32_t section, const lib::orm::VInapp
 
 void BaseShop::purchaseProduct(const lib::orm::VInappProduct& product) {
     platform::PurchaseManager::GetInstance()->commit(product.getProductId());
+}
+
+int64_t BaseShop::jewelsNow() {
+    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
+    return player ? player->getJewel() : 0;
 }
 
 common::dialog::DialogOK* BaseShop::createPurchaseCompleteMessageDialog(engine::Node* parent,

@@ -81,6 +81,8 @@ public:
     bool checkMonthlyPurchaseLimit(int32_t section, const lib::orm::VInappProduct* product, int64_t price) const;
     // Starts the store purchase of the product.
     static void purchaseProduct(const lib::orm::VInappProduct& product);
+    // The jewels the player holds by the last answer; 0 without a player record.
+    static int64_t jewelsNow();
     // The completion dialog, added to `parent`: for `product`, the jewels held before it and now; without a
     // product, the grant of an earlier purchase whose grant had failed. Its OK runs `onOk`.
     static common::dialog::DialogOK* createPurchaseCompleteMessageDialog(engine::Node* parent,

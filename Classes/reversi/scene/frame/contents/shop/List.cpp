@@ -34,11 +34,6 @@ using platform::PurchaseManager;
 constexpr int CENTRED = 1;
 constexpr engine::Size OFFSET_ITEM{210, 100};
 
-int64_t jewelsNow() {
-    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
-    return player ? player->getJewel() : 0;
-}
-
 } // namespace
 
 List* List::create() { return engine::makeAutoreleased<List>(); }
