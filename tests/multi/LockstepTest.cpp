@@ -32,6 +32,7 @@ constexpr auto PEER_LIMIT = std::chrono::seconds(240);
 
 struct PeerRun {
     std::vector<std::string> digests; // "dN ..." lines, in order
+    std::vector<std::string> steps;   // "sN ...": the ends of skills and beat modes
     std::vector<std::string> events;  // every other line
     int exitCode = -1;
 
@@ -113,10 +114,13 @@ public:
         reaped_ = true;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(out_);
-        for (std::string line; std::getline(in, line);)
-            (line.size() > 1 && line[0] == 'd' && std::isdigit(static_cast<unsigned char>(line[1])) ? run.digests
-                                                                                                    : run.events)
+        for (std::string line; std::getline(in, line);) {
+            const bool numbered = line.size() > 1 && std::isdigit(static_cast<unsigned char>(line[1]));
+            (numbered && line[0] == 'd'   ? run.digests
+             : numbered && line[0] == 's' ? run.steps
+                                          : run.events)
                 .push_back(line);
+        }
         return run;
     }
 
@@ -158,6 +162,7 @@ public:
     static std::string Dump(const PeerRun& run) {
         std::string text;
         for (const auto& line : run.digests) text += line + "\n";
+        for (const auto& line : run.steps) text += line + "\n";
         for (const auto& line : run.events) text += line + "\n";
         return text;
     }
@@ -194,6 +199,8 @@ TEST_F(Lockstep, CancelledPlacedAndDirectSkillsPlayAlikeOnBothDevices) {
     EXPECT_EQ(firstDifference(hostRun, guestRun), std::nullopt) << Dump(hostRun) << Dump(guestRun);
     for (const char* event : {"cancelled", "pressed", "placed"}) EXPECT_TRUE(hostRun.saw(event)) << event;
     EXPECT_TRUE(guestRun.saw("direct")) << Dump(guestRun);
+    EXPECT_FALSE(hostRun.steps.empty()) << Dump(hostRun);
+    EXPECT_EQ(hostRun.steps, guestRun.steps) << "alike where the skills ended" << Dump(hostRun) << Dump(guestRun);
     EXPECT_EQ(hostRun.count("skill"), 2u) << "the placed and the direct skill, not the cancelled one" << Dump(hostRun);
     EXPECT_EQ(guestRun.count("skill"), 2u) << Dump(guestRun);
     EXPECT_EQ(Sent(4001), 2u) << "both reservations went to the other; the cancel sent nothing";
@@ -225,6 +232,8 @@ TEST_F(Lockstep, ABeatModeOpenedByThePlayerOfTheTurnJoinsBothPlayersChainsAlikeA
     EXPECT_NE(line(hostRun, "own chains"), line(guestRun, "own chains")) << Dump(hostRun) << Dump(guestRun);
     EXPECT_FALSE(line(hostRun, "joined").empty()) << Dump(hostRun);
     EXPECT_EQ(line(hostRun, "joined"), line(guestRun, "joined")) << "the same chains and draws after the reseeding";
+    EXPECT_FALSE(hostRun.steps.empty()) << Dump(hostRun);
+    EXPECT_EQ(hostRun.steps, guestRun.steps) << "alike where the beat mode ended" << Dump(hostRun) << Dump(guestRun);
     EXPECT_EQ(Sent(8000), 1u) << "the opener's rise goes to the other only";
     EXPECT_EQ(Sent(8002), 2u) << "the joined chains go to both";
     EXPECT_EQ(Sent(3002), 0u) << "the opener played its turn after the beat mode";
