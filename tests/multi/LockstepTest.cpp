@@ -353,6 +353,25 @@ TEST_F(Lockstep, MalformedTextsErrorRepliesAndEarlyPutsChangeNothing) {
     EXPECT_FALSE(host.saw("dialog") || guest.saw("dialog")) << Dump(host) << Dump(guest);
 }
 
+// The host's puts reach the guest before the end of the step that starts their turn: the guest keeps each
+// until its turn has started and plays it then, as the host did.
+TEST(LockstepEarly, APutArrivingBeforeItsTurnHasStartedWaitsForIt) {
+    testing_support::TempFolder folder;
+    // A time limit longer than the held steps, so that no turn times out.
+    multi_test::BattleRelayServer server{{HOST, GUEST}, 15.0};
+    server.hurryPutsTo(GUEST);
+    Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt",
+               {{"MQ_PEER_TURNS", "6"}});
+    Peer second(GUEST, false, server.port(), 23, std::filesystem::path(folder.path()) / "guest.txt",
+                {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}});
+    const PeerRun host = first.finish();
+    const PeerRun guest = second.finish();
+    ASSERT_EQ(host.digests.size(), 6u) << Lockstep::Dump(host);
+    ASSERT_EQ(guest.digests.size(), 6u) << Lockstep::Dump(guest);
+    EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Lockstep::Dump(host) << Lockstep::Dump(guest);
+    EXPECT_GE(server.overtakenSteps(), 2u) << "the host's puts came early";
+}
+
 // A guest that has won waits for its host's win, which the server never passes on: it dies meanwhile. The
 // guest keeps its win.
 TEST_F(Lockstep, AServerDyingWhileTheGuestWaitsForTheHostsWinStillYieldsTheWin) {
