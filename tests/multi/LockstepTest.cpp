@@ -138,16 +138,25 @@ std::optional<std::size_t> firstDifference(const PeerRun& a, const PeerRun& b) {
     return std::nullopt;
 }
 
+// The host at 60 frames a second and the guest at `guestRate` on `server`, each with its own data folder below
+// `folder` and its options, both run to their end.
+std::pair<PeerRun, PeerRun> PlayPair(const multi_test::BattleRelayServer& server,
+                                     const testing_support::TempFolder& folder,
+                                     const std::map<std::string, std::string>& host,
+                                     const std::map<std::string, std::string>& guest, int guestRate = 23) {
+    Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt", host);
+    Peer second(GUEST, false, server.port(), guestRate, std::filesystem::path(folder.path()) / "guest.txt", guest);
+    PeerRun hostRun = first.finish();
+    PeerRun guestRun = second.finish();
+    return {hostRun, guestRun};
+}
+
 class Lockstep : public ::testing::Test {
 protected:
     // Host at 60 frames a second, guest at 23, each with its own data folder and options.
     std::pair<PeerRun, PeerRun> Play(const std::map<std::string, std::string>& host,
-                                     const std::map<std::string, std::string>& guest) {
-        Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt", host);
-        Peer second(GUEST, false, server.port(), 23, std::filesystem::path(folder.path()) / "guest.txt", guest);
-        PeerRun hostRun = first.finish();
-        PeerRun guestRun = second.finish();
-        return {hostRun, guestRun};
+                                     const std::map<std::string, std::string>& guest, int guestRate = 23) {
+        return PlayPair(server, folder, host, guest, guestRate);
     }
     // How many texts of `method` the server sent.
     std::size_t Sent(int method) const {
@@ -338,15 +347,10 @@ namespace {
 
 // Before every step's release the server sends texts that must change nothing: no JSON, no object, no status,
 // a method of the wrong kind or beyond range, an error reply, a put on no square, a step that is not this one.
-// The slow guest also hears the host's puts while it still plays the turn change: they wait for its turn start.
-TEST_F(Lockstep, MalformedTextsErrorRepliesAndEarlyPutsChangeNothing) {
+// The guest plays at 12 frames a second.
+TEST_F(Lockstep, MalformedTextsAndErrorRepliesChangeNothing) {
     server.sendJunkBeforeEachStep();
-    Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt",
-               {{"MQ_PEER_TURNS", "6"}});
-    Peer second(GUEST, false, server.port(), 12, std::filesystem::path(folder.path()) / "guest.txt",
-                {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}});
-    const PeerRun host = first.finish();
-    const PeerRun guest = second.finish();
+    const auto [host, guest] = Play({{"MQ_PEER_TURNS", "6"}}, {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}}, 12);
     ASSERT_EQ(host.digests.size(), 6u) << Dump(host);
     ASSERT_EQ(guest.digests.size(), 6u) << Dump(guest);
     EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Dump(host) << Dump(guest);
@@ -360,12 +364,8 @@ TEST(LockstepEarly, APutArrivingBeforeItsTurnHasStartedWaitsForIt) {
     // A time limit longer than the held steps, so that no turn times out.
     multi_test::BattleRelayServer server{{HOST, GUEST}, 15.0};
     server.hurryPutsTo(GUEST);
-    Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt",
-               {{"MQ_PEER_TURNS", "6"}});
-    Peer second(GUEST, false, server.port(), 23, std::filesystem::path(folder.path()) / "guest.txt",
-                {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}});
-    const PeerRun host = first.finish();
-    const PeerRun guest = second.finish();
+    const auto [host, guest] =
+        PlayPair(server, folder, {{"MQ_PEER_TURNS", "6"}}, {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}});
     ASSERT_EQ(host.digests.size(), 6u) << Lockstep::Dump(host);
     ASSERT_EQ(guest.digests.size(), 6u) << Lockstep::Dump(guest);
     EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Lockstep::Dump(host) << Lockstep::Dump(guest);
