@@ -231,6 +231,7 @@ TEST_F(LockstepPeer, DISABLED_PlaysItsSideOfTheBattle) {
     Start(MultiStart(host, room));
     // Every turn change, where everybody has finished the same turn.
     long digests = 0;
+    long steps = 0;
     bool leave = false;
     bool chosen = false;
     float thought = 0;
@@ -252,6 +253,9 @@ TEST_F(LockstepPeer, DISABLED_PlaysItsSideOfTheBattle) {
                 " turn=" + std::to_string(mode()->GetTurn());
             if (skillsSeen.insert(skill).second) Write(skill);
         }
+        // The steps after a skill and after a beat mode end together too: what the battle looks like there.
+        if (task == Task::SkillFinishing || task == Task::BeatFinishing)
+            Write("s" + std::to_string(++steps) + " task=" + std::to_string(static_cast<int>(task)) + " " + Digest());
         if (task != Task::TurnChanging) return;
         // A script not finished by now (a time-out played the turn) ends with it.
         script = nullptr;

@@ -32,6 +32,7 @@ constexpr auto PEER_LIMIT = std::chrono::seconds(240);
 
 struct PeerRun {
     std::vector<std::string> digests; // "dN ..." lines, in order
+    std::vector<std::string> steps;   // "sN ...": the ends of skills and beat modes
     std::vector<std::string> events;  // every other line
     int exitCode = -1;
 
@@ -113,10 +114,13 @@ public:
         reaped_ = true;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(out_);
-        for (std::string line; std::getline(in, line);)
-            (line.size() > 1 && line[0] == 'd' && std::isdigit(static_cast<unsigned char>(line[1])) ? run.digests
-                                                                                                    : run.events)
+        for (std::string line; std::getline(in, line);) {
+            const bool numbered = line.size() > 1 && std::isdigit(static_cast<unsigned char>(line[1]));
+            (numbered && line[0] == 'd'   ? run.digests
+             : numbered && line[0] == 's' ? run.steps
+                                          : run.events)
                 .push_back(line);
+        }
         return run;
     }
 
@@ -134,16 +138,25 @@ std::optional<std::size_t> firstDifference(const PeerRun& a, const PeerRun& b) {
     return std::nullopt;
 }
 
+// The host at 60 frames a second and the guest at `guestRate` on `server`, each with its own data folder below
+// `folder` and its options, both run to their end.
+std::pair<PeerRun, PeerRun> PlayPair(const multi_test::BattleRelayServer& server,
+                                     const testing_support::TempFolder& folder,
+                                     const std::map<std::string, std::string>& host,
+                                     const std::map<std::string, std::string>& guest, int guestRate = 23) {
+    Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt", host);
+    Peer second(GUEST, false, server.port(), guestRate, std::filesystem::path(folder.path()) / "guest.txt", guest);
+    PeerRun hostRun = first.finish();
+    PeerRun guestRun = second.finish();
+    return {hostRun, guestRun};
+}
+
 class Lockstep : public ::testing::Test {
 protected:
     // Host at 60 frames a second, guest at 23, each with its own data folder and options.
     std::pair<PeerRun, PeerRun> Play(const std::map<std::string, std::string>& host,
-                                     const std::map<std::string, std::string>& guest) {
-        Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt", host);
-        Peer second(GUEST, false, server.port(), 23, std::filesystem::path(folder.path()) / "guest.txt", guest);
-        PeerRun hostRun = first.finish();
-        PeerRun guestRun = second.finish();
-        return {hostRun, guestRun};
+                                     const std::map<std::string, std::string>& guest, int guestRate = 23) {
+        return PlayPair(server, folder, host, guest, guestRate);
     }
     // How many texts of `method` the server sent.
     std::size_t Sent(int method) const {
@@ -158,6 +171,7 @@ public:
     static std::string Dump(const PeerRun& run) {
         std::string text;
         for (const auto& line : run.digests) text += line + "\n";
+        for (const auto& line : run.steps) text += line + "\n";
         for (const auto& line : run.events) text += line + "\n";
         return text;
     }
@@ -194,6 +208,8 @@ TEST_F(Lockstep, CancelledPlacedAndDirectSkillsPlayAlikeOnBothDevices) {
     EXPECT_EQ(firstDifference(hostRun, guestRun), std::nullopt) << Dump(hostRun) << Dump(guestRun);
     for (const char* event : {"cancelled", "pressed", "placed"}) EXPECT_TRUE(hostRun.saw(event)) << event;
     EXPECT_TRUE(guestRun.saw("direct")) << Dump(guestRun);
+    EXPECT_FALSE(hostRun.steps.empty()) << Dump(hostRun);
+    EXPECT_EQ(hostRun.steps, guestRun.steps) << "alike where the skills ended" << Dump(hostRun) << Dump(guestRun);
     EXPECT_EQ(hostRun.count("skill"), 2u) << "the placed and the direct skill, not the cancelled one" << Dump(hostRun);
     EXPECT_EQ(guestRun.count("skill"), 2u) << Dump(guestRun);
     EXPECT_EQ(Sent(4001), 2u) << "both reservations went to the other; the cancel sent nothing";
@@ -225,6 +241,8 @@ TEST_F(Lockstep, ABeatModeOpenedByThePlayerOfTheTurnJoinsBothPlayersChainsAlikeA
     EXPECT_NE(line(hostRun, "own chains"), line(guestRun, "own chains")) << Dump(hostRun) << Dump(guestRun);
     EXPECT_FALSE(line(hostRun, "joined").empty()) << Dump(hostRun);
     EXPECT_EQ(line(hostRun, "joined"), line(guestRun, "joined")) << "the same chains and draws after the reseeding";
+    EXPECT_FALSE(hostRun.steps.empty()) << Dump(hostRun);
+    EXPECT_EQ(hostRun.steps, guestRun.steps) << "alike where the beat mode ended" << Dump(hostRun) << Dump(guestRun);
     EXPECT_EQ(Sent(8000), 1u) << "the opener's rise goes to the other only";
     EXPECT_EQ(Sent(8002), 2u) << "the joined chains go to both";
     EXPECT_EQ(Sent(3002), 0u) << "the opener played its turn after the beat mode";
@@ -329,19 +347,29 @@ namespace {
 
 // Before every step's release the server sends texts that must change nothing: no JSON, no object, no status,
 // a method of the wrong kind or beyond range, an error reply, a put on no square, a step that is not this one.
-// The slow guest also hears the host's puts while it still plays the turn change: they wait for its turn start.
-TEST_F(Lockstep, MalformedTextsErrorRepliesAndEarlyPutsChangeNothing) {
+// The guest plays at 12 frames a second.
+TEST_F(Lockstep, MalformedTextsAndErrorRepliesChangeNothing) {
     server.sendJunkBeforeEachStep();
-    Peer first(HOST, true, server.port(), 60, std::filesystem::path(folder.path()) / "host.txt",
-               {{"MQ_PEER_TURNS", "6"}});
-    Peer second(GUEST, false, server.port(), 12, std::filesystem::path(folder.path()) / "guest.txt",
-                {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}});
-    const PeerRun host = first.finish();
-    const PeerRun guest = second.finish();
+    const auto [host, guest] = Play({{"MQ_PEER_TURNS", "6"}}, {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}}, 12);
     ASSERT_EQ(host.digests.size(), 6u) << Dump(host);
     ASSERT_EQ(guest.digests.size(), 6u) << Dump(guest);
     EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Dump(host) << Dump(guest);
     EXPECT_FALSE(host.saw("dialog") || guest.saw("dialog")) << Dump(host) << Dump(guest);
+}
+
+// The host's puts reach the guest before the end of the step that starts their turn: the guest keeps each
+// until its turn has started and plays it then, as the host did.
+TEST(LockstepEarly, APutArrivingBeforeItsTurnHasStartedWaitsForIt) {
+    testing_support::TempFolder folder;
+    // A time limit longer than the held steps, so that no turn times out.
+    multi_test::BattleRelayServer server{{HOST, GUEST}, 15.0};
+    server.hurryPutsTo(GUEST);
+    const auto [host, guest] =
+        PlayPair(server, folder, {{"MQ_PEER_TURNS", "6"}}, {{"MQ_PEER_TURNS", "6"}, {"MQ_PEER_FORECAST", "0"}});
+    ASSERT_EQ(host.digests.size(), 6u) << Lockstep::Dump(host);
+    ASSERT_EQ(guest.digests.size(), 6u) << Lockstep::Dump(guest);
+    EXPECT_EQ(firstDifference(host, guest), std::nullopt) << Lockstep::Dump(host) << Lockstep::Dump(guest);
+    EXPECT_GE(server.overtakenSteps(), 2u) << "the host's puts came early";
 }
 
 // A guest that has won waits for its host's win, which the server never passes on: it dies meanwhile. The

@@ -93,7 +93,9 @@ private:
         case E_Act::PressPlaceThenPut: {
             if (!turnActive() || !unit_->HasSkillTriggerReservation()) return {};
             // On the first legal move, so that the guide is shown for a square the put will not take.
-            const auto index = static_cast<int32_t>(board()->GetIndexFromPoint(board()->GetMovableList().front()));
+            const auto moves = board()->GetMovableList();
+            if (moves.empty()) return put("no square to press");
+            const auto index = static_cast<int32_t>(board()->GetIndexFromPoint(moves.front()));
             const auto& cells = scene_->getPartsBoard()->getCellMap();
             const auto found = cells.find(index);
             if (found == cells.end()) return put("no square to press");
@@ -118,7 +120,8 @@ private:
     }
     // The last legal move, so that a forecast of the first one misses.
     std::string put(std::string event) {
-        scene_->getNormalMode()->GetPracticePlayer()->SetSelectPoint(board()->GetMovableList().back());
+        const auto moves = board()->GetMovableList();
+        if (!moves.empty()) scene_->getNormalMode()->GetPracticePlayer()->SetSelectPoint(moves.back());
         phase_ = E_Phase::Done;
         return event;
     }
