@@ -40,6 +40,11 @@ void Control::setCdnVersion(std::uint32_t version) {
     service_.cdnVersion = version;
 }
 
+void Control::setBattleSaveVersion(std::uint32_t version) {
+    std::lock_guard lock(mutex_);
+    service_.battleSaveVersion = version;
+}
+
 void Control::setContentsSaveDir(const std::string& saveDir) {
     std::lock_guard lock(mutex_);
     service_.contentsSaveDir = saveDir;
@@ -50,8 +55,24 @@ ServiceState Control::service() const {
     return service_;
 }
 
+void Control::setDown(bool down) {
+    std::lock_guard lock(mutex_);
+    down_ = down;
+}
+
+void Control::setContentDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    contentDelay_ = delay;
+}
+
+std::chrono::milliseconds Control::contentDelay() const {
+    std::lock_guard lock(mutex_);
+    return contentDelay_;
+}
+
 AnswerFault Control::takeAnswerFault() {
     std::lock_guard lock(mutex_);
+    if (down_) return AnswerFault{.unreachable = true};
     return std::exchange(nextFault_, AnswerFault{});
 }
 

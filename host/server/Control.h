@@ -18,6 +18,8 @@ struct ServiceState {
     // Never above the desktop client's own version unless a test raises it.
     std::string runningVersion = "0.0.0";
     std::uint32_t cdnVersion = 1;
+    // Raised, it makes every battle the game has saved under an older one worthless.
+    std::uint32_t battleSaveVersion = 1;
     // When set, every package of the content list unpacks there: tests show a client refusing a folder
     // that leaves its own.
     std::string contentsSaveDir;
@@ -30,6 +32,7 @@ struct AnswerFault {
     bool drop = false;        // the connection closes with no answer
     bool corrupt = false;     // one body byte is flipped after signing
     bool serverError = false; // status 500 and no body; the call is not carried out
+    bool unreachable = false; // the connection is cut before the call is read, as by a server that is down
     std::chrono::milliseconds delay{0};
 };
 
@@ -39,9 +42,15 @@ public:
     void corruptNextAnswer();
     void failNextCall();
     void delayNextAnswer(std::chrono::milliseconds delay);
+    // While down, every call is cut off unanswered and not carried out.
+    void setDown(bool down);
+    // Every content file is sent this much later: a slow connection, so that a download pass takes a while.
+    void setContentDelay(std::chrono::milliseconds delay);
+    std::chrono::milliseconds contentDelay() const;
     void setMaintenance(bool on, const std::string& description = "");
     void setRunningVersion(const std::string& version);
     void setCdnVersion(std::uint32_t version);
+    void setBattleSaveVersion(std::uint32_t version);
     void setContentsSaveDir(const std::string& saveDir);
 
     ServiceState service() const;
@@ -63,6 +72,8 @@ private:
     mutable std::mutex mutex_;
     ServiceState service_;
     AnswerFault nextFault_;
+    bool down_ = false;
+    std::chrono::milliseconds contentDelay_{0};
     int carriedOut_ = 0;
     std::vector<CarriedOutCall> seen_;
 };

@@ -431,7 +431,67 @@ TEST_P(QuestRoadFlow, AResultWhoseAnswerIsLostOrForgedIsOfferedByTheNextTitleAnd
     EXPECT_EQ(finish()->getReply().vPlayerResult.getGold(), granted - before);
 }
 
+// A win while the server is down: the next start offers the result, the server rewards it once, and the
+// start after that offers nothing. A raised save version on the server makes the saved result worthless.
+class ServerDownFlow : public QuestRoadFlow {
+protected:
+    static constexpr const char* RESUME_QUESTION =
+        "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。";
+
+    // From the quest top: the newest stage, won while the server is down.
+    void winWithTheServerDown() {
+        startNewestStage();
+        driver().localServer().control().setDown(true);
+        playToTheResult();
+        ASSERT_TRUE(driver().waitForText("通信エラー"));
+        driver().localServer().control().setDown(false);
+    }
+    // One touch on the title leads to the main menu: an offer would hold the title until answered.
+    void nothingIsOffered() {
+        ASSERT_TRUE(driver().tapAt({320, 480}));
+        ASSERT_TRUE(driver().waitUntil(
+            "the main menu", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()) != nullptr; },
+            MENU_BUDGET));
+        EXPECT_EQ(layerAs<Title>(driver()), nullptr);
+    }
+};
+
+TEST_P(ServerDownFlow, AWinWithTheServerDownIsOfferedByTheNextStartRewardedOnceAndThenGone) {
+    reachQuestTop();
+    const std::int64_t before = gold();
+    winWithTheServerDown();
+    EXPECT_EQ(gold(), before) << "nothing reached the server";
+
+    restartToTheTitle();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText(RESUME_QUESTION));
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(waitForTask(StageFinish::E_Task_Id::Money));
+    const std::int64_t granted = gold();
+    EXPECT_GT(granted, before);
+    EXPECT_EQ(finish()->getReply().vPlayerResult.getGold(), granted - before);
+
+    restartToTheTitle();
+    nothingIsOffered();
+    EXPECT_EQ(gold(), granted);
+}
+
+TEST_P(ServerDownFlow, ARaisedSaveVersionRemovesTheOfferForGood) {
+    reachQuestTop();
+    const std::int64_t before = gold();
+    winWithTheServerDown();
+    driver().localServer().control().setBattleSaveVersion(2);
+    restartToTheTitle();
+    nothingIsOffered();
+    // Back at the old version the result does not come back: it was removed, not hidden.
+    driver().localServer().control().setBattleSaveVersion(1);
+    restartToTheTitle();
+    nothingIsOffered();
+    EXPECT_EQ(gold(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, QuestRoad, ::testing::Values(960.0f, 1138.0f));
 INSTANTIATE_TEST_SUITE_P(DesignHeight, QuestRoadFlow, ::testing::Values(GameDriver::DESIGN_HEIGHT));
+INSTANTIATE_TEST_SUITE_P(DesignHeight, ServerDownFlow, ::testing::Values(GameDriver::DESIGN_HEIGHT));
 
 } // namespace
