@@ -164,7 +164,10 @@ void Detail::setButtonCompositionTouchEventListner(Listener listener) {
 }
 
 void Detail::setEvolutionButtonEnable(bool enabled) {
-    if (engine::ui::Widget* button = widget("button_evolution")) button->setEnabled(enabled);
+    if (engine::ui::Widget* button = widget("button_evolution")) {
+        button->setVisible(enabled);
+        button->setEnabled(enabled);
+    }
 }
 
 void Detail::setFavoriteButtonEnable(bool enabled) {

@@ -104,9 +104,9 @@ public:
 
 protected:
     ~Detail() override = default;
+    engine::ui::Widget* widget(const std::string& name) const;
 
 private:
-    engine::ui::Widget* widget(const std::string& name) const;
     void setText(const std::string& name, const std::string& text) const;
     void takeUnit(std::unique_ptr<PrepareData> data);
     // Posts the shown unit's favourite setting when it differs from the one it was shown with.
