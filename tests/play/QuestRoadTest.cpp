@@ -5,9 +5,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <algorithm>
 #include <ctime>
-#include <iterator>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -265,20 +263,6 @@ protected:
 
     void shoot(const std::string& what) {
         shell_journey::screenshot(driver(), "road-" + what + "-640x" + std::to_string(static_cast<int>(GetParam())));
-    }
-
-    // TODO(seam): the battle views' own pictures (board effects, enemy gauges and circles, beat techniques)
-    // come with the battle's contents; until they land these are the only misses allowed.
-    void TearDown() override {
-        static const char* const BATTLE_PICTURES[] = {
-            "board_",   "hp/",        "circle_enemy/",    "technique_beat_", "shock_wave",           "shadow/",
-            "next.png", "target.png", "strong_enemy.png", "unit_focus.png",  "floor_clear_bonus.png"};
-        for (const std::string& line : shell_journey::misses(log))
-            EXPECT_TRUE(std::any_of(std::begin(BATTLE_PICTURES), std::end(BATTLE_PICTURES), [&](const char* name) {
-                return line.find(name) != std::string::npos;
-            })) << line;
-        engine::log::resetMissingCount();
-        JourneyTest::TearDown();
     }
 
     std::int64_t playerId = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/layout/widgets/LayoutReader.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ImageView.h"
 #include "lib/extension/util/ReadCCBI.h"
@@ -20,6 +21,8 @@ const engine::Color3B DISABLED_TINT{150, 150, 150};
 // The selected button's ground.
 constexpr const char* SLOT_NORMAL = "footer_slot_normal.png";
 constexpr const char* SLOT_LIT = "footer_slot_lit.png";
+// The sheet of both grounds: pages purge frames that nothing shows, the lit ground among them.
+constexpr const char* SLOT_SHEET = "ui/SYS_UI/frame/frame.plist";
 constexpr const char* SEQUENCE_RUN = "run";
 constexpr const char* SEQUENCE_OFF = "off";
 constexpr int Z_ICON = 1;
@@ -136,6 +139,7 @@ void LowerMenu::setSoleFocus(engine::Ref* sender) {
     if (image && focused_.get() == image) return;
     makeAllButtonUnfocused();
     if (!image) return;
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(SLOT_SHEET);
     image->loadTexture(SLOT_LIT);
     focused_ = image;
 }

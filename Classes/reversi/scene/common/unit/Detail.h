@@ -105,9 +105,9 @@ public:
 
 protected:
     ~Detail() override = default;
+    engine::ui::Widget* widget(const std::string& name) const;
 
 private:
-    engine::ui::Widget* widget(const std::string& name) const;
     void setText(const std::string& name, const std::string& text) const;
     void takeUnit(std::unique_ptr<PrepareData> data);
     // The favourite button and label show the unit's flag.

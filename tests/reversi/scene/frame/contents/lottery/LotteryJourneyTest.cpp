@@ -150,12 +150,11 @@ protected:
         InProcessDeviceTest::TearDown();
     }
     virtual float height() const { return GetParam().height; }
-    // The misses logged, but the footer's lit slot, which the frame asks for and does not bring.
+    // The misses logged.
     std::vector<std::string> misses() const {
         std::vector<std::string> found;
         for (const std::string& line : log.lines())
-            if (line.find("missing ") != std::string::npos && line.find("footer_slot_lit") == std::string::npos)
-                found.push_back(line);
+            if (line.find("missing ") != std::string::npos) found.push_back(line);
         return found;
     }
     // What the player has before the session starts.
