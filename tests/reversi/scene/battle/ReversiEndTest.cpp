@@ -36,8 +36,8 @@ protected:
         notification->setCCNotificationData(static_cast<int32_t>(id), payload);
         reversi->postCCNotification(reversi.get(), static_cast<int32_t>(id), notification);
     }
-    // Every square's disc, row by row.
-    std::string Discs() const {
+    // Every square's unit (its master and slot, or "-") and gimmick types, row by row.
+    std::string UnitsAndGimmicks() const {
         const auto* board = mode()->GetBoard();
         std::string text;
         for (int y = 1; y <= static_cast<int>(board->GetSize()); ++y)

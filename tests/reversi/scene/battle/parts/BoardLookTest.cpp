@@ -16,16 +16,6 @@
 namespace reversi::scene::battle::parts::testing {
 namespace {
 
-class EmptyScene : public engine::ApplicationDelegate {
-public:
-    bool applicationDidFinishLaunching() override {
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene.get());
-        return true;
-    }
-    engine::RefPtr<engine::Scene> scene;
-};
-
 class BoardLook : public BoardStage, public ::testing::WithParamInterface<float> {
 protected:
     void SetUp() override {
@@ -53,15 +43,10 @@ protected:
         look::prepareDesign(height);
         Pieces();
         Boot(smallMap, height);
-        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
-        if (!display) GTEST_SKIP() << "no off-screen GL surface";
-        auto delegate = std::make_unique<EmptyScene>();
-        EmptyScene* game = delegate.get();
-        application = std::make_unique<engine::Application>(std::move(delegate), engine::E_RunMode::Offscreen,
-                                                            std::move(display));
-        ASSERT_TRUE(application->launch());
-        application->step();
-        Draw(game->scene.get());
+        battle::testing::LookApplication opened = battle::testing::openLookApplication(height);
+        if (!opened.application) GTEST_SKIP() << "no off-screen GL surface";
+        application = std::move(opened.application);
+        Draw(opened.scene.get());
         board->setTouchEnabled(true);
         board->visiblePutCellGuide(console::board::cell::Cell::First, true);
         board->setAllPlayerLayerCellEmphasis(man(), true);
