@@ -245,6 +245,7 @@ public:
     void runAttack(Object* player, Unit* unit, const Point& cell);
     void taskChangeActionTurnEnd();
     void taskChangeActionTurnEndSkill();
+    void disappearEndingCellEffects();
     // True when the judgement decided anything (board change, floor change or result).
     bool checkJudgement();
     void turnChange();
