@@ -143,6 +143,12 @@ reversi::battle::mode::Normal* Reversi::getNormalMode() const {
     return manage_ ? manage_->GetRunningNormalMode() : nullptr;
 }
 
+reversi::battle::mode::Normal* Reversi::getStandingNormalMode() const {
+    return manage_ ? dynamic_cast<reversi::battle::mode::Normal*>(
+                         manage_->GetMode(reversi::battle::Manage::E_Game_Mode::Normal))
+                   : nullptr;
+}
+
 parts::TechnicBeat* Reversi::getPartsTechnicBeat(int index) const {
     return views_->technicBeats.at(static_cast<size_t>(index)).get();
 }

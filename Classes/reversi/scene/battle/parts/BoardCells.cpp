@@ -121,7 +121,7 @@ void Board::removeCellObject() {
 }
 
 void Board::reconstructCellObject() {
-    const BattleBoard* board = getBattleBoard();
+    const BattleBoard* board = getNormalBoard();
     Manage* manage = getManage();
     for (auto& [index, record] : cellMap_) {
         Cell* cell = record->cell.get();
