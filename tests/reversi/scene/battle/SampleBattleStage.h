@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/files/FileUtils.h"
+#include "engine/input/Touch.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
@@ -169,6 +171,13 @@ protected:
                     apart += std::to_string(x) + "," + std::to_string(y) + " ";
             }
         return apart;
+    }
+    // A touch on the first legal square, as the scene receives it; at (0, 0) when there is none.
+    engine::Touch TouchAtFirstLegalSquare() const {
+        const std::vector<engine::Vec2> squares = reversi->getPartsBoard()->getMovablePointsWorldPosition(battle());
+        engine::Touch touch;
+        if (!squares.empty()) touch.location = touch.startLocation = touch.previousLocation = squares.front();
+        return touch;
     }
     // Every gauge of the human side full, as after many flips.
     void FillGauges() const {
