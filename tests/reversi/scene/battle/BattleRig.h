@@ -3,7 +3,10 @@
 // the battle's singletons, and an off-screen application to draw a battle in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/AutoreleasePool.h"
@@ -36,6 +39,17 @@ inline void forgetBattle() {
     reversi::battle::gimmick::data::master::ControllerSingleton::GetInstance()->Destroy();
     quest::rule::ControllerSingleton::Destroy();
     lib::RandomSingleton::Destroy();
+}
+
+// The test decks' units (12 and 11, the enemy's 1234) borrow the pictures of sample units, below `writable`.
+inline void lendSamplePictures(const std::string& writable) {
+    namespace fs = std::filesystem;
+    const std::string from = std::string(MQ_ASSETS_DIR) + "/unit/";
+    for (const auto& [unit, sample] : {std::pair{"12", "1"}, std::pair{"11", "2"}, std::pair{"1234", "103"}}) {
+        fs::create_directories(writable + "unit/" + unit);
+        fs::copy(from + sample, writable + "unit/" + unit,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
 }
 
 // The first node of that type anywhere below `node`, depth first; null when there is none.

@@ -34,6 +34,8 @@ protected:
     // The screen types of the layouts for the short and the tall design.
     static constexpr int SCREEN_SHORT = 1;
     static constexpr int SCREEN_TALL = 5;
+    // The background that the sample content draws.
+    static constexpr unsigned SAMPLE_BACKGROUND = 1;
 
     void SetUp() override {
         ParticipantsSetUp::SetUp();
@@ -103,13 +105,15 @@ protected:
     // What a rig does to the scene before it is prepared.
     virtual void Prepared(Reversi& /*scene*/) {}
 
-    // An off-screen application of the design width and `height` whose empty scene the battle can start in;
-    // the test is skipped when no GL surface is to be had.
+    // An off-screen application of the design width and `height` whose empty scene the battle can start in, the
+    // test units drawn with sample pictures; the test is skipped when no GL surface is to be had.
     void OpenLook(float height) {
         look::prepareDesign(height);
         auto& window = native::PreferenceSingleton::GetInstance()->window;
         window.screenType = height > 1100 ? SCREEN_TALL : SCREEN_SHORT;
         engine::FileUtils::getInstance().setSearchPaths({writable(), std::string(MQ_ASSETS_DIR) + "/"});
+        lendSamplePictures(writable());
+        stage.mStageMain.setBackgroundType(SAMPLE_BACKGROUND);
         LookApplication opened = openLookApplication(height);
         if (!opened.application) GTEST_SKIP() << "no off-screen GL surface";
         application = std::move(opened.application);

@@ -29,19 +29,10 @@ protected:
         look::resetEngine();
         BoardStage::TearDown();
     }
-    // The sample units' pieces stand in for the test deck's units.
-    void Pieces() const {
-        const std::string from = std::string(MQ_ASSETS_DIR) + "/unit/";
-        for (const auto& [unit, sample] : {std::pair{"12", "1"}, std::pair{"11", "2"}, std::pair{"1234", "103"}}) {
-            std::filesystem::create_directories(writable() + "unit/" + unit);
-            for (const char* side : {"/piece_player.png", "/piece_enemy.png"})
-                std::filesystem::copy_file(from + sample + side, writable() + "unit/" + unit + side);
-        }
-    }
     void Launch(bool smallMap) {
         const float height = GetParam();
         look::prepareDesign(height);
-        Pieces();
+        battle::testing::lendSamplePictures(writable());
         Boot(smallMap, height);
         battle::testing::LookApplication opened = battle::testing::openLookApplication(height);
         if (!opened.application) GTEST_SKIP() << "no off-screen GL surface";
