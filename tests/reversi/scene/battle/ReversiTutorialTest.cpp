@@ -59,10 +59,8 @@ TEST_F(ReversiTutorial, TheFirstTurnShowsItsSixDialogsInOrderWithTheEmphasisBetw
     EXPECT_NE(dialog(), nullptr);
     EXPECT_EQ(shown.front()->imagePath, "ui/SYS_UI/2015/tutorial_2.png");
     // The paused scene keeps the touch to itself; it chooses nothing.
-    const std::vector<engine::Vec2> squares = reversi->getPartsBoard()->getMovablePointsWorldPosition(battle());
-    ASSERT_FALSE(squares.empty());
-    engine::Touch touch;
-    touch.location = touch.startLocation = touch.previousLocation = squares.front();
+    ASSERT_FALSE(mode()->GetBoard()->GetMovableList().empty());
+    engine::Touch touch = TouchAtFirstLegalSquare();
     reversi->onTouchBegan(touch);
     reversi->onTouchEnded(touch);
     EXPECT_TRUE(man()->GetSelectPoint().HasEmpty());
@@ -111,10 +109,8 @@ TEST_F(ReversiTutorial, APutLimitWithoutTermRefusesTheBoardUntilTheBeatModeEnds)
     ASSERT_TRUE(man()->IsExistConstraintBehavior(PUT_UNIT_PIECE));
     const auto moves = mode()->GetBoard()->GetMovableList();
     ASSERT_FALSE(moves.empty());
-    const std::vector<engine::Vec2> squares = reversi->getPartsBoard()->getMovablePointsWorldPosition(battle());
-    ASSERT_FALSE(squares.empty());
-    engine::Touch touch;
-    touch.location = touch.startLocation = touch.previousLocation = squares.front();
+    ASSERT_FALSE(mode()->GetBoard()->GetMovableList().empty());
+    engine::Touch touch = TouchAtFirstLegalSquare();
     reversi->onTouchBegan(touch);
     reversi->onTouchEnded(touch);
     frames(30);
