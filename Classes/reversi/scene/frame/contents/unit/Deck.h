@@ -27,6 +27,8 @@ public:
     static constexpr const char* NO_TEXT = "－";
     static constexpr int32_t SLOTS = 3;
     static constexpr float SCROLL_RATE = 1.2f;
+    // The pages within the layout: over its widgets, under the arrows (z 2 in the layout).
+    static constexpr int Z_PAGES = 1;
     static constexpr float PAGE_WIDTH = 640;
     static constexpr int32_t CONTENT_PAGES = 5;
     // A touch that travels this far is a drag of the pages, not a tap on a unit.

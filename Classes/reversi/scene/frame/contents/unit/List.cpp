@@ -251,8 +251,10 @@ void List::buildTable() {
     if (hasBottomPanel(mode()))
         if (engine::ui::Widget* panel = findWidget(root_.get(), "image_unit_dialog"))
             addExcludedArea(panel->getBoundingBox());
-    // A list never scrolled under this mode opens at its top.
-    if (lib::extension::view::CustomTableView* view = getCustomTableView())
+    // A list opens where it was last left in its mode, at its top when never scrolled; the choice of a single
+    // material always starts at the top.
+    if (lib::extension::view::CustomTableView* view = getCustomTableView();
+        view && mode() != Action::UNIT_COMPOSITE_MATERIAL_SELECT)
         restoreScrollPosition({0, view->getViewSize().height - view->getContentSize().height});
 }
 

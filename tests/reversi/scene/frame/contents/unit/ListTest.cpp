@@ -276,6 +276,24 @@ TEST_F(ListTest, SortScrollLeaveAndReturnKeepTheOrderTheBlinkAndTheOffset) {
               static_cast<std::ptrdiff_t>(opacities.size()));
 }
 
+// Each mode reopens where it was left, but the choice of a single material, which starts at the top.
+TEST_F(ListTest, AListReopensWhereItsModeWasLeftButASingleMaterialChoiceStartsAtTheTop) {
+    storeUnits(40);
+    ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
+    for (const int32_t mode : {Action::UNIT_COMPOSITE_BASE_SELECT, Action::UNIT_COMPOSITE_MATERIAL_SELECT}) {
+        openList(mode, 0, {40});
+        lib::extension::view::CustomTableView* table = list->getCustomTableView();
+        const float top = table->getViewSize().height - table->getContentSize().height;
+        table->setContentOffset({0, top + 300});
+        frames(2);
+        list->removeFromParent();
+        openList(mode, 0, {40});
+        const float reopened = list->getCustomTableView()->getContentOffset().y;
+        EXPECT_FLOAT_EQ(reopened, mode == Action::UNIT_COMPOSITE_MATERIAL_SELECT ? top : top + 300) << mode;
+        list->removeFromParent();
+    }
+}
+
 TEST_F(ListTest, ATapOpensTheDetailOfThatUnitOnce) {
     openFrame();
     openListFromMenu();
