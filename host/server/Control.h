@@ -4,7 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "device/store/ReceiptSignature.h"
 
@@ -32,12 +36,22 @@ struct AnswerFault {
     std::chrono::milliseconds delay{0};
 };
 
+// A call as the server carried it out: its category and its form pairs, in order.
+struct CarriedOutCall {
+    std::string category;
+    std::vector<std::pair<std::string, std::string>> fields;
+    // The value of the first pair named `key`, or `fallback`.
+    std::string field(std::string_view key, std::string_view fallback = "") const;
+};
+
 class Control {
 public:
     void dropNextAnswer();
     void corruptNextAnswer();
     void failNextCall();
     void delayNextAnswer(std::chrono::milliseconds delay);
+    // The next content file goes out with its last byte flipped, so that it no longer matches its listing.
+    void corruptNextContentFile();
     void setMaintenance(bool on, const std::string& description = "");
     void setRunningVersion(const std::string& version);
     void setCdnVersion(std::uint32_t version);
@@ -46,16 +60,24 @@ public:
     ServiceState service() const;
     // The faults asked for the next answer, cleared by taking them.
     AnswerFault takeAnswerFault();
+    // Whether the content file being served is to be spoilt, cleared by taking it.
+    bool takeContentFault();
 
     // Calls carried out (resends and refusals excluded), for tests that must see a call run only once.
     int callsCarriedOut() const;
-    void noteCarriedOut();
+    // The last CALL_LOG_SIZE calls carried out, oldest first.
+    std::vector<CarriedOutCall> carriedOut() const;
+    void noteCarriedOut(CarriedOutCall call);
+
+    static constexpr std::size_t CALL_LOG_SIZE = 256;
 
 private:
     mutable std::mutex mutex_;
     ServiceState service_;
     AnswerFault nextFault_;
+    bool corruptContent_ = false;
     int carriedOut_ = 0;
+    std::deque<CarriedOutCall> callLog_;
 };
 
 } // namespace server
