@@ -97,9 +97,21 @@ protected:
     // player's id.
     std::int64_t registerToTheTitle(float height) {
         if (!start({testing_support::GameDriver::DESIGN_WIDTH, height}).started()) return 0;
-        if (!driver_->waitForScene("TermsOfService", BOOT_BUDGET) || !driver_->waitForNode("button_agree")) return 0;
+        // A step that fails says why, so that the caller's check of the id is not all there is to read.
+        auto passed = [](const ::testing::AssertionResult& step) {
+            if (!step) ADD_FAILURE() << step.message();
+            return static_cast<bool>(step);
+        };
+        // The boot waits on the server: in real time, as a busy machine answers slower than frames are stepped.
+        const bool atTerms = driver_->settle([&] {
+            const engine::Scene* running = driver_->scene();
+            return running && !running->isTransition() && running->getName() == "TermsOfService";
+        });
+        if (!passed(atTerms ? ::testing::AssertionSuccess() : driver_->failure("the terms never came")) ||
+            !passed(driver_->waitForNode("button_agree")))
+            return 0;
         driver_->advance(DIALOG_OPENING_SECONDS);
-        if (!driver_->tap("button_agree") || !driver_->waitForScene("Title")) return 0;
+        if (!passed(driver_->tap("button_agree")) || !passed(driver_->waitForScene("Title"))) return 0;
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? main->getTPlayerMainId() : 0;
     }

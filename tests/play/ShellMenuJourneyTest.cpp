@@ -88,8 +88,8 @@ protected:
 
     // A player who has finished both tutorials, started again: the frame with the quest top, once today's
     // login cards and the announcements have been closed. With `stamina`, the player has that much left.
-    void enterTheFrame(std::optional<int> stamina = std::nullopt) {
-        ASSERT_NE(registerToTheTitle(GameDriver::DESIGN_HEIGHT), 0);
+    void enterTheFrame(std::optional<int> stamina = std::nullopt, float height = GameDriver::DESIGN_HEIGHT) {
+        ASSERT_NE(registerToTheTitle(height), 0);
         device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
         setPlayerColumn("tutorial_scene", TUTORIAL_COMPLETE);
         setPlayerColumn("tutorial_disped", MENU_TUTORIAL_SEEN);
@@ -367,7 +367,8 @@ TEST_F(ShellMenuJourneyTest, AnEditedDeckIsCommittedOnceByTheFooterAndSurvivesAR
 }
 
 TEST_F(ShellMenuJourneyTest, StaminaComesBackOnTheClockWithoutARequest) {
-    ASSERT_NO_FATAL_FAILURE(enterTheFrame(0));
+    // On a taller screen, where header and footer move apart.
+    ASSERT_NO_FATAL_FAILURE(enterTheFrame(0, 1138));
     reversi::scene::frame::UpperMenu* header = frame->getUpperMenu();
     const int shownAtFirst = header->getLifeShown();
     const int mark = calls();
@@ -377,6 +378,9 @@ TEST_F(ShellMenuJourneyTest, StaminaComesBackOnTheClockWithoutARequest) {
     }
     EXPECT_EQ(header->getLifeShown(), shownAtFirst + 1);
     EXPECT_EQ(calls(), mark) << "the point came without asking";
+    shell_journey::screenshot(driver(), "menu-stamina-640x1138");
+    EXPECT_TRUE(opens(footer("gacha"), E_Page::LOTTERY_TOP));
+    shell_journey::screenshot(driver(), "menu-gacha-640x1138");
 }
 
 } // namespace
