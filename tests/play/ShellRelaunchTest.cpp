@@ -149,4 +149,29 @@ TEST_F(ShellRelaunchTest, ASpoiltTutorialPackageLeadsBackToTheTitleStoresNoVersi
     EXPECT_EQ(storedContentVersion(1), 1);
 }
 
+TEST_F(ShellRelaunchTest, AFailedRetryOfTheTutorialStartLeavesTheStartButtonFreeToTapAgain) {
+    ASSERT_NE(registerToTheTitle(GameDriver::DESIGN_HEIGHT), 0);
+    ASSERT_TRUE(toTheLoop());
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitUntil("the start button", [&] {
+        const Opening* opening = layerAs<Opening>(driver());
+        return opening && opening->getTask() == Opening::E_TaskId::Ready;
+    }));
+    driver().advance(0.5);
+    // The stage start's answer is lost; the retry's answer cannot be trusted.
+    driver().localServer().control().dropNextAnswer();
+    ASSERT_TRUE(driver().tap("btn_Mx"));
+    ASSERT_TRUE(driver().waitForText("リトライ", BOOT_BUDGET));
+    driver().localServer().control().corruptNextAnswer();
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(
+        driver().waitUntil("the refusal", [&] { return driver().find("ok") && !driver().find("label_connecting"); }));
+    ASSERT_TRUE(tapInDialog("ok"));
+    driver().advance(0.5);
+    // The retry's wait cover went with its answer: nothing lies over the button.
+    ASSERT_TRUE(driver().waitForScene("Opening", 1));
+    ASSERT_TRUE(driver().tap("btn_Mx"));
+    EXPECT_TRUE(driver().waitForScene("Reversi", BOOT_BUDGET));
+}
+
 } // namespace
