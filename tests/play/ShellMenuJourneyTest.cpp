@@ -302,6 +302,7 @@ TEST_F(ShellMenuJourneyTest, ADelayedMailboxAppearsOnlyOnceItsAnswerAndItsPictur
     engine::ui::Widget* menu = slideIn("friend", frame->getPartnerMenu());
     constexpr auto DELAY = std::chrono::milliseconds(1500);
     driver().localServer().control().delayNextAnswer(DELAY);
+    const int mark = calls();
     const auto tapped = std::chrono::steady_clock::now();
     ASSERT_TRUE(driver().tap(reversi::scene::findWidget(menu, "menu_panel_mail")));
     bool earlyMailbox = false;
@@ -311,6 +312,9 @@ TEST_F(ShellMenuJourneyTest, ADelayedMailboxAppearsOnlyOnceItsAnswerAndItsPictur
         return mailbox;
     }));
     EXPECT_FALSE(earlyMailbox) << "the page came before its answer";
+    const std::vector<std::string> asked = categoriesSince(mark);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "mailbox/top") << "the delayed answer was the mailbox's";
     EXPECT_TRUE(shown()->isCompletedHttpCallback());
     EXPECT_TRUE(shown()->isCompletedAsyncTexture());
     EXPECT_EQ(pages().size(), 1u);
