@@ -24,6 +24,11 @@ void Control::delayNextAnswer(std::chrono::milliseconds delay) {
     nextFault_.delay = delay;
 }
 
+void Control::corruptNextContentFile() {
+    std::lock_guard lock(mutex_);
+    corruptContent_ = true;
+}
+
 void Control::setMaintenance(bool on, const std::string& description) {
     std::lock_guard lock(mutex_);
     service_.maintenance = on;
@@ -76,25 +81,32 @@ AnswerFault Control::takeAnswerFault() {
     return std::exchange(nextFault_, AnswerFault{});
 }
 
+bool Control::takeContentFault() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(corruptContent_, false);
+}
+
 int Control::callsCarriedOut() const {
     std::lock_guard lock(mutex_);
     return carriedOut_;
 }
 
-void Control::noteCarriedOut() {
+std::vector<CarriedOutCall> Control::carriedOut() const {
     std::lock_guard lock(mutex_);
-    ++carriedOut_;
+    return {callLog_.begin(), callLog_.end()};
 }
 
-void Control::noteCarriedOut(const std::string& category, const std::string& body) {
+void Control::noteCarriedOut(CarriedOutCall call) {
     std::lock_guard lock(mutex_);
     ++carriedOut_;
-    seen_.push_back({category, body});
+    callLog_.push_back(std::move(call));
+    if (callLog_.size() > CALL_LOG_SIZE) callLog_.pop_front();
 }
 
-std::vector<Control::CarriedOutCall> Control::callsSeen() const {
-    std::lock_guard lock(mutex_);
-    return seen_;
+std::string CarriedOutCall::field(std::string_view key, std::string_view fallback) const {
+    for (const auto& [name, value] : fields)
+        if (name == key) return value;
+    return std::string(fallback);
 }
 
 } // namespace server

@@ -3,9 +3,12 @@
 // answer, switch maintenance, raise the versions the service announces. Safe from any thread.
 #include <chrono>
 #include <cstdint>
-#include <vector>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "device/store/ReceiptSignature.h"
 
@@ -36,6 +39,14 @@ struct AnswerFault {
     std::chrono::milliseconds delay{0};
 };
 
+// A call as the server carried it out: its category and its form pairs, in order.
+struct CarriedOutCall {
+    std::string category;
+    std::vector<std::pair<std::string, std::string>> fields;
+    // The value of the first pair named `key`, or `fallback`.
+    std::string field(std::string_view key, std::string_view fallback = "") const;
+};
+
 class Control {
 public:
     void dropNextAnswer();
@@ -47,6 +58,8 @@ public:
     // Every content file is sent this much later: a slow connection, so that a download pass takes a while.
     void setContentDelay(std::chrono::milliseconds delay);
     std::chrono::milliseconds contentDelay() const;
+    // The next content file goes out with its last byte flipped, so that it no longer matches its listing.
+    void corruptNextContentFile();
     void setMaintenance(bool on, const std::string& description = "");
     void setRunningVersion(const std::string& version);
     void setCdnVersion(std::uint32_t version);
@@ -56,17 +69,16 @@ public:
     ServiceState service() const;
     // The faults asked for the next answer, cleared by taking them.
     AnswerFault takeAnswerFault();
+    // Whether the content file being served is to be spoilt, cleared by taking it.
+    bool takeContentFault();
 
     // Calls carried out (resends and refusals excluded), for tests that must see a call run only once.
     int callsCarriedOut() const;
-    void noteCarriedOut();
-    // The calls carried out, in order, each as its category and form body, for tests that follow a journey.
-    struct CarriedOutCall {
-        std::string category;
-        std::string body;
-    };
-    std::vector<CarriedOutCall> callsSeen() const;
-    void noteCarriedOut(const std::string& category, const std::string& body);
+    // The last CALL_LOG_SIZE calls carried out, oldest first.
+    std::vector<CarriedOutCall> carriedOut() const;
+    void noteCarriedOut(CarriedOutCall call);
+
+    static constexpr std::size_t CALL_LOG_SIZE = 256;
 
 private:
     mutable std::mutex mutex_;
@@ -74,8 +86,9 @@ private:
     AnswerFault nextFault_;
     bool down_ = false;
     std::chrono::milliseconds contentDelay_{0};
+    bool corruptContent_ = false;
     int carriedOut_ = 0;
-    std::vector<CarriedOutCall> seen_;
+    std::deque<CarriedOutCall> callLog_;
 };
 
 } // namespace server

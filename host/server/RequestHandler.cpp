@@ -101,7 +101,8 @@ public:
         const auto file = content_.resolve(std::string_view(path).substr(CONTENT_PREFIX.size()));
         if (!file) return sendText(response, HTTPResponse::HTTP_NOT_FOUND, "no such content file\n");
         std::ifstream stream(*file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        if (control_.takeContentFault() && !bytes.empty()) bytes.back() = static_cast<char>(~bytes.back());
         response.setStatusAndReason(HTTPResponse::HTTP_OK);
         response.setContentType("application/octet-stream");
         response.sendBuffer(bytes.data(), bytes.size());

@@ -82,7 +82,7 @@ protected:
         // A new process: nothing of the registration is remembered but the device's files.
         TutorialExperience::Reset();
         ASSERT_TRUE(shell_journey::relaunchToTheTitleLoop(driver()));
-        firstCall = callsSeen().size();
+        firstCall = calls();
         ASSERT_TRUE(driver().tapAt({320, 480}));
         ASSERT_TRUE(settleFor("the frame", [&] { return (frame = layerAs<BaseFrame>(driver())) != nullptr; }));
     }
@@ -105,19 +105,13 @@ protected:
         query.bind(1, playerId);
         return query.executeStep() ? query.getColumn(0).getInt64() : -1;
     }
-    std::vector<server::Control::CarriedOutCall> callsSeen() { return driver().localServer().control().callsSeen(); }
     // The categories carried out since the title was left.
-    std::vector<std::string> categoriesSinceTitle() {
-        std::vector<std::string> categories;
-        const auto seen = callsSeen();
-        for (std::size_t at = firstCall; at < seen.size(); ++at) categories.push_back(seen[at].category);
-        return categories;
-    }
-    // The form body of the last call of `category` since the title, or none.
-    std::optional<std::string> lastBodyOf(const std::string& category) {
-        const auto seen = callsSeen();
-        for (std::size_t at = seen.size(); at > firstCall; --at)
-            if (seen[at - 1].category == category) return seen[at - 1].body;
+    std::vector<std::string> categoriesSinceTitle() { return categoriesSince(firstCall); }
+    // The last call of `category` since the title, or none.
+    std::optional<server::CarriedOutCall> lastCallOf(const std::string& category) {
+        const std::vector<server::CarriedOutCall> seen = callsSince(firstCall);
+        for (auto at = seen.rbegin(); at != seen.rend(); ++at)
+            if (at->category == category) return *at;
         return std::nullopt;
     }
 
@@ -284,7 +278,7 @@ protected:
     }
 
     std::int64_t playerId = 0;
-    std::size_t firstCall = 0;
+    int firstCall = 0;
     std::vector<std::string> pages;
     BaseFrame* frame = nullptr;
 };
@@ -299,10 +293,8 @@ bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string
     return true;
 }
 
-unsigned tutorialDispedIn(const std::string& body) {
-    const std::string key = "tutorial_disped=";
-    const std::size_t at = body.find(key);
-    return at == std::string::npos ? 0u : static_cast<unsigned>(std::stoul(body.substr(at + key.size())));
+unsigned tutorialDispedIn(const server::CarriedOutCall& call) {
+    return static_cast<unsigned>(std::stoul(call.field("tutorial_disped", "0")));
 }
 
 TEST_P(MenuTutorial, ANamedPlayerIsLedThroughDrawDeckAndMissionToTheLoginBonusAndTheNews) {
@@ -314,7 +306,7 @@ TEST_P(MenuTutorial, ANamedPlayerIsLedThroughDrawDeckAndMissionToTheLoginBonusAn
     ASSERT_NO_FATAL_FAILURE(drawUnderTheGuide());
     ASSERT_TRUE(driver().tap("ok"));
     ASSERT_NO_FATAL_FAILURE(watchTheDraw());
-    const std::optional<std::string> draw = lastBodyOf("lottery/commit");
+    const std::optional<server::CarriedOutCall> draw = lastCallOf("lottery/commit");
     ASSERT_TRUE(draw);
     EXPECT_NE(tutorialDispedIn(*draw) & LOTTERY_PAGE, 0u) << "the draw tells the server its page was shown";
     EXPECT_LT(playerColumn("free_jewel"), jewels) << "one rare draw";
@@ -332,9 +324,11 @@ TEST_P(MenuTutorial, ANamedPlayerIsLedThroughDrawDeckAndMissionToTheLoginBonusAn
     EXPECT_TRUE(
         inOrder(categoriesSinceTitle(), {"lottery/list", "lottery/commit", "unit/deck/commit", "mission/start"}))
         << ::testing::PrintToString(categoriesSinceTitle());
-    const std::optional<std::string> deck = lastBodyOf("unit/deck/commit");
+    const std::optional<server::CarriedOutCall> deck = lastCallOf("unit/deck/commit");
     ASSERT_TRUE(deck);
-    EXPECT_NE(deck->find(std::to_string(gained)), std::string::npos) << *deck;
+    EXPECT_TRUE(std::any_of(deck->fields.begin(), deck->fields.end(), [&](const auto& field) {
+        return field.first.starts_with("deck_list[") && field.second == std::to_string(gained);
+    })) << ::testing::PrintToString(deck->fields);
     EXPECT_EQ(playerColumn("tutorial_disped") & TutorialExperience::MENU_TUTORIAL_BITS,
               TutorialExperience::MENU_TUTORIAL_BITS)
         << "the server heard of every page";

@@ -472,6 +472,42 @@ TEST_P(ServerDownFlow, ARaisedSaveVersionRemovesTheOfferForGood) {
     restartToTheTitle();
     nothingIsOffered();
     EXPECT_EQ(gold(), before);
+
+TEST_P(QuestRoadFlow, YesOnTheNextTitleResumesTheInterruptedBattleWithoutARequest) {
+    reachQuestTop();
+    startNewestStage();
+    // The player's first turn: its start has saved the battle. Dialogs before it are touched on.
+    auto playersTurn = [&] {
+        Reversi* battle = layerAs<Reversi>(driver());
+        reversi::battle::mode::Normal* mode =
+            battle && battle->getManage() ? battle->getManage()->GetRunningNormalMode() : nullptr;
+        return mode && battle->getTaskId() == Reversi::E_TaskId::TurnActive &&
+               mode->GetPracticePlayer() == battle->getManage()->GetPlayerManage()->GetManPlayer();
+    };
+    auto toThePlayersTurn = [&](const char* what) {
+        int idle = 0;
+        return driver().waitUntil(
+            what,
+            [&] {
+                if (playersTurn()) return true;
+                if (++idle % IDLE_FRAMES == 0) {
+                    engine::Node* ok = driver().find("ok");
+                    if (!(ok && ok->isVisible() && driver().tap(ok))) driver().tapAt({320, 480});
+                }
+                return false;
+            },
+            BATTLE_BUDGET);
+    };
+    ASSERT_TRUE(toThePlayersTurn("the player's turn"));
+
+    restartToTheTitle();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText("中断データから始める"));
+    const int mark = calls();
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(driver().waitForScene("Reversi", MENU_BUDGET));
+    ASSERT_TRUE(toThePlayersTurn("the player's turn again"));
+    EXPECT_EQ(calls(), mark) << "the battle resumes from its save alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, QuestRoad, ::testing::Values(960.0f, 1138.0f));

@@ -1,8 +1,11 @@
 #pragma once
 // What the first-start journeys share: a fresh game on the desktop's device side for every test, the
 // layer of the running scene, the screenshots they look at, and the asset misses they must not have.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,20 +13,21 @@
 #include <string>
 #include <vector>
 
-#include <SQLiteCpp/Database.h>
-
 #include "device/Desktop.h"
 #include "engine/core/Log.h"
+#include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/UserDefault.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/CustomTransitionFade.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/system/Splash.h"
 #include "reversi/scene/title/Title.h"
+#include "server/Control.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
@@ -97,18 +101,21 @@ protected:
     // player's id.
     std::int64_t registerToTheTitle(float height) {
         if (!start({testing_support::GameDriver::DESIGN_WIDTH, height}).started()) return 0;
-        // The registration's requests take real time, however busy the machine.
-        const auto sceneIs = [this](const char* name) {
-            return [this, name] {
-                const engine::Scene* running = driver_->scene();
-                return running && !running->isTransition() && running->getName() == name;
-            };
+        // A step that fails says why, so that the caller's check of the id is not all there is to read.
+        auto passed = [](const ::testing::AssertionResult& step) {
+            if (!step) ADD_FAILURE() << step.message();
+            return static_cast<bool>(step);
         };
-        if (!driver_->settle(sceneIs("TermsOfService"), std::chrono::seconds(60)) ||
-            !driver_->waitForNode("button_agree"))
+        // The boot waits on the server: in real time, as a busy machine answers slower than frames are stepped.
+        const bool atTerms = driver_->settle([&] {
+            const engine::Scene* running = driver_->scene();
+            return running && !running->isTransition() && running->getName() == "TermsOfService";
+        });
+        if (!passed(atTerms ? ::testing::AssertionSuccess() : driver_->failure("the terms never came")) ||
+            !passed(driver_->waitForNode("button_agree")))
             return 0;
         driver_->advance(DIALOG_OPENING_SECONDS);
-        if (!driver_->tap("button_agree") || !driver_->settle(sceneIs("Title"), std::chrono::seconds(60))) return 0;
+        if (!passed(driver_->tap("button_agree")) || !passed(driver_->waitForScene("Title"))) return 0;
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? main->getTPlayerMainId() : 0;
     }
@@ -117,6 +124,31 @@ protected:
     ::testing::AssertionResult tapInDialog(const std::string& name) {
         driver_->advance(DIALOG_OPENING_SECONDS);
         return driver_->tap(name);
+    }
+
+    // The calls the server carried out after the first `mark` of this run, oldest first.
+    std::vector<server::CarriedOutCall> callsSince(int mark) {
+        const std::vector<server::CarriedOutCall> carried = driver_->localServer().control().carriedOut();
+        const auto fresh = static_cast<std::ptrdiff_t>(
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(calls() - mark, 0)), carried.size()));
+        return {carried.end() - fresh, carried.end()};
+    }
+    // Their categories, leaving out the device token's announcement, which goes whenever a token arrives.
+    std::vector<std::string> categoriesSince(int mark) {
+        std::vector<std::string> found;
+        for (const server::CarriedOutCall& call : callsSince(mark))
+            if (call.category != "service/token") found.push_back(call.category);
+        return found;
+    }
+
+    // Sets `column` of this install's player on the server, as the screens that change it would have.
+    void setPlayerColumn(const std::string& column, std::int64_t value) {
+        SQLite::Database database(driver_->dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READWRITE);
+        database.setBusyTimeout(5000);
+        SQLite::Statement update(database, "UPDATE player SET " + column + " = ? WHERE identifier = ?");
+        update.bind(1, value);
+        update.bind(2, engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID));
+        EXPECT_EQ(update.exec(), 1) << column;
     }
 
     testing_support::LogCapture log;

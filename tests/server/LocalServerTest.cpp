@@ -286,6 +286,13 @@ TEST_F(LocalServerTest, TheContentListNamesEachPackageWithItsDigestAndSize) {
     const Reply download = harness.get("/contents/download/quest_1.zip");
     EXPECT_EQ(download.status, 200);
     EXPECT_EQ(download.body, bytes);
+
+    // A spoilt copy goes out once; the next is whole again.
+    harness.server.control().corruptNextContentFile();
+    const Reply spoilt = harness.get("/contents/download/quest_1.zip");
+    EXPECT_EQ(spoilt.body.size(), bytes.size());
+    EXPECT_NE(lib::extension::md5(spoilt.body), lib::extension::md5(bytes));
+    EXPECT_EQ(harness.get("/contents/download/quest_1.zip").body, bytes);
 }
 
 TEST_F(LocalServerTest, ContentPathsOutsideTheContentFolderAreRefused) {
@@ -310,6 +317,13 @@ TEST_F(LocalServerTest, TestsCanSpoilAnswersAndSwitchTheService) {
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(harness.call(who, "service/token", {{"token", "u"}}));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+
+    // What was carried out is kept with its fields, in order; refusals and resends are not.
+    const std::vector<server::CarriedOutCall> log = harness.server.control().carriedOut();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().category, "service/token");
+    EXPECT_EQ(log.back().field("token"), "u");
+    EXPECT_EQ(log.back().field("absent", "none"), "none");
 
     harness.server.control().setRunningVersion("9.0.0");
     harness.server.control().setMaintenance(true, "closed for a while");

@@ -363,6 +363,26 @@ TEST_P(StageFinishFlow, ALostStageIsOnlyCommittedAndLeadsBackToTheMenu) {
     EXPECT_EQ(holdings(), before) << "a lost stage grants nothing";
 }
 
+TEST_P(StageFinishFlow, YesOnTheTitlesOfferOpensTheStoredResultAndSendsItAsRestored) {
+    reachTitle();
+    storeResult(2);
+    ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
+        const auto* title = layerAs<reversi::scene::title::Title>(driver());
+        return title && title->getPhase() == reversi::scene::title::Title::E_Phase::Loop;
+    }));
+    const int mark = calls();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText("中断データから始める"));
+    EXPECT_EQ(calls(), mark) << "the offer asks nothing of the server";
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(waitForTask(Task::Money));
+    EXPECT_FALSE(resultStored());
+    std::vector<std::string> restoreFlags;
+    for (const server::CarriedOutCall& call : callsSince(mark))
+        if (call.category == "quest/stage/finish") restoreFlags.push_back(call.field("restore_flag"));
+    EXPECT_EQ(restoreFlags, std::vector<std::string>{"1"});
+}
+
 lib::orm::VAssistorMain assistor(std::int64_t uniqueId, unsigned playerType, const std::string& name) {
     lib::orm::VAssistorMain row;
     row.setUniqueId(uniqueId);
