@@ -96,13 +96,28 @@ TEST_F(LocalServerTest, InitializeStartAndASessionCallSwitchKeysBothWays) {
     EXPECT_TRUE(harness.call(who, "service/token", {{"token", "abc"}}));
 }
 
-// Every cell is an integer or text; nothing is nil, no flag is a boolean, no number is a float.
+bool isInteger(const msgpack::object& cell) {
+    return cell.type == msgpack::type::POSITIVE_INTEGER || cell.type == msgpack::type::NEGATIVE_INTEGER;
+}
+
+// An index table's list of ids: an array of integers.
+bool isIdList(const std::string& table, const msgpack::object& cell) {
+    const std::string suffix = "_index";
+    if (table.size() < suffix.size() || table.compare(table.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+        cell.type != msgpack::type::ARRAY)
+        return false;
+    for (const msgpack::object& id : cell.via.array)
+        if (!isInteger(id)) return false;
+    return true;
+}
+
+// Every cell is an integer or text, or in an index table a list of ids; nothing is nil, no flag is a boolean,
+// no number is a float.
 void expectOnlyIntegersAndText(const Tables& tables) {
     for (const auto& [name, rows] : tables.rows)
         for (const auto& row : rows)
             for (const msgpack::object& cell : row)
-                EXPECT_TRUE(cell.type == msgpack::type::POSITIVE_INTEGER ||
-                            cell.type == msgpack::type::NEGATIVE_INTEGER || cell.type == msgpack::type::STR)
+                EXPECT_TRUE(isInteger(cell) || cell.type == msgpack::type::STR || isIdList(name, cell))
                     << name << " holds a cell of type " << static_cast<int>(cell.type);
 }
 

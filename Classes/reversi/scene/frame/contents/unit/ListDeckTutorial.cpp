@@ -2,6 +2,7 @@
 // to take the leader out of the deck, put the first gained unit in its place and confirm the deck.
 #include <algorithm>
 
+#include "engine/render/Sprite.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/TextBMFont.h"
 #include "lib/extension/sound/SoundSingleton.h"
@@ -31,6 +32,16 @@ constexpr int LEADER_SLOT = 1;
 constexpr int LEADER_BADGE = 1;
 
 bool released(engine::ui::E_TouchEventType type) { return type == engine::ui::E_TouchEventType::Ended; }
+
+// Where a cell's picture is drawn, in world coordinates: the grid widens each cell node to the cell, and a
+// sprite draws its picture from its box's corner.
+engine::Vec2 pictureCentre(const engine::Node& cell) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&cell)) {
+        const engine::Size size = sprite->getTextureRect().size;
+        return cell.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    return cell.getParent()->convertToWorldSpace(cell.getPosition());
+}
 } // namespace
 
 void List::startDeckTutorial() {
@@ -132,7 +143,7 @@ bool List::guideToUnit(uint32_t id, int number, void (List::*onTouched)(engine::
         badge->setPosition(centre + badge->getPosition());
         copy->addChild(badge);
     }
-    copy->setPosition(filter->convertToNodeSpace(cell->getParent()->convertToWorldSpace(cell->getPosition())));
+    copy->setPosition(filter->convertToNodeSpace(pictureCentre(*cell)));
     copy->setTouchEnabled(true);
     copy->addTouchEventListener(engine::ui::Widget::TouchEventListener::weak(this, onTouched));
     filter->attachWidget(copy);

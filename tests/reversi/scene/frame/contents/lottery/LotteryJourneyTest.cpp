@@ -35,6 +35,7 @@
 #include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Confirm.h"
+#include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
@@ -131,6 +132,8 @@ protected:
             lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getIdentifier());
         beforeStart();
         ask(lib::orm::GameDataManager::START_CATEGORY);
+        // The start counted the day's login; its bonus card and the news are not what these journeys follow.
+        lib::orm::GameDataManager::GetInstance()->setLastLoginTime(static_cast<long>(engine::wallclock::now()));
         TutorialExperience::Reset();
     }
     void TearDown() override {
@@ -302,9 +305,17 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
 
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     ASSERT_NO_FATAL_FAILURE(followTheDeckGuide());
-    // Nothing is left locked: the unit menu the deck guide opened takes the next tap.
-    driver->advance(0.5);
-    EXPECT_TRUE(driver->tap("menu_panel_list"));
+    // Nothing is left locked: the unit menu the deck guide opened leads on to the deck pages.
+    ASSERT_TRUE(driver->waitUntil("the deck edit on the cover", [&] {
+        FrameFilter* filter = frame->getFrameFilter();
+        return filter && testing_support::findByName(filter, "menu_panel_edit_deck") && filter->getArrowAnimation();
+    }));
+    ASSERT_TRUE(tapOnCover("menu_panel_edit_deck"));
+    // Only the lottery's and the quests' screens are registered here: the deck pages open as a placeholder.
+    EXPECT_TRUE(driver->waitUntil("the deck pages", [&] {
+        const auto* deck = page<FramePage>();
+        return deck && deck->getRequest().page == E_Page::UNIT_DECK;
+    }));
 
     // One draw, charged once; the server has recorded the tutorial part.
     EXPECT_EQ(playerColumn("free_jewel"), jewels - 5);
