@@ -472,6 +472,7 @@ TEST_P(ServerDownFlow, ARaisedSaveVersionRemovesTheOfferForGood) {
     restartToTheTitle();
     nothingIsOffered();
     EXPECT_EQ(gold(), before);
+}
 
 TEST_P(QuestRoadFlow, YesOnTheNextTitleResumesTheInterruptedBattleWithoutARequest) {
     reachQuestTop();
