@@ -81,12 +81,7 @@ protected:
         battle->setTutorialDialogListener([&shown](const Condition& row) { shown.push_back(row.imagePath); });
     }
 
-    void waitForLoop() {
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
-    }
+    void waitForLoop() { ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver())); }
 };
 
 TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {

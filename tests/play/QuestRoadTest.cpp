@@ -73,10 +73,7 @@ protected:
         engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
         ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
+        ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
         ASSERT_TRUE(driver().tapAt({320, 480}));
         ASSERT_TRUE(driver().waitUntil(
             "the main menu", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()) != nullptr; },
@@ -220,10 +217,7 @@ protected:
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
         reversi::battle::save::ControllerSingleton::Destroy();
         ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
+        ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
     }
 
     // The battle, played as a player would: on each of the player's turns a tap on the first square that

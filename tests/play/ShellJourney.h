@@ -166,18 +166,24 @@ inline std::unique_ptr<SQLite::Database> serverDatabase(testing_support::GameDri
     return db;
 }
 
-// The next start of the same install, as a new process makes it: the boot chain again, up to the title's
-// loop, where a tap goes on. Real time passes between the frames, for the boot's requests.
-inline ::testing::AssertionResult relaunchToTheTitleLoop(testing_support::GameDriver& driver) {
+// Steps until the title loops and waits for a tap. The title checks in with the server first: real time
+// passes between the frames, as a busy machine answers slower than frames are stepped.
+inline ::testing::AssertionResult waitForTheTitleLoop(testing_support::GameDriver& driver) {
     using reversi::scene::title::Title;
-    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
     const bool looping = driver.settle(
         [&] {
             const Title* title = layerAs<Title>(driver);
             return title && title->getPhase() == Title::E_Phase::Loop;
         },
         std::chrono::seconds(120));
-    return looping ? ::testing::AssertionSuccess() : driver.failure("the title's loop never came after a new start");
+    return looping ? ::testing::AssertionSuccess() : driver.failure("the title's loop never came");
+}
+
+// The next start of the same install, as a new process makes it: the boot chain again, up to the title's
+// loop, where a tap goes on. Real time passes between the frames, for the boot's requests.
+inline ::testing::AssertionResult relaunchToTheTitleLoop(testing_support::GameDriver& driver) {
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    return waitForTheTitleLoop(driver);
 }
 
 } // namespace shell_journey

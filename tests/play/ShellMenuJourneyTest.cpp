@@ -100,13 +100,7 @@ protected:
     void relaunchToTheFrame(bool firstToday) {
         engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitUntil(
-            "the title's loop",
-            [&] {
-                const Title* title = layerAs<Title>(driver());
-                return title && title->getPhase() == Title::E_Phase::Loop;
-            },
-            BOOT_BUDGET));
+        ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
         ASSERT_TRUE(driver().tapAt({320, 480}));
         ASSERT_TRUE(driver().waitForScene("BaseFrame", BOOT_BUDGET * 2));
         frame = layerAs<BaseFrame>(driver());

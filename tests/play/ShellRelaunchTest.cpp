@@ -34,15 +34,7 @@ protected:
     // The boot chain again on the same install, as the next start of the program runs it.
     void relaunch() { engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene()); }
 
-    ::testing::AssertionResult toTheLoop() {
-        return driver().waitUntil(
-            "the title's loop",
-            [&] {
-                const Title* title = layerAs<Title>(driver());
-                return title && title->getPhase() == Title::E_Phase::Loop;
-            },
-            BOOT_BUDGET);
-    }
+    ::testing::AssertionResult toTheLoop() { return shell_journey::waitForTheTitleLoop(driver()); }
     // The stored content version of a situation (1 the tutorial, 0 the rest, -1 both).
     static int storedContentVersion(int situation) {
         return engine::UserDefault::getInstance().getIntegerForKey(

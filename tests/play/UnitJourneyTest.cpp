@@ -84,10 +84,7 @@ protected:
         DeckSingleton::Destroy();
         reversi::player::data::unit::UnitSingleton::Destroy();
         ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
+        ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
         ASSERT_TRUE(driver().tapAt({320, 480}));
         ASSERT_TRUE(driver().waitUntil(
             "the main menu", [&] { return layerAs<BaseFrame>(driver()) != nullptr; }, MENU_BUDGET));
