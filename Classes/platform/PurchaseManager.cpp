@@ -94,6 +94,13 @@ void PurchaseManager::onRetry() {
     waitingForRetry_ = false;
     if (queue_.empty()) return;
     onProgress();
+    // A commit whose answer never came goes again as the same bytes: the server then repeats the answer it
+    // gave, so a grant already made is told as that grant rather than refused as granted before.
+    if (!inFlight_ && lib::orm::GameDataManager::GetInstance()->retryAsyncOrmData(COMMIT_CATEGORY) ==
+                          lib::orm::GameDataManager::E_Retry::Resent) {
+        inFlight_ = true;
+        return;
+    }
     sendNext();
 }
 

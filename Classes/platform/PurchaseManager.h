@@ -57,7 +57,8 @@ public:
     void onSuccess(const std::string& receipt, const std::string& signature);
     // A store failure or a commit that failed, already mapped to an outcome.
     void onError(int code);
-    // Commits the oldest waiting receipt again; nothing when none waits.
+    // Commits the oldest waiting receipt again, as the very call whose answer was lost when there was one;
+    // nothing when none waits.
     void onRetry();
 
     // True while a receipt waits to be granted: no new purchase should start then.

@@ -101,7 +101,7 @@ ApiReply ApiEndpoint::carryOut(const api::Call& call, const std::string& categor
         ApiReply reply = signedReply(answer, answerKey);
         if (context.player) store::rememberCall(database_, context.player->id, category, body, reply.body);
         transaction.commit();
-        control_.noteCarriedOut();
+        control_.noteCarriedOut({category, form.pairs()});
         return reply;
     } catch (const api::CallError& error) {
         return refuse(error.code(), category, answerKey, service);

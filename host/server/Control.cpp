@@ -24,6 +24,11 @@ void Control::delayNextAnswer(std::chrono::milliseconds delay) {
     nextFault_.delay = delay;
 }
 
+void Control::corruptNextContentFile() {
+    std::lock_guard lock(mutex_);
+    corruptContent_ = true;
+}
+
 void Control::setMaintenance(bool on, const std::string& description) {
     std::lock_guard lock(mutex_);
     service_.maintenance = on;
@@ -40,6 +45,11 @@ void Control::setCdnVersion(std::uint32_t version) {
     service_.cdnVersion = version;
 }
 
+void Control::setBattleSaveVersion(std::uint32_t version) {
+    std::lock_guard lock(mutex_);
+    service_.battleSaveVersion = version;
+}
+
 void Control::setContentsSaveDir(const std::string& saveDir) {
     std::lock_guard lock(mutex_);
     service_.contentsSaveDir = saveDir;
@@ -50,9 +60,30 @@ ServiceState Control::service() const {
     return service_;
 }
 
+void Control::setDown(bool down) {
+    std::lock_guard lock(mutex_);
+    down_ = down;
+}
+
+void Control::setContentDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    contentDelay_ = delay;
+}
+
+std::chrono::milliseconds Control::contentDelay() const {
+    std::lock_guard lock(mutex_);
+    return contentDelay_;
+}
+
 AnswerFault Control::takeAnswerFault() {
     std::lock_guard lock(mutex_);
+    if (down_) return AnswerFault{.unreachable = true};
     return std::exchange(nextFault_, AnswerFault{});
+}
+
+bool Control::takeContentFault() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(corruptContent_, false);
 }
 
 int Control::callsCarriedOut() const {
@@ -60,9 +91,22 @@ int Control::callsCarriedOut() const {
     return carriedOut_;
 }
 
-void Control::noteCarriedOut() {
+std::vector<CarriedOutCall> Control::carriedOut() const {
+    std::lock_guard lock(mutex_);
+    return {callLog_.begin(), callLog_.end()};
+}
+
+void Control::noteCarriedOut(CarriedOutCall call) {
     std::lock_guard lock(mutex_);
     ++carriedOut_;
+    callLog_.push_back(std::move(call));
+    if (callLog_.size() > CALL_LOG_SIZE) callLog_.pop_front();
+}
+
+std::string CarriedOutCall::field(std::string_view key, std::string_view fallback) const {
+    for (const auto& [name, value] : fields)
+        if (name == key) return value;
+    return std::string(fallback);
 }
 
 } // namespace server

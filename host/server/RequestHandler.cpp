@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <chrono>
 #include <thread>
 
 #include "server/web/WebPages.h"
@@ -57,8 +58,13 @@ public:
 
     void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
         const std::string category = Poco::URI(request.getURI()).getPath().substr(1);
-        const std::optional<std::string> body = readBody(request);
         const AnswerFault fault = control_.takeAnswerFault();
+        if (fault.unreachable) {
+            response.setKeepAlive(false);
+            static_cast<Poco::Net::HTTPServerRequestImpl&>(request).socket().shutdown();
+            return;
+        }
+        const std::optional<std::string> body = readBody(request);
         if (fault.serverError) return sendText(response, HTTPResponse::HTTP_INTERNAL_SERVER_ERROR, "server error\n");
         ApiReply reply =
             body ? api_.handle(category, *body, request.get(CRYPT_HEADER, "")) : api_.refuse(E_ErrorCode::BodyTooLarge);
@@ -86,14 +92,17 @@ private:
 
 class ContentHandler : public Poco::Net::HTTPRequestHandler {
 public:
-    explicit ContentHandler(const content::ContentFolder& content) : content_(content) {}
+    ContentHandler(const content::ContentFolder& content, Control& control) : content_(content), control_(control) {}
 
     void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override {
+        if (const std::chrono::milliseconds delay = control_.contentDelay(); delay.count() > 0)
+            std::this_thread::sleep_for(delay);
         const std::string path = Poco::URI(request.getURI()).getPath();
         const auto file = content_.resolve(std::string_view(path).substr(CONTENT_PREFIX.size()));
         if (!file) return sendText(response, HTTPResponse::HTTP_NOT_FOUND, "no such content file\n");
         std::ifstream stream(*file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        if (control_.takeContentFault() && !bytes.empty()) bytes.back() = static_cast<char>(~bytes.back());
         response.setStatusAndReason(HTTPResponse::HTTP_OK);
         response.setContentType("application/octet-stream");
         response.sendBuffer(bytes.data(), bytes.size());
@@ -101,6 +110,7 @@ public:
 
 private:
     const content::ContentFolder& content_;
+    Control& control_;
 };
 
 // The web view's pages; the view posts the player's identifiers with them, which no page needs.
@@ -133,7 +143,7 @@ Poco::Net::HTTPRequestHandler* RequestHandlerFactory::createRequestHandler(const
         return new NotFoundHandler;
     }
     if (request.getMethod() == HTTPRequest::HTTP_GET && path.starts_with(CONTENT_PREFIX))
-        return new ContentHandler(content_);
+        return new ContentHandler(content_, control_);
     if (path.starts_with(web::PAGE_PREFIX)) return new WebPageHandler;
     if (request.getMethod() == HTTPRequest::HTTP_POST && path.size() > 1) return new ApiHandler(api_, control_);
     if (request.getMethod() == HTTPRequest::HTTP_GET && path == SOCKET_PATH) return socket_.createHandler();

@@ -10,6 +10,7 @@
 #include <Poco/Net/ServerSocket.h>
 #include <Poco/Net/WebSocket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <picojson.h>
 
@@ -35,13 +37,39 @@ struct BattleRelayServer::Impl {
     std::unique_ptr<Poco::Net::HTTPServer> http;
     std::atomic<bool> running{true};
     std::atomic<bool> junk{false};
+    std::vector<int> lost;
     std::thread clock;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
+    // The end of a step held back for `hurried`, and since when; how many puts overtook one.
+    std::int64_t hurried = 0;
+    std::string heldStep;
+    double heldSince = 0;
+    std::size_t overtaken = 0;
+    static constexpr double HOLD_SECONDS = 1.5;
 
     double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
     // With `lock` held.
     void sendTo(std::int64_t player, const std::string& text) {
+        if (!running) return; // a dead server says nothing
         log.push_back(std::to_string(player) + ":" + text);
+        if (player == hurried && text.find("\"method\":3001") != std::string::npos) {
+            heldStep = text;
+            heldSince = now();
+            return;
+        }
+        deliver(player, text);
+        if (player == hurried && !heldStep.empty() && text.find("\"method\":4000") != std::string::npos) {
+            ++overtaken;
+            releaseStep();
+        }
+    }
+    // With `lock` held: the held end of a step goes out.
+    void releaseStep() {
+        if (heldStep.empty()) return;
+        deliver(hurried, std::exchange(heldStep, std::string()));
+    }
+    void deliver(std::int64_t player, const std::string& text) {
         const auto found = sockets.find(player);
         if (found == sockets.end()) return;
         if (junk && text.find("\"method\":3001") != std::string::npos)
@@ -100,7 +128,7 @@ public:
             // The peer went away.
         }
         std::lock_guard guard(server_.lock);
-        if (player == 0) return;
+        if (player == 0 || !server_.running) return;
         server_.sockets.erase(player);
         server_.battle->depart(player);
     }
@@ -127,6 +155,7 @@ private:
         if (claimed != player) return; // one connection, one player
         const int number = static_cast<int>(method->second.get<double>());
         if (!server::rooms::BattleState::handles(number)) return;
+        if (std::find(server_.lost.begin(), server_.lost.end(), number) != server_.lost.end()) return;
         if (const auto refused = server_.battle->receive(player, number, fields)) {
             picojson::object reply;
             reply["status"] = picojson::value(0.0);
@@ -167,14 +196,17 @@ BattleRelayServer::BattleRelayServer(std::vector<std::int64_t> members, double t
             {
                 std::lock_guard guard(impl.lock);
                 impl.battle->tick();
+                if (!impl.heldStep.empty() && impl.now() - impl.heldSince > Impl::HOLD_SECONDS) impl.releaseStep();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
 }
 
-BattleRelayServer::~BattleRelayServer() {
-    impl_->running = false;
+BattleRelayServer::~BattleRelayServer() { kill(); }
+
+void BattleRelayServer::kill() {
+    if (!impl_->running.exchange(false)) return;
     impl_->clock.join();
     impl_->http->stopAll(true);
 }
@@ -182,6 +214,21 @@ BattleRelayServer::~BattleRelayServer() {
 int BattleRelayServer::port() const { return impl_->http->port(); }
 
 void BattleRelayServer::sendJunkBeforeEachStep() { impl_->junk = true; }
+
+void BattleRelayServer::hurryPutsTo(std::int64_t player) {
+    std::lock_guard guard(impl_->lock);
+    impl_->hurried = player;
+}
+
+std::size_t BattleRelayServer::overtakenSteps() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->overtaken;
+}
+
+void BattleRelayServer::lose(int method) {
+    std::lock_guard guard(impl_->lock);
+    impl_->lost.push_back(method);
+}
 
 std::vector<std::string> BattleRelayServer::sent() const {
     std::lock_guard guard(impl_->lock);

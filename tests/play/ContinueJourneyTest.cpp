@@ -1,7 +1,7 @@
 // The continue after a lost battle, against the game's own local server: the offer shows the player's jewels;
 // with none the server refuses (10107) and the jewel shop opens over the battle; after a purchase the offer
 // comes back with the new count and the continue goes through. A failed call (status 500) also brings the
-// offer back.
+// offer back, and so does the way back out of the shop, also when its product list failed.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
@@ -23,10 +23,16 @@
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/common/dialog/DialogWideOkCancel.h"
+#include "reversi/scene/frame/contents/shop/List.h"
+#include "reversi/scene/frame/contents/shop/Pages.h"
+#include "reversi/scene/frame/contents/shop/modal/AgeConfirm.h"
+#include "reversi/scene/frame/contents/shop/modal/JewelConfirm.h"
 #include "reversi/scene/system/layer/NetworkPrepare.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
+#include "support/NodeTree.h"
+#include "support/PlayerRegistration.h"
 
 namespace {
 
@@ -71,7 +77,7 @@ protected:
         battle = Battle::create();
         driver.scene()->addChild(battle);
         battle->addCCNotification(battle.get(), LOSE_ID, &Battle::heard);
-        registerPlayer();
+        ASSERT_TRUE(testing_support::registerPlayer(driver));
         battle->ask("quest/stage/start", {{"m_stage_main_id", std::to_string(QUEST_STAGE)},
                                           {"current_deck_id", "1"},
                                           {"assistor_t_player_main_id", "0"},
@@ -86,21 +92,6 @@ protected:
         JewelShopLink::Destroy();
         lib::orm::GameDataManager::resetInstance();
         reversi::scene::common::KeypadStackSingleton::Destroy();
-    }
-    // A new player with a session, as the start-up makes one.
-    void registerPlayer() {
-        using reversi::scene::system::layer::NetworkPrepare;
-        auto* first = NetworkPrepare::create();
-        driver.scene()->addChild(first);
-        first->Initialize();
-        ASSERT_TRUE(settle([] {
-            return !engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID).empty();
-        }));
-        auto* second = NetworkPrepare::create();
-        driver.scene()->addChild(second);
-        second->GameStart();
-        ASSERT_TRUE(settle([] { return lib::orm::GameDataManager::GetInstance()->GetTPlayerSession() != nullptr; }));
-        driver.step(2);
     }
     bool settle(const std::function<bool()>& done) { return driver.settle(done); }
     // The player's jewels in the server's store.
@@ -243,5 +234,64 @@ TEST_F(ContinueJourneyTest, DecliningLeadsToTheConfirmationWhoseBackOffersTheCon
     driver.advance(0.8);
     EXPECT_EQ(battle->results, std::vector<int>{ResultLose::GIVE_UP});
 }
+
+// The game's own shop over the battle: its way back, by button or key, leads to the continue offer again,
+// whether its product list came or failed.
+struct ShopExit {
+    bool listFails = false;
+    bool byKey = false;
+};
+
+class ShopOverTheBattle : public ContinueJourneyTest, public ::testing::WithParamInterface<ShopExit> {};
+
+TEST_P(ShopOverTheBattle, ItsWayBackLeadsToTheOfferAgain) {
+    using namespace reversi::scene::frame::contents::shop;
+    RegisterPages();
+    setJewels(0);
+    battle->ask("quest/area/list", {});
+    ASSERT_TRUE(settle([&] { return battle->answered; }));
+    lose();
+    ASSERT_TRUE(tapIn(offer(), "ok"));
+    modal::JewelConfirm* shortage = nullptr;
+    ASSERT_TRUE(settle([&] { return (shortage = find<modal::JewelConfirm>(driver.scene())) != nullptr; }));
+    driver.advance(0.6);
+    ASSERT_TRUE(tapIn(shortage, "ok"));
+    modal::AgeConfirm* age = nullptr;
+    ASSERT_TRUE(settle([&] { return (age = find<modal::AgeConfirm>(driver.scene())) != nullptr; }));
+    driver.advance(0.6);
+    if (GetParam().listFails) driver.localServer().control().failNextCall();
+    ASSERT_TRUE(tapIn(age, "button_age_section_3"));
+
+    List* shop = nullptr;
+    ASSERT_TRUE(settle([&] { return (shop = find<List>(driver.scene())) != nullptr; }));
+    engine::RefPtr<List> keep(shop);
+    if (GetParam().listFails) {
+        DialogOK* failure = nullptr;
+        ASSERT_TRUE(settle([&] { return (failure = find<DialogOK>(driver.scene())) != nullptr; }));
+        driver.advance(0.6);
+        ASSERT_TRUE(tapIn(failure, "ok"));
+        driver.advance(0.6);
+    } else {
+        ASSERT_TRUE(settle([&] { return testing_support::findByText(driver.scene(), "ジュエル 8個") != nullptr; }));
+        driver.advance(0.6);
+    }
+    if (GetParam().byKey) {
+        driver.pressBack();
+    } else {
+        ASSERT_TRUE(driver.tap("button_back"));
+    }
+    driver.step(2);
+    EXPECT_EQ(keep->getParent(), nullptr) << "the shop has gone";
+    DialogWideOkCancel* again = offer();
+    ASSERT_NE(again, nullptr) << "the offer is back";
+    EXPECT_EQ(jewelsShown(again), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ShopOverTheBattle,
+                         ::testing::Values(ShopExit{false, false}, ShopExit{true, false}, ShopExit{true, true}),
+                         [](const ::testing::TestParamInfo<ShopExit>& exit) {
+                             return std::string(exit.param.listFails ? "ListFailed" : "ListShown") +
+                                    (exit.param.byKey ? "ByKey" : "ByButton");
+                         });
 
 } // namespace

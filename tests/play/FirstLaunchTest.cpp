@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include "ShellJourney.h"
 #include "TutorialPlay.h"
@@ -16,6 +18,7 @@
 #include "reversi/UserDefault.h"
 #include "reversi/battle/save/AbstractManage.h"
 #include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/battle/save/FileFault.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
 #include "lib/orm/VPlayerMain.h"
@@ -57,8 +60,10 @@ protected:
     }
 
     // From a new install through the comic into the tutorial battle, once the battle has booted.
-    // Every dialog the battle shows is recorded in `shown`, by its picture.
-    void enterTheTutorialBattle(Reversi*& battle, std::vector<std::string>& shown) {
+    // Every dialog the battle shows is recorded in `shown`, by its picture; `beforeTheStart` runs just before
+    // the start button is touched.
+    void enterTheTutorialBattle(Reversi*& battle, std::vector<std::string>& shown,
+                                const std::function<void()>& beforeTheStart = {}) {
         launchToTitle("tutorial");
         waitForLoop();
         ASSERT_TRUE(driver().tapAt({320, 480}));
@@ -68,6 +73,7 @@ protected:
         ASSERT_TRUE(
             driver().waitUntil("the start button", [&] { return opening->getTask() == Opening::E_TaskId::Ready; }));
         driver().advance(0.5);
+        if (beforeTheStart) beforeTheStart();
         ASSERT_TRUE(driver().tap("btn_Mx"));
         ASSERT_TRUE(driver().waitUntil(
             "the battle", [&] { return (battle = layerAs<Reversi>(driver())); }, BOOT_BUDGET));
@@ -75,12 +81,7 @@ protected:
         battle->setTutorialDialogListener([&shown](const Condition& row) { shown.push_back(row.imagePath); });
     }
 
-    void waitForLoop() {
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
-    }
+    void waitForLoop() { ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver())); }
 };
 
 TEST_F(FirstLaunchTest, ANewPlayerIsRegisteredAgreesAndReachesTheOpeningComic) {
@@ -172,6 +173,39 @@ TEST_F(FirstLaunchTest, TheTutorialBattleIsPlayedByTouchesThroughTheResultAndThe
     ASSERT_TRUE(self);
     EXPECT_EQ(self->getTutorialScene(), 10);
     EXPECT_FALSE(self->getNickName().empty());
+}
+
+// Back to the title while the rest of the contents still comes in behind the tutorial battle: the pass goes on
+// without the screen that started it, nothing breaks, and it counts as done only once its last file is in.
+TEST_F(FirstLaunchTest, ReturningToTheTitleDuringTheBackgroundDownloadNeitherCrashesNorMarksItDoneEarly) {
+    using reversi::cdn::ContentsDownloadSingleton;
+    ASSERT_TRUE(start().started());
+    const auto passDone = [] { return engine::UserDefault::getInstance().getIntegerForKey("cdn_version_0", 0) != 0; };
+    // A slow line: each package takes seconds, longer than the way back to the title.
+    constexpr auto SLOW_LINE = std::chrono::milliseconds(8000);
+    Reversi* battle = nullptr;
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(
+        enterTheTutorialBattle(battle, shown, [&] { driver().localServer().control().setContentDelay(SLOW_LINE); }));
+    ContentsDownloadSingleton* client = ContentsDownloadSingleton::getInstance();
+    ASSERT_TRUE(driver().settle([&] { return client->getRunningCount() > 0; }))
+        << "the background pass runs: state " << client->getState() << ", " << client->getTotalCount() << " files";
+
+    // The restart of an error dialog: the boot runs again up to the title.
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    ASSERT_TRUE(driver().settle([&] { return layerAs<Title>(driver()) != nullptr; }));
+    waitForLoop();
+    EXPECT_EQ(client->getState(), ContentsDownloadSingleton::Downloading);
+    EXPECT_LT(client->getSucceededCount(), client->getTotalCount());
+    EXPECT_FALSE(passDone());
+
+    driver().localServer().control().setContentDelay({});
+    ASSERT_TRUE(driver().settle([&] { return client->getState() != ContentsDownloadSingleton::Downloading; },
+                                std::chrono::seconds(60)));
+    EXPECT_EQ(client->getState(), ContentsDownloadSingleton::Finished);
+    EXPECT_EQ(client->getSucceededCount(), client->getTotalCount());
+    EXPECT_TRUE(passDone()) << "every file of the pass is in";
+    EXPECT_NE(layerAs<Title>(driver()), nullptr) << "the title stays, with no dialog of the pass over it";
 }
 
 // Whichever legal squares a player picks, the script comes whole and in order.
@@ -275,6 +309,30 @@ TEST_F(FirstLaunchTest, WithBothSetsSavedTheBattleIsOfferedAndDecliningDiscardsB
     ASSERT_TRUE(driver().waitForScene("Opening"));
     EXPECT_FALSE(interruptedBattleSaved());
     EXPECT_FALSE(unsentResultSaved());
+}
+
+// The next turn's save failed at its second file: the first is new, the rest and the list are the old turn's.
+TEST_F(FirstLaunchTest, ASetCutShortByAFailedSaveIsNotOfferedAndTheTitleGoesOn) {
+    ASSERT_TRUE(start().started());
+    launchToTitle("resume-cut");
+    waitForLoop();
+    saveInterruptedBattle();
+    reversi::battle::save::AbstractManage* set =
+        reversi::battle::save::ControllerSingleton::GetInstance()->GetCurrent();
+    constexpr int SECOND_FILE_OPENS = 4;
+    reversi::battle::save::savefile::fault::arm(SECOND_FILE_OPENS,
+                                                reversi::battle::save::savefile::fault::E_Fault::Fail);
+    bool saved = true;
+    for (const auto& [slot, file] : set->GetGeneralInformation().fileList)
+        saved = set->Save(slot, std::string("\x91", 1)) && saved;
+    saved = set->SaveGeneralInformation() && saved;
+    reversi::battle::save::savefile::fault::disarm();
+    ASSERT_FALSE(saved);
+    EXPECT_FALSE(interruptedBattleSaved());
+
+    // An offer would hold the title until answered: one touch goes on to the opening comic.
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForScene("Opening"));
 }
 
 TEST_F(FirstLaunchTest, ATallerScreenShowsEveryFirstScreen) {

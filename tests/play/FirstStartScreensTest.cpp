@@ -169,12 +169,7 @@ TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getNickName(), DecideName::FALLBACK_NAME);
 
     // The next start: the title leads to the start-up, which brings the contents up to date and logs in.
-    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
-    ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-    ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-        const Title* title = layerAs<Title>(driver());
-        return title && title->getPhase() == Title::E_Phase::Loop;
-    }));
+    ASSERT_TRUE(shell_journey::relaunchToTheTitleLoop(driver()));
     ASSERT_TRUE(driver().tapAt({320, 480}));
     ASSERT_TRUE(driver().waitForScene("StartUp"));
     // Files are due: the progress dialog counts them.
@@ -185,12 +180,7 @@ TEST_F(FirstStartScreensTest, TheNamedPlayerStartsUpThroughTheContentDownload) {
     shell_journey::screenshot(driver(), "start-up");
 
     // With the contents current the start-up goes straight on, without the progress dialog.
-    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
-    ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-    ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-        const Title* title = layerAs<Title>(driver());
-        return title && title->getPhase() == Title::E_Phase::Loop;
-    }));
+    ASSERT_TRUE(shell_journey::relaunchToTheTitleLoop(driver()));
     ASSERT_TRUE(driver().tapAt({320, 480}));
     ASSERT_TRUE(driver().waitForScene("StartUp"));
     ASSERT_TRUE(driver().waitUntil("the main menu without a download", [&] {

@@ -5,9 +5,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <algorithm>
 #include <ctime>
-#include <iterator>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -75,10 +73,7 @@ protected:
         engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
         ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
+        ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
         ASSERT_TRUE(driver().tapAt({320, 480}));
         ASSERT_TRUE(driver().waitUntil(
             "the main menu", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()) != nullptr; },
@@ -222,10 +217,7 @@ protected:
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
         reversi::battle::save::ControllerSingleton::Destroy();
         ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
-            const Title* title = layerAs<Title>(driver());
-            return title && title->getPhase() == Title::E_Phase::Loop;
-        }));
+        ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
     }
 
     // The battle, played as a player would: on each of the player's turns a tap on the first square that
@@ -265,20 +257,6 @@ protected:
 
     void shoot(const std::string& what) {
         shell_journey::screenshot(driver(), "road-" + what + "-640x" + std::to_string(static_cast<int>(GetParam())));
-    }
-
-    // TODO(seam): the battle views' own pictures (board effects, enemy gauges and circles, beat techniques)
-    // come with the battle's contents; until they land these are the only misses allowed.
-    void TearDown() override {
-        static const char* const BATTLE_PICTURES[] = {
-            "board_",   "hp/",        "circle_enemy/",    "technique_beat_", "shock_wave",           "shadow/",
-            "next.png", "target.png", "strong_enemy.png", "unit_focus.png",  "floor_clear_bonus.png"};
-        for (const std::string& line : shell_journey::misses(log))
-            EXPECT_TRUE(std::any_of(std::begin(BATTLE_PICTURES), std::end(BATTLE_PICTURES), [&](const char* name) {
-                return line.find(name) != std::string::npos;
-            })) << line;
-        engine::log::resetMissingCount();
-        JourneyTest::TearDown();
     }
 
     std::int64_t playerId = 0;
@@ -431,7 +409,104 @@ TEST_P(QuestRoadFlow, AResultWhoseAnswerIsLostOrForgedIsOfferedByTheNextTitleAnd
     EXPECT_EQ(finish()->getReply().vPlayerResult.getGold(), granted - before);
 }
 
+// A win while the server is down: the next start offers the result, the server rewards it once, and the
+// start after that offers nothing. A raised save version on the server makes the saved result worthless.
+class ServerDownFlow : public QuestRoadFlow {
+protected:
+    static constexpr const char* RESUME_QUESTION =
+        "中断データがあります。再開しますか？\nいいえを選択した場合は中断データが\n破棄されますのでご注意ください。";
+
+    // From the quest top: the newest stage, won while the server is down.
+    void winWithTheServerDown() {
+        startNewestStage();
+        driver().localServer().control().setDown(true);
+        playToTheResult();
+        ASSERT_TRUE(driver().waitForText("通信エラー"));
+        driver().localServer().control().setDown(false);
+    }
+    // One touch on the title leads to the main menu: an offer would hold the title until answered.
+    void nothingIsOffered() {
+        ASSERT_TRUE(driver().tapAt({320, 480}));
+        ASSERT_TRUE(driver().waitUntil(
+            "the main menu", [&] { return layerAs<reversi::scene::frame::BaseFrame>(driver()) != nullptr; },
+            MENU_BUDGET));
+        EXPECT_EQ(layerAs<Title>(driver()), nullptr);
+    }
+};
+
+TEST_P(ServerDownFlow, AWinWithTheServerDownIsOfferedByTheNextStartRewardedOnceAndThenGone) {
+    reachQuestTop();
+    const std::int64_t before = gold();
+    winWithTheServerDown();
+    EXPECT_EQ(gold(), before) << "nothing reached the server";
+
+    restartToTheTitle();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText(RESUME_QUESTION));
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(waitForTask(StageFinish::E_Task_Id::Money));
+    const std::int64_t granted = gold();
+    EXPECT_GT(granted, before);
+    EXPECT_EQ(finish()->getReply().vPlayerResult.getGold(), granted - before);
+
+    restartToTheTitle();
+    nothingIsOffered();
+    EXPECT_EQ(gold(), granted);
+}
+
+TEST_P(ServerDownFlow, ARaisedSaveVersionRemovesTheOfferForGood) {
+    reachQuestTop();
+    const std::int64_t before = gold();
+    winWithTheServerDown();
+    driver().localServer().control().setBattleSaveVersion(2);
+    restartToTheTitle();
+    nothingIsOffered();
+    // Back at the old version the result does not come back: it was removed, not hidden.
+    driver().localServer().control().setBattleSaveVersion(1);
+    restartToTheTitle();
+    nothingIsOffered();
+    EXPECT_EQ(gold(), before);
+}
+
+TEST_P(QuestRoadFlow, YesOnTheNextTitleResumesTheInterruptedBattleWithoutARequest) {
+    reachQuestTop();
+    startNewestStage();
+    // The player's first turn: its start has saved the battle. Dialogs before it are touched on.
+    auto playersTurn = [&] {
+        Reversi* battle = layerAs<Reversi>(driver());
+        reversi::battle::mode::Normal* mode =
+            battle && battle->getManage() ? battle->getManage()->GetRunningNormalMode() : nullptr;
+        return mode && battle->getTaskId() == Reversi::E_TaskId::TurnActive &&
+               mode->GetPracticePlayer() == battle->getManage()->GetPlayerManage()->GetManPlayer();
+    };
+    auto toThePlayersTurn = [&](const char* what) {
+        int idle = 0;
+        return driver().waitUntil(
+            what,
+            [&] {
+                if (playersTurn()) return true;
+                if (++idle % IDLE_FRAMES == 0) {
+                    engine::Node* ok = driver().find("ok");
+                    if (!(ok && ok->isVisible() && driver().tap(ok))) driver().tapAt({320, 480});
+                }
+                return false;
+            },
+            BATTLE_BUDGET);
+    };
+    ASSERT_TRUE(toThePlayersTurn("the player's turn"));
+
+    restartToTheTitle();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText("中断データから始める"));
+    const int mark = calls();
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(driver().waitForScene("Reversi", MENU_BUDGET));
+    ASSERT_TRUE(toThePlayersTurn("the player's turn again"));
+    EXPECT_EQ(calls(), mark) << "the battle resumes from its save alone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, QuestRoad, ::testing::Values(960.0f, 1138.0f));
 INSTANTIATE_TEST_SUITE_P(DesignHeight, QuestRoadFlow, ::testing::Values(GameDriver::DESIGN_HEIGHT));
+INSTANTIATE_TEST_SUITE_P(DesignHeight, ServerDownFlow, ::testing::Values(GameDriver::DESIGN_HEIGHT));
 
 } // namespace

@@ -14,12 +14,11 @@
 #include <string>
 
 #include "engine/core/NotificationCenter.h"
-#include "engine/files/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "lib/extension/socket/WebSocketManager.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
-#include "reversi/UserDefault.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
@@ -29,7 +28,6 @@
 #include "reversi/scene/frame/contents/quest/multi/MultiPlayRoom.h"
 #include "reversi/scene/frame/contents/quest/multi/MultiPlayRoomList.h"
 #include "reversi/scene/frame/contents/quest/multi/SelectMultiPlayDeck.h"
-#include "reversi/scene/system/layer/NetworkPrepare.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
 #include "server/store/DeckStore.h"
@@ -37,6 +35,7 @@
 #include "server/store/UnitMasters.h"
 #include "server/store/UnitStore.h"
 #include "support/GameDriver.h"
+#include "support/PlayerRegistration.h"
 #include "support/NodeTree.h"
 #include "support/RoomClient.h"
 
@@ -52,6 +51,8 @@ using testing_support::GameDriver;
 using Mode = reversi::battle::Manage::E_Quest_Play_Mode;
 
 constexpr unsigned ROOM_STAGE = 101;
+// The network error dialog's button that asks again.
+constexpr const char* RETRY = "リトライ";
 // The frame's notification id: where the quest page hands its battle start.
 constexpr int32_t FRAME_ID = 2;
 
@@ -64,7 +65,7 @@ protected:
         // The master rows the content download would have left, so that units and stages are known.
         std::filesystem::copy(std::string(MQ_ASSETS_DIR) + "/master_data", driver.dataFolder() + "master_data",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        registerPlayer();
+        ASSERT_TRUE(testing_support::registerPlayer(driver, std::chrono::seconds(15)));
         ASSERT_TRUE(reversi::player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager());
         ASSERT_TRUE(reversi::player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
         reversi::player::data::deck::DeckSingleton::SetLastSelectedDeckId(1);
@@ -75,21 +76,6 @@ protected:
         reversi::player::data::unit::UnitSingleton::GetInstance()->Clear();
         lib::orm::GameDataManager::resetInstance();
         reversi::scene::common::KeypadStackSingleton::Destroy();
-    }
-    // A new player with a session, as the start-up makes one.
-    void registerPlayer() {
-        using reversi::scene::system::layer::NetworkPrepare;
-        auto* first = NetworkPrepare::create();
-        driver.scene()->addChild(first);
-        first->Initialize();
-        ASSERT_TRUE(settle([] {
-            return !engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID).empty();
-        }));
-        auto* second = NetworkPrepare::create();
-        driver.scene()->addChild(second);
-        second->GameStart();
-        ASSERT_TRUE(settle([] { return lib::orm::GameDataManager::GetInstance()->GetTPlayerSession() != nullptr; }));
-        driver.step(2);
     }
     bool settle(const std::function<bool()>& done) { return driver.settle(done, std::chrono::seconds(15)); }
     std::int64_t ownId() const {
@@ -316,6 +302,36 @@ TEST_F(RoomJourneyTest, AGuestEntersThroughTheRoomListAndStartsAfterItsHost) {
     EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->GetTempOrmData("v_player_multiplay_unit").size(), 4u);
 }
 
+// A guest lost after the lock still counts in the battle, which must hear of it to hand its members over: the
+// room passes the departure it heard on to the battle's reader of the connection.
+TEST_F(RoomJourneyTest, AGuestLostAfterTheLockIsLeftForTheBattleToHear) {
+    engine::RefPtr<MultiPlayRoom> room(openHostRoom());
+    ASSERT_TRUE(room);
+    auto bob = otherPlayer("Bob");
+    auto cid = otherPlayer("Cid");
+    bob->enter(room->getRoomId());
+    cid->enter(room->getRoomId());
+    ASSERT_TRUE(settle([&] { return room->getMemberCount() == 3; }));
+    ASSERT_TRUE(tapWidget(room->getLayout(), "button_battle_start"));
+    ASSERT_TRUE(bob->nextOf(1006));
+    ASSERT_TRUE(cid->nextOf(1006));
+    cid->drop();
+    ASSERT_TRUE(bob->nextOf(11001)) << "the others hear of the loss";
+    bob->send(1006);
+    ASSERT_TRUE(settle([&] { return battleStart != nullptr; }));
+    auto* manager = dynamic_cast<reversi::util::CCNotificationManager*>(battleStart.get());
+    const auto* start = manager ? manager->getCCNotificationObjectAs<Quest::CCNotificationData>() : nullptr;
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->players.size(), 3u) << "the roster stays as it was locked";
+    const auto queue = lib::extension::socket::WebSocketManager::GetInstance()->getQueue();
+    ASSERT_FALSE(queue.empty()) << "the departure was lost with the room";
+    picojson::value first;
+    ASSERT_TRUE(picojson::parse(first, queue.front()).empty()) << queue.front();
+    ASSERT_TRUE(first.is<picojson::object>());
+    EXPECT_EQ(server_test::numberOf(first.get<picojson::object>(), "method"), 11001);
+    EXPECT_EQ(server_test::numberOf(first.get<picojson::object>(), "t_player_main_id"), cid->who().playerId);
+}
+
 // Each way a room ends before the battle: the game hears it in a dialog, its OK leads to a screen that
 // works, and the other members are told too.
 TEST_F(RoomJourneyTest, WhenTheHostLeavesTheGuestIsToldAndIsBackOnTheRoomList) {
@@ -374,20 +390,42 @@ TEST_F(RoomJourneyTest, AFailedStageStartLeavesTheRoomTellsTheGuestsAndTheHostMa
     EXPECT_NE(again->getRoomId(), room->getRoomId());
 }
 
-TEST_F(RoomJourneyTest, WhenTheServerDiesTheHostIsToldAndIsBackOnItsDeckChoice) {
+TEST_F(RoomJourneyTest, WhenTheServerDiesTheHostIsToldAndOnceItIsBackHostsAgain) {
     engine::RefPtr<MultiPlayRoom> room(openHostRoom());
     ASSERT_TRUE(room);
     auto guest = otherPlayer("Ann");
     guest->enter(room->getRoomId());
     ASSERT_TRUE(settle([&] { return room->getMemberCount() == 2; }));
+    const int port = driver.localServer().port();
     driver.localServer().stop();
     ASSERT_TRUE(settle([&] { return says(MultiPlayRoom::SERVER_LOST_TEXT); }));
     bool ended = false;
     for (int i = 0; i < 4 && !ended; ++i) ended = !guest->next(1);
     EXPECT_TRUE(ended) << "the guest's connection is gone too";
     ASSERT_TRUE(tapDialogOk());
-    ASSERT_TRUE(settle([&] { return flow<SelectMultiPlayDeck>() != nullptr; }));
+    SelectMultiPlayDeck* deck = nullptr;
+    ASSERT_TRUE(settle([&] { return (deck = flow<SelectMultiPlayDeck>()) != nullptr; }));
     EXPECT_EQ(room->getParent(), nullptr);
+
+    // The server back on its port, the host opens a room again from the same screen.
+    server::Settings settings;
+    settings.port = port;
+    settings.dataDir = driver.dataFolder() + "local-server";
+    settings.contentDir = MQ_ASSETS_DIR;
+    ASSERT_TRUE(driver.localServer().start(settings));
+    // Its question for the room server failed meanwhile: the error dialog offers a retry.
+    ASSERT_TRUE(settle([&] { return says(RETRY); }));
+    driver.advance(0.6);
+    ASSERT_TRUE(driver.tap(testing_support::findByText(driver.scene(), RETRY)));
+    ASSERT_TRUE(settle([&] { return !waiting() && !says(RETRY); }));
+    driver.advance(0.6);
+    ASSERT_TRUE(tapWidget(deck->getLayout(), "image_decide_button"));
+    MultiPlayRoom* again = nullptr;
+    ASSERT_TRUE(settle([&] {
+        again = flow<MultiPlayRoom>();
+        return again && again->getTask() == MultiPlayRoom::E_Task::Open;
+    }));
+    EXPECT_NE(again, room.get()) << "a room of the new server";
 }
 
 } // namespace

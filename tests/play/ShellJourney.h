@@ -1,8 +1,12 @@
 #pragma once
 // What the first-start journeys share: a fresh game on the desktop's device side for every test, the
 // layer of the running scene, the screenshots they look at, and the asset misses they must not have.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,13 +15,19 @@
 
 #include "device/Desktop.h"
 #include "engine/core/Log.h"
+#include "engine/files/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/UserDefault.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "reversi/scene/CustomTransitionFade.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/system/Splash.h"
+#include "reversi/scene/title/Title.h"
+#include "server/Control.h"
 #include "server/LocalServer.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
@@ -91,9 +101,21 @@ protected:
     // player's id.
     std::int64_t registerToTheTitle(float height) {
         if (!start({testing_support::GameDriver::DESIGN_WIDTH, height}).started()) return 0;
-        if (!driver_->waitForScene("TermsOfService", BOOT_BUDGET) || !driver_->waitForNode("button_agree")) return 0;
+        // A step that fails says why, so that the caller's check of the id is not all there is to read.
+        auto passed = [](const ::testing::AssertionResult& step) {
+            if (!step) ADD_FAILURE() << step.message();
+            return static_cast<bool>(step);
+        };
+        // The boot waits on the server: in real time, as a busy machine answers slower than frames are stepped.
+        const bool atTerms = driver_->settle([&] {
+            const engine::Scene* running = driver_->scene();
+            return running && !running->isTransition() && running->getName() == "TermsOfService";
+        });
+        if (!passed(atTerms ? ::testing::AssertionSuccess() : driver_->failure("the terms never came")) ||
+            !passed(driver_->waitForNode("button_agree")))
+            return 0;
         driver_->advance(DIALOG_OPENING_SECONDS);
-        if (!driver_->tap("button_agree") || !driver_->waitForScene("Title")) return 0;
+        if (!passed(driver_->tap("button_agree")) || !passed(driver_->waitForScene("Title"))) return 0;
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? main->getTPlayerMainId() : 0;
     }
@@ -104,11 +126,64 @@ protected:
         return driver_->tap(name);
     }
 
+    // The calls the server carried out after the first `mark` of this run, oldest first.
+    std::vector<server::CarriedOutCall> callsSince(int mark) {
+        const std::vector<server::CarriedOutCall> carried = driver_->localServer().control().carriedOut();
+        const auto fresh = static_cast<std::ptrdiff_t>(
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(calls() - mark, 0)), carried.size()));
+        return {carried.end() - fresh, carried.end()};
+    }
+    // Their categories, leaving out the device token's announcement, which goes whenever a token arrives.
+    std::vector<std::string> categoriesSince(int mark) {
+        std::vector<std::string> found;
+        for (const server::CarriedOutCall& call : callsSince(mark))
+            if (call.category != "service/token") found.push_back(call.category);
+        return found;
+    }
+
+    // Sets `column` of this install's player on the server, as the screens that change it would have.
+    void setPlayerColumn(const std::string& column, std::int64_t value) {
+        SQLite::Database database(driver_->dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READWRITE);
+        database.setBusyTimeout(5000);
+        SQLite::Statement update(database, "UPDATE player SET " + column + " = ? WHERE identifier = ?");
+        update.bind(1, value);
+        update.bind(2, engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID));
+        EXPECT_EQ(update.exec(), 1) << column;
+    }
+
     testing_support::LogCapture log;
 
 private:
     testing_support::TempFolder deviceFolder_;
     std::unique_ptr<testing_support::GameDriver> driver_;
 };
+
+// The local server's store of this run, for what a journey sets up on the server's side.
+inline std::unique_ptr<SQLite::Database> serverDatabase(testing_support::GameDriver& driver) {
+    auto db =
+        std::make_unique<SQLite::Database>(driver.dataFolder() + "local-server/server.sqlite3", SQLite::OPEN_READWRITE);
+    db->setBusyTimeout(5000);
+    return db;
+}
+
+// Steps until the title loops and waits for a tap. The title checks in with the server first: real time
+// passes between the frames, as a busy machine answers slower than frames are stepped.
+inline ::testing::AssertionResult waitForTheTitleLoop(testing_support::GameDriver& driver) {
+    using reversi::scene::title::Title;
+    const bool looping = driver.settle(
+        [&] {
+            const Title* title = layerAs<Title>(driver);
+            return title && title->getPhase() == Title::E_Phase::Loop;
+        },
+        std::chrono::seconds(120));
+    return looping ? ::testing::AssertionSuccess() : driver.failure("the title's loop never came");
+}
+
+// The next start of the same install, as a new process makes it: the boot chain again, up to the title's
+// loop, where a tap goes on. Real time passes between the frames, for the boot's requests.
+inline ::testing::AssertionResult relaunchToTheTitleLoop(testing_support::GameDriver& driver) {
+    engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
+    return waitForTheTitleLoop(driver);
+}
 
 } // namespace shell_journey

@@ -96,13 +96,28 @@ TEST_F(LocalServerTest, InitializeStartAndASessionCallSwitchKeysBothWays) {
     EXPECT_TRUE(harness.call(who, "service/token", {{"token", "abc"}}));
 }
 
-// Every cell is an integer or text; nothing is nil, no flag is a boolean, no number is a float.
+bool isInteger(const msgpack::object& cell) {
+    return cell.type == msgpack::type::POSITIVE_INTEGER || cell.type == msgpack::type::NEGATIVE_INTEGER;
+}
+
+// An index table's list of ids: an array of integers.
+bool isIdList(const std::string& table, const msgpack::object& cell) {
+    const std::string suffix = "_index";
+    if (table.size() < suffix.size() || table.compare(table.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+        cell.type != msgpack::type::ARRAY)
+        return false;
+    for (const msgpack::object& id : cell.via.array)
+        if (!isInteger(id)) return false;
+    return true;
+}
+
+// Every cell is an integer or text, or in an index table a list of ids; nothing is nil, no flag is a boolean,
+// no number is a float.
 void expectOnlyIntegersAndText(const Tables& tables) {
     for (const auto& [name, rows] : tables.rows)
         for (const auto& row : rows)
             for (const msgpack::object& cell : row)
-                EXPECT_TRUE(cell.type == msgpack::type::POSITIVE_INTEGER ||
-                            cell.type == msgpack::type::NEGATIVE_INTEGER || cell.type == msgpack::type::STR)
+                EXPECT_TRUE(isInteger(cell) || cell.type == msgpack::type::STR || isIdList(name, cell))
                     << name << " holds a cell of type " << static_cast<int>(cell.type);
 }
 
@@ -286,6 +301,13 @@ TEST_F(LocalServerTest, TheContentListNamesEachPackageWithItsDigestAndSize) {
     const Reply download = harness.get("/contents/download/quest_1.zip");
     EXPECT_EQ(download.status, 200);
     EXPECT_EQ(download.body, bytes);
+
+    // A spoilt copy goes out once; the next is whole again.
+    harness.server.control().corruptNextContentFile();
+    const Reply spoilt = harness.get("/contents/download/quest_1.zip");
+    EXPECT_EQ(spoilt.body.size(), bytes.size());
+    EXPECT_NE(lib::extension::md5(spoilt.body), lib::extension::md5(bytes));
+    EXPECT_EQ(harness.get("/contents/download/quest_1.zip").body, bytes);
 }
 
 TEST_F(LocalServerTest, ContentPathsOutsideTheContentFolderAreRefused) {
@@ -310,6 +332,13 @@ TEST_F(LocalServerTest, TestsCanSpoilAnswersAndSwitchTheService) {
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(harness.call(who, "service/token", {{"token", "u"}}));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+
+    // What was carried out is kept with its fields, in order; refusals and resends are not.
+    const std::vector<server::CarriedOutCall> log = harness.server.control().carriedOut();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().category, "service/token");
+    EXPECT_EQ(log.back().field("token"), "u");
+    EXPECT_EQ(log.back().field("absent", "none"), "none");
 
     harness.server.control().setRunningVersion("9.0.0");
     harness.server.control().setMaintenance(true, "closed for a while");

@@ -58,6 +58,18 @@ std::int64_t Tables::number(const std::string& table, std::size_t column, std::s
     return cell(table, row, column).as<std::int64_t>();
 }
 
+void writeMasterRecord(const std::filesystem::path& content, const std::string& table, unsigned id,
+                       const std::vector<std::int64_t>& cells) {
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    packer.pack_array(static_cast<std::uint32_t>(cells.size()));
+    for (std::int64_t cell : cells) packer.pack(cell);
+    const auto dir = content / "master_data" / table;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / (std::to_string(id) + ".dat"), std::ios::binary)
+        .write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+}
+
 std::optional<Tables> decodeAnswer(const std::string& body) {
     Tables tables;
     try {

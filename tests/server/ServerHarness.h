@@ -37,6 +37,11 @@ struct Reply {
 // Unpacks an answer body strictly: a map of string keys to arrays of arrays; nothing when it is not one.
 std::optional<Tables> decodeAnswer(const std::string& body);
 
+// Writes a master record of integer cells as `content`/master_data/`table`/`id`.dat, as the content builder
+// leaves rows for the server.
+void writeMasterRecord(const std::filesystem::path& content, const std::string& table, unsigned id,
+                       const std::vector<std::int64_t>& cells);
+
 // The keys of the player the client acts for.
 struct Identity {
     std::string uiid = "0";

@@ -3,6 +3,7 @@
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
 #include <Poco/Net/HTTPServer.h>
+#include <Poco/ThreadPool.h>
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/NetException.h>
@@ -32,15 +33,16 @@ std::string command(const std::string& json, const std::string& name) {
 } // namespace
 
 struct SocketPeer::Impl {
+    static constexpr int MAX_THREADS = 2;
     explicit Impl(SocketPeer& owner)
-        : peer(owner),
-          server(new Factory(*this), Poco::Net::ServerSocket(Poco::Net::SocketAddress("127.0.0.1", 0)), params()) {
+        : peer(owner), server(new Factory(*this), threads,
+                              Poco::Net::ServerSocket(Poco::Net::SocketAddress("127.0.0.1", 0)), params()) {
         server.start();
     }
 
     static Poco::Net::HTTPServerParams* params() {
         auto* p = new Poco::Net::HTTPServerParams;
-        p->setMaxThreads(2);
+        p->setMaxThreads(MAX_THREADS);
         return p;
     }
     void note(const std::string& text) {
@@ -106,6 +108,9 @@ struct SocketPeer::Impl {
     };
 
     SocketPeer& peer;
+    // The server's own threads, so that the peer can wait until every connection has wholly ended before the
+    // server goes: a connection still being torn down unregisters itself from the server.
+    Poco::ThreadPool threads{1, MAX_THREADS};
     Poco::Net::HTTPServer server;
     std::mutex mutex;
     std::vector<std::string> texts;
@@ -119,6 +124,7 @@ SocketPeer::~SocketPeer() {
     impl_->server.stopAll(true);
     for (int i = 0; i < 500 && (impl_->server.currentConnections() > 0 || impl_->serving > 0); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    impl_->threads.joinAll();
 }
 
 int SocketPeer::port() const { return impl_->server.port(); }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -10,7 +12,19 @@
 
 namespace testing_support {
 
+namespace {
+// Names the folder of a child process's test; see ChildTest.
+constexpr const char* INHERITED_FOLDER = "MQ_TEST_FOLDER";
+} // namespace
+
 TempFolder::TempFolder() {
+    if (const char* parent = std::getenv(INHERITED_FOLDER); parent && *parent) {
+        path_ = parent;
+        if (path_.back() != '/') path_ += '/';
+        std::filesystem::create_directories(path_);
+        inherited_ = true;
+        return;
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "morvenquil-test-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -19,6 +33,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+    if (inherited_) return;
     if (::testing::Test::HasFailure()) {
         std::cerr << "kept the test's data folder " << path_ << "\n";
         return;

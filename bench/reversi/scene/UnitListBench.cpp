@@ -1,7 +1,10 @@
 // The cost of a scrolling frame of the unit list: the grid builds only the rows in sight, so a box of 1,000
-// units should cost about what a box of 50 does.
+// units should cost about what a box of 50 does. One run scrolls through the whole grid (a box of 50 spends
+// part of it on the empty rows at either end); the other moves the same distance over the same rows of
+// units whatever the box holds, so that only what the number of units itself costs tells them apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +33,8 @@ namespace {
 constexpr float FRAME = 1 / 60.0f;
 constexpr unsigned MASTERS = 30;
 constexpr float SCROLL_STEP = 9;
+// The stretch of the grid the second run scrolls over, from the top: five rows, within a box of 50 as well.
+constexpr float SAME_BAND = 5 * List::CELL_SIZE;
 
 // The packaged assets beside the build: <build>/assets for <build>/bench/mq-bench.
 std::string assetsFolder() {
@@ -77,15 +82,18 @@ public:
     ListStage& operator=(const ListStage&) = delete;
 
     bool ready() const { return list_ && list_->getCustomTableView(); }
-    // Scrolls the grid one step, back and forth through its whole height, and runs a frame.
-    void frame() {
+    // Scrolls the grid one step, back and forth through its whole height (or the first `band` points of it),
+    // and runs a frame.
+    void frame(float band = 0) {
         lib::extension::view::CustomTableView* table = list_->getCustomTableView();
+        // Offsets are negative: the lowest shows the top of the grid.
         const float lowest = table->getViewSize().height - table->getContentSize().height;
+        const float highest = band > 0 ? std::min(lowest + band, 0.0f) : 0.0f;
         engine::Vec2 offset = table->getContentOffset();
         offset.y += direction_ * SCROLL_STEP;
-        if (offset.y > 0 || offset.y < lowest) {
+        if (offset.y > highest || offset.y < lowest) {
             direction_ = -direction_;
-            offset.y = std::clamp(offset.y, lowest, 0.0f);
+            offset.y = std::clamp(offset.y, lowest, highest);
         }
         table->setContentOffset(offset);
         engine::Director::instance().mainLoop(FRAME);
@@ -127,7 +135,7 @@ private:
     std::filesystem::path folder_;
     engine::RefPtr<engine::Scene> scene_;
     engine::RefPtr<List> list_;
-    float direction_ = -1;
+    float direction_ = 1;
 };
 
 void BM_UnitListScrollingFrame(benchmark::State& state) {
@@ -140,6 +148,17 @@ void BM_UnitListScrollingFrame(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_UnitListScrollingFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_UnitListScrollingFrameSameRows(benchmark::State& state) {
+    ListStage stage(static_cast<unsigned>(state.range(0)));
+    if (!stage.ready()) {
+        state.SkipWithError("no list layout among the assets");
+        return;
+    }
+    for (auto _ : state) stage.frame(SAME_BAND);
+    state.counters["units"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_UnitListScrollingFrameSameRows)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace reversi::scene::frame::contents::unit::bench

@@ -6,7 +6,10 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
+#include <random>
 
 #include "device/jni/InProcessVm.h"
 #include "device/store/ReceiptSignature.h"
@@ -27,6 +30,7 @@ constexpr const char* ERROR_ENTRY =
     "Java_jp_co_quillbern_MorvenquilReversi_OnIabPurchaseFinishedListenerCallBackOnError";
 constexpr int BUY_BUTTON = 1;
 constexpr int CANCEL_BUTTON = 0;
+constexpr std::size_t ORDER_NONCE_DIGITS = 16;
 
 using SuccessEntry = void (*)(JNIEnv*, jobject, jstring, jstring);
 using ErrorEntry = void (*)(JNIEnv*, jobject, jint);
@@ -109,10 +113,21 @@ DesktopStore::Delivery nativeDelivery() {
             }};
 }
 
+// A part of the order id that no other process of the store repeats: a store started again within the same
+// second counts its orders from 1 again, and two equal receipts would be granted as one.
+std::string orderNonce() {
+    std::random_device device;
+    std::uniform_int_distribution<std::uint32_t> draw;
+    char text[ORDER_NONCE_DIGITS + 1];
+    std::snprintf(text, sizeof text, "%08x%08x", draw(device), draw(device));
+    return text;
+}
+
 std::string newReceipt(const std::string& productId) {
     const std::time_t now = std::time(nullptr);
     picojson::object receipt;
-    receipt["orderId"] = picojson::value("DESKTOP." + std::to_string(now) + "." + std::to_string(++state().nextOrder));
+    receipt["orderId"] = picojson::value("DESKTOP." + std::to_string(now) + "." + std::to_string(++state().nextOrder) +
+                                         "." + orderNonce());
     receipt["productId"] = picojson::value(productId);
     receipt["purchaseTime"] = picojson::value(static_cast<double>(now));
     return picojson::value(receipt).serialize();

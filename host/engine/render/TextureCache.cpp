@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cassert>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,12 @@
 namespace engine {
 
 namespace {
+
+std::vector<uint8_t> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::unique_ptr<TextureCache>& slot() {
     static std::unique_ptr<TextureCache> cache;
     return cache;
@@ -150,8 +158,9 @@ void TextureCache::work() {
         toDecode_.pop_front();
         decoding_ = true;
         lock.unlock();
-        // Lookups of FileUtils are safe from any thread; the path was resolved on the main thread.
-        const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(request->key);
+        // The key is the full path, resolved on the main thread: the file utilities (their search paths, the
+        // instance itself) belong to that thread and may change or be reset meanwhile.
+        const std::vector<uint8_t> bytes = readWholeFile(request->key);
         DecodedImage image;
         std::string error;
         const bool decoded = decodeImage(bytes.data(), bytes.size(), image, error);

@@ -7,9 +7,9 @@ namespace {
 constexpr std::uint32_t SERVICE_SETTING_ID = 1;
 constexpr std::int32_t OS_ANDROID = 1;
 constexpr std::int32_t MAINTENANCE_ON = 1;
+constexpr std::uint32_t BATTLE_POST_VERSION = 1;
 // Every part of the game open: maintenance of a part is asked as "all of these bits set".
 constexpr std::int32_t NO_PART_UNDER_MAINTENANCE = 0;
-constexpr std::uint32_t BATTLE_SAVE_VERSION = 1;
 // Times of rows that the server does not track.
 constexpr std::time_t SERVICE_SINCE = 0;
 
@@ -27,8 +27,8 @@ void addServiceSetting(Answer& answer, const ServiceState& service) {
     answer.addRow("m_service_setting",
                   {u32(SERVICE_SETTING_ID), s64(OS_ANDROID), s64(service.maintenance ? MAINTENANCE_ON : 0),
                    service.maintenanceDescription, s64(NO_PART_UNDER_MAINTENANCE), s64(0), "", service.runningVersion,
-                   u32(service.cdnVersion), u32(BATTLE_SAVE_VERSION), u32(BATTLE_SAVE_VERSION), s64(0), s64(0), s64(0),
-                   japanTime(SERVICE_SINCE), japanTime(SERVICE_SINCE)});
+                   u32(service.cdnVersion), u32(service.battleSaveVersion), u32(BATTLE_POST_VERSION), s64(0), s64(0),
+                   s64(0), japanTime(SERVICE_SINCE), japanTime(SERVICE_SINCE)});
 }
 
 void addPlayerMain(Answer& answer, const store::Player& player) {

@@ -17,6 +17,8 @@ constexpr std::uint32_t FIRST_DECK_ID = 1;
 constexpr std::uint32_t LAST_DECK_ID = 5;
 // The assistor's kind of player; this server has no partners, so every assistor is a stranger.
 constexpr std::int64_t ASSISTOR_PLAYER_TYPE = 0;
+// The tutorial's battle, started before any area is open.
+constexpr std::uint32_t TUTORIAL_STAGE_ID = 100000;
 
 template <class Integer>
 Integer integerParameter(const CallContext& call, const char* key) {
@@ -52,6 +54,14 @@ bool isAssistor(CallContext& call, std::int64_t assistorId) {
     SQLite::Statement query(call.database, "SELECT 1 FROM player WHERE id = ?");
     query.bind(1, assistorId);
     return query.executeStep();
+}
+
+// Whether the player may start `stageId` alone: the tutorial's stage, or a stage opened in its area (the
+// first area opens here for a player who has never listed them). A start marks the stage tried.
+bool markSoloStageTried(CallContext& call, std::uint32_t stageId) {
+    if (stageId == TUTORIAL_STAGE_ID) return true;
+    store::openPlayerAreas(call.database, call.caller().id, store::questAreas(call.database), call.now, &call.content);
+    return store::markStageTried(call.database, call.caller().id, stageId, call.now);
 }
 
 // The start's bookkeeping on the player: the deck, the stage last played and the stamina it spent.
@@ -91,9 +101,13 @@ void stageStart(CallContext& call) {
     const std::uint32_t cost = !room || room->host ? stage->lifePoint : 0;
     // The stage list checks the stamina before it asks; a start without enough is refused, spending nothing.
     if (call.caller().lifePoint < cost) throw CallError(E_ErrorCode::BadParameter);
+    // A stage not yet open is refused alone; a room's members play the stage its host opened.
+    if (room)
+        store::markStageTried(call.database, call.caller().id, stageId, call.now);
+    else if (!markSoloStageTried(call, stageId))
+        throw CallError(E_ErrorCode::BadParameter);
 
     store::putStartedStage(call.database, {call.caller().id, stageId, deckId, assistorId, playMode, call.now});
-    store::markStageTried(call.database, call.caller().id, stageId, call.now);
     setCurrentDeck(call, deckId, stageId, cost);
     call.answer.addRow("v_player_stage",
                        {std::int64_t{call.caller().id}, u32(stageId), "", assistorId, ASSISTOR_PLAYER_TYPE});

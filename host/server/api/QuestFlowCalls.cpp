@@ -7,6 +7,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/MissionRows.h"
+#include "server/api/QuestTopTables.h"
 #include "server/api/Router.h"
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
@@ -78,7 +79,8 @@ void areaList(CallContext& call) {
     call.answer.touch("v_area_main");
     call.answer.touch("v_area_bonus");
     std::uint32_t rowId = 0;
-    for (const store::PlayerArea& row : store::openPlayerAreas(call.database, playerId, areas, call.now)) {
+    for (const store::PlayerArea& row :
+         store::openPlayerAreas(call.database, playerId, areas, call.now, &call.content)) {
         call.answer.addRow("t_player_area",
                            {u32(++rowId), playerId, u32(row.mAreaMainId), u32(row.firstStageId), u32(row.openedStageId),
                             static_cast<std::int64_t>(row.triedMask), static_cast<std::int64_t>(row.clearedMask),
@@ -133,9 +135,7 @@ void addBadgesAndBanners(CallContext& call, std::int64_t missionsToReceive) {
 // "service/login": no parameters. The day's first call grants the login bonus; every call refreshes what
 // the quest top shows: the bonus, the missions, the badges (no mail or news are kept here) and the banners.
 void serviceLogin(CallContext& call) {
-    const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
-    addLoginBonus(call, state);
-    addBadgesAndBanners(call, addPlayerMissions(call));
+    addQuestTopTables(call);
     addPlayerMain(call.answer, call.caller());
 }
 
@@ -148,6 +148,12 @@ void announceCommit(CallContext& call) {
 }
 
 } // namespace
+
+void addQuestTopTables(CallContext& call) {
+    const store::LoginBonusState state = store::login(call.database, call.caller(), call.now);
+    addLoginBonus(call, state);
+    addBadgesAndBanners(call, addPlayerMissions(call));
+}
 
 void registerQuestFlowCalls(Router& router) {
     router.add("quest/area/list", {E_CallKind::Session, true, areaList});

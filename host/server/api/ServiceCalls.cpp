@@ -7,6 +7,7 @@
 #include "server/api/CommonTables.h"
 #include "server/api/EvolutionIndexes.h"
 #include "server/api/PlayerUnits.h"
+#include "server/api/QuestTopTables.h"
 #include "server/api/Router.h"
 #include "server/content/StartingUnits.h"
 #include "server/store/SessionStore.h"
@@ -52,10 +53,12 @@ void initialize(CallContext& call) {
 }
 
 // "service/start": fresh session keys for every start, and the player's units and decks, which nothing
-// between here and the menu asks for; also which evolutions each unit has, which nobody fetches later.
+// between here and the menu asks for; also which evolutions each unit has, which nobody fetches later, and
+// the quest top's day (its login bonus counted here), as no request lies between here and the menu.
 void start(CallContext& call) {
-    const store::Player& player = call.caller();
+    store::Player& player = call.caller();
     addPlayerSession(call.answer, store::startSession(call.database, player.id, call.now));
+    addQuestTopTables(call);
     addPlayerMain(call.answer, player);
     addAllUnits(call);
     addPlayerDecks(call.answer, store::listDecks(call.database, player.id, call.now));

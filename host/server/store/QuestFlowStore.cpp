@@ -2,11 +2,13 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "server/content/StartingUnits.h"
 #include "server/store/PlayerStore.h"
+#include "server/store/UnitMasters.h"
 #include "server/store/UnitStore.h"
 
 namespace server::store {
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* COMPUTER_IDENTIFIER = "computer-assistor-";
 constexpr std::array<const char*, COMPUTER_ASSISTOR_COUNT> COMPUTER_NAMES = {"Brannoc", "Ilsevet", "Tomaril"};
+// The area kind of a time-limited event (m_area_main area_type).
+constexpr std::uint32_t TIME_LIMITED_AREA = 2;
 
 std::optional<PlayerArea> findPlayerArea(SQLite::Database& database, std::int64_t playerId, std::uint32_t areaId) {
     SQLite::Statement query(database, "SELECT first_stage_id, opened_stage_id, tried_mask, cleared_mask, updated_at, "
@@ -51,6 +55,12 @@ void openArea(SQLite::Database& database, std::int64_t playerId, const QuestArea
     if (area.stageIds.empty() || findPlayerArea(database, playerId, area.mAreaMainId)) return;
     const std::uint32_t first = area.stageIds.front();
     savePlayerArea(database, {playerId, area.mAreaMainId, first, first, 0, 0, now, now});
+}
+
+// A time-limited area that no clear of another area opens.
+bool opensFromTheStart(const content::ContentFolder& content, std::uint32_t areaId) {
+    const std::optional<AreaMaster> master = readAreaMaster(content, areaId);
+    return master && master->areaType == TIME_LIMITED_AREA && master->preClearedAreaId == 0;
 }
 
 // The area holding `stageId` and where it lies in the list of areas.
@@ -118,15 +128,18 @@ std::vector<QuestArea> questAreas(SQLite::Database& database) {
 }
 
 std::vector<PlayerArea> openPlayerAreas(SQLite::Database& database, std::int64_t playerId,
-                                        const std::vector<QuestArea>& areas, std::time_t now) {
+                                        const std::vector<QuestArea>& areas, std::time_t now,
+                                        const content::ContentFolder* content) {
+    const bool none = std::none_of(areas.begin(), areas.end(), [&](const QuestArea& area) {
+        return findPlayerArea(database, playerId, area.mAreaMainId).has_value();
+    });
+    if (none && !areas.empty()) openArea(database, playerId, areas.front(), now);
+    if (content)
+        for (const QuestArea& area : areas)
+            if (opensFromTheStart(*content, area.mAreaMainId)) openArea(database, playerId, area, now);
     std::vector<PlayerArea> open;
     for (const QuestArea& area : areas)
         if (std::optional<PlayerArea> row = findPlayerArea(database, playerId, area.mAreaMainId)) open.push_back(*row);
-    if (open.empty() && !areas.empty()) {
-        openArea(database, playerId, areas.front(), now);
-        if (std::optional<PlayerArea> row = findPlayerArea(database, playerId, areas.front().mAreaMainId))
-            open.push_back(*row);
-    }
     return open;
 }
 

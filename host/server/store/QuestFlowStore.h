@@ -51,9 +51,11 @@ void createQuestFlowTables(SQLite::Database& database);
 // The areas of the quest store in id order; stages past the 31st of an area are left out.
 std::vector<QuestArea> questAreas(SQLite::Database& database);
 // The areas open to the player, in area order. A player who has none gets the first area, opened at its
-// first stage.
+// first stage; a time-limited area that no other area opens (its record in `content` says so) is open from
+// the start.
 std::vector<PlayerArea> openPlayerAreas(SQLite::Database& database, std::int64_t playerId,
-                                        const std::vector<QuestArea>& areas, std::time_t now);
+                                        const std::vector<QuestArea>& areas, std::time_t now,
+                                        const content::ContentFolder* content = nullptr);
 // Records a start of `stageId`: its bit joins the tried set. False when the stage is not open to the player.
 bool markStageTried(SQLite::Database& database, std::int64_t playerId, std::uint32_t stageId, std::time_t now);
 // What a win changed in the books: whether it was the stage's first clear, and whether it completed its area

@@ -19,6 +19,7 @@ constexpr const char* UNIT_TABLE = "m_unit_main";
 constexpr const char* EVOLUTION_TABLE = "m_unit_evolution_main";
 constexpr const char* MATERIAL_TABLE = "m_unit_evolution_material";
 constexpr const char* CONST_TABLE = "m_const_main";
+constexpr const char* AREA_TABLE = "m_area_main";
 constexpr const char* RECORD_EXTENSION = ".dat";
 // Ids are unsigned 32-bit: longer names are no record of ours.
 constexpr std::size_t MAX_ID_DIGITS = 9;
@@ -62,6 +63,16 @@ enum UnitColumn : std::size_t {
 };
 enum EvolutionColumn : std::size_t { E_ID = 0, E_TYPE, E_UNIT, E_EVOLVED_UNIT, E_GOLD, E_GROUP, E_COLUMNS };
 enum ConstColumn : std::size_t { C_ID = 0, C_DESCRIPTION, C_KEY, C_INT_VALUE, C_COLUMNS };
+enum AreaColumn : std::size_t {
+    A_ID = 0,
+    A_TYPE,
+    A_OPEN_CONDITION,
+    A_VIEW_ORDER,
+    A_NAME,
+    A_DESCRIPTION,
+    A_PRE_CLEARED,
+    A_COLUMNS
+};
 enum MaterialColumn : std::size_t { M_ID = 0, M_GROUP, M_OBJECT_TYPE, M_OBJECT_ID, M_OBJECT_NUM, M_COLUMNS };
 
 // A row of at least `columns` elements, kept with the zone that holds it.
@@ -227,6 +238,15 @@ std::optional<std::int32_t> readConstInt(const content::ContentFolder& content, 
     return guarded([&]() -> std::optional<std::int32_t> {
         if (row->u32(C_ID) != id) return std::nullopt;
         return static_cast<std::int32_t>(row->u32(C_INT_VALUE));
+    });
+}
+
+std::optional<AreaMaster> readAreaMaster(const content::ContentFolder& content, std::uint32_t id) {
+    const auto row = readRecord(content, AREA_TABLE, id, A_COLUMNS);
+    if (!row) return std::nullopt;
+    return guarded([&]() -> std::optional<AreaMaster> {
+        if (row->u32(A_ID) != id) return std::nullopt;
+        return AreaMaster{id, row->u32(A_TYPE), row->u32(A_PRE_CLEARED)};
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The unit master records the unit calls need, read from the content folder's "master_data/": the same
-// record files (one MessagePack row per id) that the content packages carry to the client.
+// The master records the unit and quest calls need, read from the content folder's "master_data/": the
+// same record files (one MessagePack row per id) that the content packages carry to the client.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -58,5 +58,13 @@ std::vector<EvolutionMaster> readEvolutionMasters(const content::ContentFolder& 
 std::vector<EvolutionMaterial> readAllEvolutionMaterials(const content::ContentFolder& content);
 // The integer value of a constant record (m_const_main); nothing when it is missing.
 std::optional<std::int32_t> readConstInt(const content::ContentFolder& content, std::uint32_t id);
+
+// What the quest flow needs of an area record (m_area_main): its kind and the area that opens it.
+struct AreaMaster {
+    std::uint32_t id = 0;
+    std::uint32_t areaType = 0;
+    std::uint32_t preClearedAreaId = 0;
+};
+std::optional<AreaMaster> readAreaMaster(const content::ContentFolder& content, std::uint32_t id);
 
 } // namespace server::store

@@ -207,6 +207,14 @@ TEST_F(ContentsDownload, TenPackagesArriveOverSixChannelsAndASecondPassFetchesNo
     runPass(again, ContentsDownloadSingleton::All, 6);
     EXPECT_EQ(again.heard, std::vector<std::string>{"finished"});
     EXPECT_EQ(client->getRequestedCount(), 0) << "the stored version matches: nothing is fetched";
+
+    // A new start knows only what reached the disk.
+    ContentsDownloadSingleton::Destroy();
+    engine::UserDefault::reset();
+    Listener restarted;
+    runPass(restarted, ContentsDownloadSingleton::All, 6);
+    EXPECT_EQ(restarted.heard, std::vector<std::string>{"finished"});
+    EXPECT_EQ(ContentsDownloadSingleton::getInstance()->getRequestedCount(), 0) << "a new start fetches nothing";
 }
 
 TEST_F(ContentsDownload, TheTutorialListHoldsOnlyItsPackagesOverThreeChannels) {

@@ -3,8 +3,11 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <ctime>
+
 #include "server/ServerHarness.h"
 #include "server/store/Database.h"
+#include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 
 namespace {
@@ -17,6 +20,10 @@ constexpr std::uint32_t STAGE = 2001;
 // A stage that costs more stamina than any player has.
 constexpr std::uint32_t DEAR_STAGE = 2002;
 constexpr std::uint32_t STAGE_LIFE_POINT = 3;
+// The area's third stage, open only once the two before it are cleared.
+constexpr std::uint32_t LOCKED_STAGE = 2003;
+constexpr std::uint32_t TUTORIAL_STAGE = 100000;
+constexpr std::uint32_t TUTORIAL_AREA = 100;
 // Columns of v_player_main.
 constexpr std::size_t LIFE_POINT_COLUMN = 12;
 constexpr std::size_t CURRENT_DECK_COLUMN = 22;
@@ -28,6 +35,8 @@ protected:
         database = server::store::openDatabase(harness.dataDir);
         server::store::putQuestStage(*database, {STAGE, 1, 2, "Mind the warp.", STAGE_LIFE_POINT});
         server::store::putQuestStage(*database, {DEAR_STAGE, 1, 1, "", 1000000});
+        server::store::putQuestStage(*database, {LOCKED_STAGE, 1, 1, "", 0});
+        server::store::putQuestStage(*database, {TUTORIAL_STAGE, TUTORIAL_AREA, 1, "", 0});
         for (std::int64_t floor : {1, 2}) {
             server::store::addQuestRow(*database, STAGE, E_QuestTable::Floor, {floor, 3 - floor});
             server::store::addQuestRow(*database, STAGE, E_QuestTable::Enemy,
@@ -76,9 +85,10 @@ TEST_F(QuestCalls, BadStartsAreRefusedAndChangeNothing) {
     harness.newPlayer();                      // player 2, who may assist
     const std::string before = harness.snapshot();
     for (const auto& bad :
-         {params("9999", "1"), params(std::to_string(STAGE), "0"), params(std::to_string(STAGE), "6"),
-          params(std::to_string(STAGE), "x"), params(std::to_string(STAGE), "1", "1"),
-          params(std::to_string(STAGE), "1", "0", "999999"), params(std::to_string(STAGE), "1", "0", "1")}) {
+         {params("9999", "1"), params(std::to_string(LOCKED_STAGE), "1"), params(std::to_string(STAGE), "0"),
+          params(std::to_string(STAGE), "6"), params(std::to_string(STAGE), "x"),
+          params(std::to_string(STAGE), "1", "1"), params(std::to_string(STAGE), "1", "0", "999999"),
+          params(std::to_string(STAGE), "1", "0", "1")}) {
         const auto answer = harness.call(who, "quest/stage/start", bad);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->errorCode(), 9007) << bad[0].second << " " << bad[1].second << " " << bad[5].second;
@@ -89,6 +99,20 @@ TEST_F(QuestCalls, BadStartsAreRefusedAndChangeNothing) {
     ASSERT_TRUE(assisted);
     EXPECT_EQ(assisted->errorCode(), 0) << "another player assists";
     EXPECT_EQ(assisted->number("v_player_stage", 3), 2);
+}
+
+TEST_F(QuestCalls, AStageOpensAloneOnlyInTurnButTheTutorialsAlways) {
+    const Identity who = harness.newPlayer();
+    const auto start = [&](std::uint32_t stage) {
+        const auto answer = harness.call(who, "quest/stage/start", params(std::to_string(stage), "1"));
+        return answer ? answer->errorCode() : -1;
+    };
+    EXPECT_EQ(start(TUTORIAL_STAGE), 0) << "before any area is open";
+    EXPECT_EQ(start(LOCKED_STAGE), 9007);
+    EXPECT_EQ(start(STAGE), 0) << "the first stage of the first area";
+    ASSERT_TRUE(server::store::markStageCleared(*database, who.playerId, STAGE, std::time(nullptr)));
+    ASSERT_TRUE(server::store::markStageCleared(*database, who.playerId, DEAR_STAGE, std::time(nullptr)));
+    EXPECT_EQ(start(LOCKED_STAGE), 0) << "opened by the clears before it";
 }
 
 TEST_F(QuestCalls, AStartSpendsTheStagesStaminaAndTooLittleIsRefused) {
@@ -106,6 +130,8 @@ TEST_F(QuestCalls, AStartSpendsTheStagesStaminaAndTooLittleIsRefused) {
     ASSERT_EQ(started->errorCode(), 0);
     EXPECT_EQ(started->number("v_player_main", LIFE_POINT_COLUMN), stamina - STAGE_LIFE_POINT);
 
+    // The next stage is open, so only its price refuses it.
+    ASSERT_TRUE(server::store::markStageCleared(*database, who.playerId, STAGE, std::time(nullptr)));
     const std::string kept = harness.snapshot();
     const auto refused = harness.call(who, "quest/stage/start", params(std::to_string(DEAR_STAGE), "1"));
     ASSERT_TRUE(refused);

@@ -142,6 +142,30 @@ TEST_F(QuestFlowCalls, StagesAndAreasOpenInTurn) {
     EXPECT_EQ(open[1].openedStageId, 201u);
 }
 
+TEST_F(QuestFlowCalls, ATimeLimitedAreaThatNoAreaOpensIsOpenFromTheStart) {
+    // Area 3 is a festival open to all, area 4 one that follows area 1 (m_area_main: id, area_type, three
+    // columns, pre_cleared_m_area_main_id).
+    constexpr std::int64_t TIME_LIMITED = 2;
+    for (std::uint32_t stage : {301u, 302u}) server::store::putQuestStage(*database, {stage, 3, 1, ""});
+    server::store::putQuestStage(*database, {401, 4, 1, ""});
+    server_test::writeMasterRecord(harness.contentDir, "m_area_main", 3, {3, TIME_LIMITED, 0, 0, 0, 0, 0});
+    server_test::writeMasterRecord(harness.contentDir, "m_area_main", 4, {4, TIME_LIMITED, 0, 0, 0, 0, 1});
+    const Identity who = harness.newPlayer();
+    const auto listed = harness.call(who, "quest/area/list");
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->rows.at("t_player_area").size(), 2u);
+    EXPECT_EQ(listed->number("t_player_area", AREA_ID, 0), 1);
+    EXPECT_EQ(listed->number("t_player_area", AREA_ID, 1), 3);
+    EXPECT_EQ(listed->number("t_player_area", OPENED_STAGE, 1), 301);
+
+    const auto started = harness.call(who, "quest/stage/start", start(301, 0));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->errorCode(), 0) << "the festival's first stage";
+    const auto refused = harness.call(who, "quest/stage/start", start(401, 0));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->errorCode(), 9007) << "an area another opens waits for it";
+}
+
 } // namespace
 
 namespace {
@@ -150,34 +174,34 @@ namespace {
 constexpr std::size_t GOT_TODAY = 0, LOGIN_NUM = 5, LOGIN_NUM_MAX = 6, CONTINUOUS = 7;
 constexpr std::size_t GOLD_COLUMN = 15;
 
-TEST_F(QuestFlowCalls, TheDaysFirstLoginGrantsTheBonusOnce) {
+// The start of a session is the day's first login: it grants the bonus, and a later login that day does not.
+TEST_F(QuestFlowCalls, TheDaysFirstStartGrantsTheBonusOnce) {
     const Identity who = harness.newPlayer();
-    const auto first = harness.call(who, "service/login");
-    ASSERT_TRUE(first);
-    ASSERT_EQ(first->errorCode(), 0);
-    EXPECT_EQ(first->number("v_login_bonus", GOT_TODAY), 1);
-    EXPECT_EQ(first->number("v_login_bonus", LOGIN_NUM), 1);
-    EXPECT_EQ(first->number("v_login_bonus", LOGIN_NUM_MAX), 7);
-    EXPECT_EQ(first->number("v_login_bonus", CONTINUOUS), 1);
-    EXPECT_EQ(first->rows.at("m_login_bonus_reward").size(), 7u);
-    for (const char* shown : {"v_badge_info", "m_banner_main", "v_player_mission", "v_player_main"})
-        EXPECT_TRUE(first->has(shown)) << shown;
-    const std::int64_t gold = first->number("v_player_main", GOLD_COLUMN);
-
+    const std::optional<server::store::Player> started = server::store::findPlayer(*database, who.uiid);
+    ASSERT_TRUE(started);
     const auto again = harness.call(who, "service/login");
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->number("v_login_bonus", GOT_TODAY), 0) << "one bonus a day";
+    ASSERT_EQ(again->errorCode(), 0);
+    EXPECT_EQ(again->number("v_login_bonus", GOT_TODAY), 0) << "one bonus a day, counted by the start";
     EXPECT_EQ(again->number("v_login_bonus", LOGIN_NUM), 1);
-    EXPECT_EQ(again->number("v_player_main", GOLD_COLUMN), gold);
+    EXPECT_EQ(again->number("v_login_bonus", LOGIN_NUM_MAX), 7);
+    EXPECT_EQ(again->number("v_login_bonus", CONTINUOUS), 1);
+    EXPECT_EQ(again->rows.at("m_login_bonus_reward").size(), 7u);
+    for (const char* shown : {"v_badge_info", "m_banner_main", "v_player_mission", "v_player_main"})
+        EXPECT_TRUE(again->has(shown)) << shown;
+    EXPECT_EQ(again->number("v_player_main", GOLD_COLUMN), started->gold);
 }
 
 TEST_F(QuestFlowCalls, EachNewDayMovesOnAndTheCampaignStartsOver) {
     const Identity who = harness.newPlayer();
+    // The campaign as if the start had not counted today.
+    database->exec("DELETE FROM login_bonus");
     std::optional<server::store::Player> player = server::store::findPlayer(*database, who.uiid);
     ASSERT_TRUE(player);
     const std::uint32_t gold = player->gold, jewels = player->freeJewel, points = player->partnerPoint;
     // Japan midnight is 15:00 UTC: a day in Japan begins at 15:00 of the day before.
-    constexpr std::time_t MONDAY = 1767193200; // 2025-12-31 15:00 UTC, 2026-01-01 00:00 in Japan
+    // Days after the start's own login of today.
+    constexpr std::time_t MONDAY = 1893423600; // 2029-12-31 15:00 UTC, 2030-01-01 00:00 in Japan
     constexpr std::time_t DAY = 86400;
     const auto day1 = server::store::login(*database, *player, MONDAY);
     EXPECT_TRUE(day1.gotToday);

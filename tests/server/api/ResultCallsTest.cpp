@@ -3,10 +3,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <msgpack.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 #include "server/ServerHarness.h"
 #include "server/store/Database.h"
@@ -32,17 +30,6 @@ constexpr std::size_t MAIN_LEVEL = 8;
 constexpr std::size_t ASSISTOR_UNIQUE_ID = 1;
 constexpr std::size_t ASSISTOR_TYPE = 2;
 
-void writeRecord(const std::filesystem::path& content, const std::string& table, unsigned id,
-                 const std::vector<std::int64_t>& cells) {
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> packer(buffer);
-    packer.pack_array(static_cast<std::uint32_t>(cells.size()));
-    for (std::int64_t cell : cells) packer.pack(cell);
-    const auto dir = content / "master_data" / table;
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / (std::to_string(id) + ".dat"), std::ios::binary).write(buffer.data(), buffer.size());
-}
-
 class ResultCalls : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,11 +47,11 @@ protected:
         }
         // Levels 1 to 3 at 0, 100 and 200 experience; level 3 is the last.
         for (std::int64_t level : {1, 2, 3})
-            writeRecord(harness.contentDir, "m_player_level", static_cast<unsigned>(level),
-                        {level, level, (level - 1) * 100, 10 + level, 30 + level, 5, 0, 0});
+            server_test::writeMasterRecord(harness.contentDir, "m_player_level", static_cast<unsigned>(level),
+                                           {level, level, (level - 1) * 100, 10 + level, 30 + level, 5, 0, 0});
         std::vector<std::int64_t> unit(33, 1);
         unit[0] = UNIT_MASTER;
-        writeRecord(harness.contentDir, "m_unit_main", UNIT_MASTER, unit);
+        server_test::writeMasterRecord(harness.contentDir, "m_unit_main", UNIT_MASTER, unit);
     }
 
     void startStage(const Identity& who, std::uint32_t stage, std::int64_t assistor = 0) {
@@ -241,7 +228,8 @@ protected:
             server::store::putQuestStage(*database, {stage, AREA, 1, "", STAMINA_COST});
             server::store::addQuestRow(*database, stage, E_QuestTable::Enemy, {801, 1, 1, 10, 40, 1, 1, 0, 0, 0, 0, 0});
         }
-        writeRecord(harness.contentDir, "m_area_clear_reward", AREA, {AREA, AREA, 4, 0, AREA_JEWELS});
+        server_test::writeMasterRecord(harness.contentDir, "m_area_clear_reward", AREA,
+                                       {AREA, AREA, 4, 0, AREA_JEWELS});
         who = harness.newPlayer();
         SQLite::Statement open(*database, "INSERT INTO player_area VALUES (?, ?, ?, ?, 0, 0, 0, 0)");
         open.bind(1, who.playerId);

@@ -406,6 +406,11 @@ void WebSocketManager::removeFrontQueue() {
     if (!messageQueue.empty()) messageQueue.pop_front();
 }
 
+void WebSocketManager::returnToFrontQueue(const std::vector<std::string>& texts) {
+    std::lock_guard lock(queueMutex);
+    messageQueue.insert(messageQueue.begin(), texts.begin(), texts.end());
+}
+
 std::size_t WebSocketManager::getQueueSize() {
     std::lock_guard lock(queueMutex);
     return messageQueue.size();

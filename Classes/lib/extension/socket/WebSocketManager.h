@@ -82,6 +82,8 @@ public:
     std::size_t getQueueSize();
     bool existsQueue();
     std::deque<std::string> getQueue();
+    // Puts texts taken from the queue but not handled back at its front, in their order, for the next reader.
+    void returnToFrontQueue(const std::vector<std::string>& texts);
     std::deque<std::string> getDelegateQueue();
     bool existsDelegateQueue();
     void clearAllQueue();

@@ -50,6 +50,8 @@ int CustomTableView::columnAt(Vec2 viewPoint) const {
 // The engine table's own cell tracking is skipped: this table reports the cells itself.
 bool CustomTableView::onTouchBegan(Touch& touch) {
     if (!isVisible()) return false;
+    for (const engine::Rect& area : covered_)
+        if (area.contains(touch.getLocation())) return false;
     engine::RefPtr<CustomTableView> keep(this);
     pressLocation_ = touch.getLocation();
     // A touch the view refuses never ends here, so it must not press a cell either.

@@ -3,6 +3,8 @@
 // pressed, dragged away, released or cancelled with the touch's location, and, in a grid of several
 // columns per row, learns from the released cell's tag which column was touched. A list whose content
 // fits its view turns the engine view's bounce flag off.
+#include <vector>
+
 #include "engine/widgets/ext/TableView.h"
 
 namespace lib::extension::view {
@@ -30,6 +32,9 @@ public:
     const engine::Vec2& getPressLocation() const { return pressLocation_; }
     const engine::Vec2& getMoveLocation() const { return moveLocation_; }
     const engine::Vec2& getReleaseLocation() const { return releaseLocation_; }
+    // A rectangle of the screen where something drawn over the table (a page's bottom panel) takes the
+    // touches: the table claims none that begin there, so it neither scrolls nor presses a cell.
+    void addCoveredArea(const engine::Rect& area) { covered_.push_back(area); }
     // The cell under the touch that is down, or null.
     engine::ext::TableViewCell* getHeldCell() const { return held_.get(); }
 
@@ -58,6 +63,7 @@ private:
     engine::Vec2 moveLocation_{0, 0};
     engine::Vec2 releaseLocation_{0, 0};
     engine::RefPtr<engine::ext::TableViewCell> held_;
+    std::vector<engine::Rect> covered_;
 };
 
 } // namespace lib::extension::view

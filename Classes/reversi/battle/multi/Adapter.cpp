@@ -140,7 +140,9 @@ void Adapter::convertQueData() {
     const std::string text = socket->getFrontQueue();
     socket->removeFrontQueue();
     ReceivePacketData data;
-    if (ConvertText(text, &data)) received.push_back(std::move(data));
+    if (!ConvertText(text, &data)) return;
+    data.text = text;
+    received.push_back(std::move(data));
 }
 
 bool Adapter::ConvertText(const std::string& text, ReceivePacketData* out) {
@@ -190,6 +192,16 @@ void Adapter::close() {
     closed = true;
     std::lock_guard lock(mutex);
     received.clear();
+}
+
+std::vector<std::string> Adapter::closeKeeping(int32_t from) {
+    closed = true;
+    std::lock_guard lock(mutex);
+    std::vector<std::string> kept;
+    for (const ReceivePacketData& data : received)
+        if (data.method >= from && !data.text.empty()) kept.push_back(data.text);
+    received.clear();
+    return kept;
 }
 
 std::size_t Adapter::getReceivedCount() {

@@ -42,6 +42,8 @@ public:
         std::vector<picojson::value> players;
         int64_t friendLeaderPlayerId = 0;
         int32_t friendLeaderIndex = 0;
+        // The connection's text it came from (empty for messages made here).
+        std::string text;
     };
 
     // An adapter owned by `owner` (may be null), made through `init`.
@@ -73,6 +75,9 @@ public:
     void pushBackReceivePacketData(const ReceivePacketData& data);
     // Stops converting and empties the queue; the connection's close may still append its 20000.
     void close();
+    // Stops converting, empties the queue and gives back, in order, the texts of the queued messages whose
+    // method is `from` or above: what the next reader of the connection must still hear.
+    std::vector<std::string> closeKeeping(int32_t from);
 
     bool isClosed() const { return closed; }
     engine::Ref* getTarget() const { return target.get(); }

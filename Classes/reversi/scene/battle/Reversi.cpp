@@ -10,9 +10,11 @@
 #include "lib/extension/socket/WebSocketManager.h"
 #include "lib/extension/util/NodeUtil.h"
 #include "lib/orm/GameDataManager.h"
+#include "platform/KamcordManager.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/battle/tutorial/Observer.h"
+#include "reversi/option/ControllerSingleton.h"
 #include "reversi/scene/battle/ReversiViews.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
 #include "reversi/scene/frame/UpperMenu.h"
@@ -108,7 +110,8 @@ void Reversi::onEnter() {
 
 void Reversi::onEnterTransitionDidFinish() {
     AbstractTransitionFadeScene::onEnterTransitionDidFinish();
-    // TODO(seam): gameplay recording starts here outside the tutorial, once the recorder lands.
+    if (!isTutorial() && reversi::option::ControllerSingleton::GetInstance()->graphic.IsPlayMovieRecordable())
+        platform::KamcordManager::startRecording();
     if (manage_ && manage_->IsMulti() && manage_->IsMultiUseSaveData()) setMultiPlaySaveDataSetting();
 }
 
@@ -138,6 +141,12 @@ const reversi::quest::data::stage::local::Stage& Reversi::getStage() const {
 
 reversi::battle::mode::Normal* Reversi::getNormalMode() const {
     return manage_ ? manage_->GetRunningNormalMode() : nullptr;
+}
+
+reversi::battle::mode::Normal* Reversi::getStandingNormalMode() const {
+    return manage_ ? dynamic_cast<reversi::battle::mode::Normal*>(
+                         manage_->GetMode(reversi::battle::Manage::E_Game_Mode::Normal))
+                   : nullptr;
 }
 
 parts::TechnicBeat* Reversi::getPartsTechnicBeat(int index) const {

@@ -180,6 +180,8 @@ public:
     float getBoardScaleFactor() const;
     reversi::battle::Manage* getManage() const { return manage_.get(); }
     reversi::battle::mode::Normal* getNormalMode() const;
+    // The normal mode also while the beat mode runs; null before the model is initialised.
+    reversi::battle::mode::Normal* getStandingNormalMode() const;
     const engine::ValueMap& getLayout() const { return layout_; }
     // The sprite batch at one of the z-orders of zorder::kEnemyBatch, kFirstBattleBatch, kBattleBatches; null
     // for any other value or before the scene is built.
@@ -245,6 +247,7 @@ public:
     void runAttack(Object* player, Unit* unit, const Point& cell);
     void taskChangeActionTurnEnd();
     void taskChangeActionTurnEndSkill();
+    void disappearEndingCellEffects();
     // True when the judgement decided anything (board change, floor change or result).
     bool checkJudgement();
     void turnChange();

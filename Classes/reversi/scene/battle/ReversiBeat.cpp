@@ -115,7 +115,8 @@ void Reversi::takeBackPartsFromBeatScene() {
     if (v.statusBackground) v.statusBackground->swapParentScene(this, zorder::kStatusBackground);
     if (v.dock) {
         v.dock->swapParentScene(this, NORMAL_DOCK_Z);
-        Object* practice = getNormalMode() ? getNormalMode()->GetPracticePlayer() : nullptr;
+        // The beat mode still runs while its smoke covers the screen.
+        Object* practice = getStandingNormalMode() ? getStandingNormalMode()->GetPracticePlayer() : nullptr;
         if (practice && !practice->IsCom()) v.dock->setPlayer(practice);
         if (practice && practice->GetDeck() && practice->GetDeck()->TopStackUnitList())
             v.dock->updatePickingItem(practice->GetDeck()->TopStackUnitList());

@@ -24,8 +24,10 @@ namespace reversi::scene::battle {
 
 namespace {
 
-constexpr const char* BATTLE_ATLAS = "battle/atlas/battle_1";
-constexpr const char* ENEMY_ATLAS = "battle/atlas/batte_enemy";
+constexpr const char* BATTLE_SHEET = "battle/atlas/battle_1.plist";
+constexpr const char* BATTLE_PICTURE = "battle/atlas/battle_1.png";
+constexpr const char* ENEMY_SHEET = "battle/atlas/batte_enemy.plist";
+constexpr const char* ENEMY_PICTURE = "battle/atlas/batte_enemy.png";
 constexpr size_t BATCH_CAPACITY = 29;
 constexpr int FONT_Z = -1;
 constexpr int DAMAGE_FONTS = 6;
@@ -188,8 +190,8 @@ void Reversi::onBoot() {
     createViews();
     createTechnicBeats();
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile(std::string(BATTLE_ATLAS) + ".plist");
-    frames.addSpriteFramesWithFile(std::string(ENEMY_ATLAS) + ".plist");
+    frames.addSpriteFramesWithFile(BATTLE_SHEET);
+    frames.addSpriteFramesWithFile(ENEMY_SHEET);
     booted_ = true;
     execAsyncFunction();
 }
@@ -212,17 +214,17 @@ void Reversi::onAsyncFunctionFinished() {
 }
 
 void Reversi::createBatches() {
-    enemyBatch_ = engine::SpriteBatchNode::create(std::string(ENEMY_ATLAS) + ".png", BATCH_CAPACITY);
+    enemyBatch_ = engine::SpriteBatchNode::create(ENEMY_PICTURE, BATCH_CAPACITY);
     if (enemyBatch_) addChild(enemyBatch_, zorder::kEnemyBatch);
-    battleBatches_[0] = engine::SpriteBatchNode::create(std::string(BATTLE_ATLAS) + ".png", BATCH_CAPACITY);
+    battleBatches_[0] = engine::SpriteBatchNode::create(BATTLE_PICTURE, BATCH_CAPACITY);
     if (battleBatches_[0]) addChild(battleBatches_[0], zorder::kFirstBattleBatch);
     for (size_t i = 0; i < std::size(zorder::kBattleBatches); ++i) {
-        battleBatches_[i + 1] = engine::SpriteBatchNode::create(std::string(BATTLE_ATLAS) + ".png", BATCH_CAPACITY);
+        battleBatches_[i + 1] = engine::SpriteBatchNode::create(BATTLE_PICTURE, BATCH_CAPACITY);
         if (battleBatches_[i + 1]) addChild(battleBatches_[i + 1], zorder::kBattleBatches[i]);
     }
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile(std::string(BATTLE_ATLAS) + ".plist");
-    frames.addSpriteFramesWithFile(std::string(ENEMY_ATLAS) + ".plist");
+    frames.addSpriteFramesWithFile(BATTLE_SHEET);
+    frames.addSpriteFramesWithFile(ENEMY_SHEET);
 }
 
 void Reversi::createViews() {

@@ -14,6 +14,7 @@
 #include "reversi/scene/battle/modal/Pass.h"
 #include "reversi/scene/battle/modal/Start.h"
 #include "reversi/scene/battle/modal/TurnChange.h"
+#include "reversi/scene/battle/parts/Cell.h"
 #include "reversi/unit/MasterLeaderSkill.h"
 
 namespace reversi::scene::battle {
@@ -36,8 +37,7 @@ void Reversi::taskChangeActionTurnEnd() {
     if (!normal) return;
     if (views_->combo) views_->combo->finish();
     manage_->CheckPlayerDiedAndReplace();
-    // TODO(seam): the cells whose turn-limited skill effect ends now lose its display, once the board model
-    // lists them.
+    disappearEndingCellEffects();
     taskChangeActionTurnEndSkill();
     if (views_->board) views_->board->visiblePutCellGuide(normal->GetBoard()->GetCurrentState(), false);
     if (checkJudgement()) return;
@@ -57,6 +57,15 @@ void Reversi::taskChangeActionTurnEnd() {
     } else {
         nextTask(E_TaskId::StrikeFirst);
     }
+}
+
+// The squares whose turn-limited skill effect runs out with this side's turn lose its picture.
+void Reversi::disappearEndingCellEffects() {
+    if (!views_->board) return;
+    const reversi::battle::board::Board* board = getNormalMode()->GetBoard();
+    for (const auto* cell : board->GetDestroyTurnProgressEffectCellList(board->GetCurrentState()))
+        if (parts::Cell* view = views_->board->getCellNode(board->GetIndexFromPoint(*cell)))
+            view->disappearPutSkillEffect();
 }
 
 void Reversi::taskChangeActionTurnEndSkill() {

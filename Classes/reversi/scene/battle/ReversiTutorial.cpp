@@ -120,7 +120,9 @@ void Reversi::finishTutorialDialog(const Condition* condition) {
         break;
     default:
         if (v.arrowGuide) v.arrowGuide->attachArrowGuide(condition->guide);
-        if (condition->guide == Condition::GuideDockItem && v.board) v.board->runBlackout(GUIDE_BLACKOUT_SECONDS);
+        // Only a move's darkening reports its end, which starts the attack: the guide's must not.
+        if (condition->guide == Condition::GuideDockItem && v.board)
+            v.board->runBlackout(GUIDE_BLACKOUT_SECONDS, nullptr);
         break;
     }
 }

@@ -42,6 +42,8 @@ bool hits(const Node* node, const Vec2& point) {
 } // namespace
 
 void BaseListPage::setBasePage(Node* node) {
+    // A page that moves its list to another holder keeps one bar: the earlier holder's goes.
+    if (parts::ScrollBar* earlier = scrollBar_.get()) earlier->removeFromParent();
     basePage_ = node;
     parts::ScrollBar* bar = parts::ScrollBar::create();
     bar->setScrollBar(static_cast<int32_t>(parts::ScrollBar::E_AlignType::Vertical));
@@ -147,6 +149,11 @@ void BaseListPage::scrollViewDidScroll(engine::ext::ScrollView* view) {
     if (scrollBar_) scrollBar_->setPercent(getPercent());
     if (building_) return;
     ListScrollObserverSingleton::GetInstance()->SetScrollPosition(getAction(), view->getContentOffset());
+}
+
+void BaseListPage::addExcludedArea(const engine::Rect& area) {
+    excludedAreas_.push_back(area);
+    if (tableView_) tableView_->addCoveredArea(area);
 }
 
 bool BaseListPage::isInTouchArea(const Vec2& point) const {

@@ -81,9 +81,10 @@ public:
     // What a list does on building its table: it opens where it was last scrolled under its action, or at
     // `defaultOffset` when it never was.
     void restoreScrollPosition(const engine::Vec2& defaultOffset);
-    // Presses and releases count only inside the touch area and outside every excluded area.
+    // Presses and releases count only inside the touch area and outside every excluded area. What covers an
+    // excluded area takes its touches: the table claims none there (areas added after `setCustomTableView`).
     void setTouchArea(const engine::Rect& area) { touchArea_ = area; }
-    void addExcludedArea(const engine::Rect& area) { excludedAreas_.push_back(area); }
+    void addExcludedArea(const engine::Rect& area);
     void setCellMargin(float margin) { cellMargin_ = margin; }
     void setRowIndexOffset(int32_t offset) { rowIndexOffset_ = offset; }
     // Bit c set when column c of the row holds a real cell node.

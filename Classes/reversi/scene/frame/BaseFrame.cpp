@@ -141,6 +141,9 @@ void BaseFrame::onCustomTransitionFadeOutFinish() {
     listen(false);
     background::BackgroundManagerSingleton::GetInstance()->ReleaseBackground();
     cleanupContents(false);
+    // The footer goes with the contents, not with the last holder of the frame: its clean-up purges the
+    // frames that nothing shows, which must happen before the next scene loads its own.
+    lowerMenu_ = nullptr;
 }
 
 void BaseFrame::onCustomTransitionFadeInFinish() { AbstractTransitionFadeScene::onCustomTransitionFadeInFinish(); }

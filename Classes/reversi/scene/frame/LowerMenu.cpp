@@ -2,6 +2,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/layout/widgets/LayoutReader.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ImageView.h"
 #include "lib/extension/util/ReadCCBI.h"
@@ -20,9 +21,17 @@ const engine::Color3B DISABLED_TINT{150, 150, 150};
 // The selected button's ground.
 constexpr const char* SLOT_NORMAL = "footer_slot_normal.png";
 constexpr const char* SLOT_LIT = "footer_slot_lit.png";
+// The sheet the slot pictures come from, as the layout names it.
+constexpr const char* SLOT_SHEET = "ui/SYS_UI/frame/frame.plist";
 constexpr const char* SEQUENCE_RUN = "run";
 constexpr const char* SEQUENCE_OFF = "off";
 constexpr int Z_ICON = 1;
+// A page whose background differs empties the cache of unused frames; the sheet is read again then.
+void showSlot(engine::ui::ImageView* image, const char* picture) {
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(SLOT_SHEET);
+    image->loadTexture(picture);
+}
+
 } // namespace
 
 LowerMenu* LowerMenu::create() { return engine::makeAutoreleased<LowerMenu>(); }
@@ -128,7 +137,7 @@ void LowerMenu::makeAllButtonUnfocused() {
     engine::ui::Widget* base = getButtonWidget("footer_base");
     if (!base) return;
     for (const engine::RefPtr<engine::Node>& child : base->getChildren())
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(child.get())) image->loadTexture(SLOT_NORMAL);
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(child.get())) showSlot(image, SLOT_NORMAL);
 }
 
 void LowerMenu::setSoleFocus(engine::Ref* sender) {
@@ -136,7 +145,7 @@ void LowerMenu::setSoleFocus(engine::Ref* sender) {
     if (image && focused_.get() == image) return;
     makeAllButtonUnfocused();
     if (!image) return;
-    image->loadTexture(SLOT_LIT);
+    showSlot(image, SLOT_LIT);
     focused_ = image;
 }
 

@@ -93,6 +93,11 @@ void UnitMenu::attachDeckTutorialGuide() {
     guideCopy_ = copy;
 }
 
+bool UnitMenu::onTouchBegan(engine::Touch& touch) {
+    if (guideCopy_) return false;
+    return SlideMenu::onTouchBegan(touch);
+}
+
 void UnitMenu::onGuideTouched(engine::Ref*, engine::ui::E_TouchEventType type) {
     if (type != TOUCH_ENDED) return;
     playDecisionSound();

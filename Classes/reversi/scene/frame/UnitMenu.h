@@ -37,6 +37,8 @@ protected:
     const char* panelName() const override { return "menu_base_unit"; }
     bool mayCloseByBackKey() const override;
     void onFinishedAppear() override;
+    // While the deck tutorial's guide stands on the cover, the touch is the highlighted copy's, not the menu's.
+    bool onTouchBegan(engine::Touch& touch) override;
 
 private:
     void onList();

@@ -140,6 +140,7 @@ public:
     const reversi::quest::data::stage::http::StageFinish& getReply() const { return reply_; }
     engine::ui::Widget* getLayout() const { return layout_.get(); }
     int getOpenedCoinCount() const { return openedCoins_; }
+    engine::ext::ScrollView* getTreasureScroll() const { return treasureScroll_.get(); }
     const char* typeName() const override { return "StageFinish"; }
 
     StageFinish() = default;

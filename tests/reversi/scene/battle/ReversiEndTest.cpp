@@ -1,7 +1,10 @@
 // How a battle ends: the result kept for the server, the interrupted battle dropped, and a resumed battle.
 #include "reversi/scene/battle/ReversiStage.h"
 
+#include "reversi/battle/board/Cell.h"
+#include "reversi/battle/gimmick/data/GimmickSource.h"
 #include "reversi/battle/player/Object.h"
+#include "reversi/battle/player/Unit.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/battle/modal/ResultLose.h"
 #include "reversi/scene/battle/modal/menu/GiveUp.h"
@@ -36,13 +39,20 @@ protected:
         notification->setCCNotificationData(static_cast<int32_t>(id), payload);
         reversi->postCCNotification(reversi.get(), static_cast<int32_t>(id), notification);
     }
-    // Every square's disc, row by row.
-    std::string Discs() const {
+    // Every square's unit (its master and slot, or "-") and gimmick types, row by row.
+    std::string UnitsAndGimmicks() const {
         const auto* board = mode()->GetBoard();
         std::string text;
         for (int y = 1; y <= static_cast<int>(board->GetSize()); ++y)
-            for (int x = 1; x <= static_cast<int>(board->GetSize()); ++x)
-                text += std::to_string(board->GetCell(Point(x, y))->state) + ",";
+            for (int x = 1; x <= static_cast<int>(board->GetSize()); ++x) {
+                const auto* cell = board->GetBattleCell(Point(x, y));
+                const auto* unit = cell->GetUnit();
+                text += unit ? std::to_string(unit->GetMasterUnitId()) + "/" + std::to_string(unit->GetSlotNumber())
+                             : std::string("-");
+                for (const auto* gimmick : cell->GetGimmickList())
+                    text += "g" + std::to_string(gimmick->GetGimmickType());
+                text += ",";
+            }
         return text;
     }
     void PlayOneTurnEach() {
@@ -121,13 +131,15 @@ TEST_F(ReversiEnd, GivingUpFromTheMenuCommitsZeroAndGivingUpAfterALossCommitsOne
     }
 }
 
-TEST_F(ReversiEnd, AKilledBattleResumesWithTheSameDiscsAndHitPointsAndItsResultSaysSo) {
+TEST_F(ReversiEnd, AKilledBattleResumesWithTheSameDiscsUnitsGimmicksAndHitPointsAndItsResultSaysSo) {
     SendSavingPlayer(true);
     SaveBattleStart();
     Start();
     ASSERT_TRUE(RunUntilHumanTurn());
     PlayOneTurnEach();
     const std::string discs = Discs();
+    const std::string units = UnitsAndGimmicks();
+    ASSERT_NE(units.find('g'), std::string::npos) << "the sample board has fixed blocks";
     const int32_t manHp = man()->GetHp(false);
     const int32_t comHp = com()->GetHp(false);
     ASSERT_LT(comHp, static_cast<int32_t>(ENEMY_HIT_POINTS)) << "the human's attack hit";
@@ -141,6 +153,8 @@ TEST_F(ReversiEnd, AKilledBattleResumesWithTheSameDiscsAndHitPointsAndItsResultS
     Start(std::move(input));
     ASSERT_TRUE(RunUntilHumanTurn());
     EXPECT_EQ(Discs(), discs);
+    EXPECT_EQ(UnitsAndGimmicks(), units);
+    EXPECT_EQ(PiecesApartFromTheModel(), "") << "every piece shows its unit";
     EXPECT_EQ(man()->GetHp(false), manHp);
     EXPECT_EQ(com()->GetHp(false), comHp);
 

@@ -11,21 +11,13 @@
 namespace reversi::scene::battle::testing {
 namespace {
 
-class ReversiInput : public ReversiStage {
-protected:
-    engine::Touch touchAtFirstLegalSquare() const {
-        const std::vector<engine::Vec2> squares = reversi->getPartsBoard()->getMovablePointsWorldPosition(battle());
-        engine::Touch touch;
-        if (!squares.empty()) touch.location = touch.startLocation = touch.previousLocation = squares.front();
-        return touch;
-    }
-};
+class ReversiInput : public ReversiStage {};
 
 TEST_F(ReversiInput, ATapOnALegalSquareChoosesItAndACancelledTouchChoosesNothing) {
     Start();
     ASSERT_TRUE(RunUntilHumanTurn());
     frames(2);
-    engine::Touch touch = touchAtFirstLegalSquare();
+    engine::Touch touch = TouchAtFirstLegalSquare();
     ASSERT_TRUE(reversi->onTouchBegan(touch));
     reversi->onTouchCancelled(touch);
     frames(10);

@@ -17,16 +17,6 @@ namespace reversi::scene::battle::testing {
 
 class ReversiMultiStage : public ReversiStage {
 protected:
-    // The beat mode's weights and boards, as the content download leaves them.
-    void CopyBeatContents() const {
-        namespace fs = std::filesystem;
-        const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
-        for (const char* part : {"master_data/m_beat_probability", "tilemap/crazybeat"}) {
-            fs::create_directories(writable() + part);
-            fs::copy(assets + part, writable() + part,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-    }
     // The signed-in player of this device.
     static void SendPlayer(int64_t id) {
         auto row = std::make_unique<lib::orm::VPlayerMain>();
@@ -88,15 +78,6 @@ protected:
     }
     // What a failure shows of the battle's course.
     virtual std::string Shown() const { return {}; }
-    // Every square's disc, row by row.
-    std::string Discs() const {
-        const auto* board = mode()->GetBoard();
-        std::string text;
-        for (int y = 1; y <= static_cast<int>(board->GetSize()); ++y)
-            for (int x = 1; x <= static_cast<int>(board->GetSize()); ++x)
-                text += std::to_string(board->GetCell(console::board::cell::Point(x, y))->state);
-        return text;
-    }
 };
 
 } // namespace reversi::scene::battle::testing

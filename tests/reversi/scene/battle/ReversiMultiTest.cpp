@@ -223,10 +223,6 @@ protected:
         ReversiMulti::SetUp();
         CopyBeatContents();
     }
-    void FillGauges() const {
-        for (auto* member : battle()->GetPlayerManage()->GetManGroup()->GetQueueList())
-            member->GetTechnicManage()->SetTechnicPoint(reversi::battle::player::technic::Manage::GetMaxTechnicPoint());
-    }
 };
 
 TEST_F(ReversiMultiBeat, ThePlayerOfTheTurnOpensTheBeatModeForEverybodyAndTheOthersRiseOnItsMessage) {

@@ -3,8 +3,17 @@
 
 #include <filesystem>
 
+#include "device/Desktop.h"
+#include "device/jni/InProcessVm.h"
+#include "engine/jni/JniHelper.h"
+#include "reversi/option/ControllerSingleton.h"
+
+#include "reversi/battle/effect/Manage.h"
+#include "reversi/battle/effect/data/EffectSource.h"
+#include "reversi/battle/effect/data/master/EffectData.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/scene/battle/parts/Board.h"
+#include "reversi/scene/battle/parts/Cell.h"
 #include "reversi/scene/battle/parts/Enemies.h"
 #include "reversi/scene/battle/parts/Enemy.h"
 
@@ -13,7 +22,11 @@ namespace {
 
 using Tasks = std::vector<Task>;
 
-class ReversiTasks : public ReversiStage {};
+class ReversiTasks : public ReversiStage {
+protected:
+    // Effect records that squares of the running battle hold; they outlive the battle.
+    std::vector<std::unique_ptr<reversi::battle::effect::data::master::EffectData>> records;
+};
 
 // The first legal cell of the side to move.
 console::board::cell::Point firstMove(const reversi::battle::mode::Normal* normal) {
@@ -40,6 +53,30 @@ TEST_F(ReversiTasks, TheSceneLoadsBuildsItsViewsAndOpensTheStartModal) {
     EXPECT_GT(reversi->getCenterPositionForKey("dock").y, 0) << "the short screen's layout is read";
     EXPECT_EQ(reversi->getTutorialObserver(), nullptr) << "only the tutorial stage is observed";
     EXPECT_FLOAT_EQ(reversi->getBoardScaleFactor(), reversi->getPartsBoard()->getContentScaleFactor());
+}
+
+// Gameplay is recorded from the end of the scene's entrance when the player allowed it, never in the tutorial.
+TEST_F(ReversiTasks, RecordingStartsOnEnteringOnlyWhenAllowedAndNeverInTheTutorial) {
+    device::Desktop::install({.dataDir = writable()});
+    const uint32_t plain = stage.mStageMain.getMStageMainId();
+    struct Case {
+        bool allowed;
+        uint32_t stageId;
+        bool records;
+    };
+    for (const Case& each :
+         {Case{true, plain, true}, Case{false, plain, false}, Case{true, Reversi::TUTORIAL_STAGE_ID, false}}) {
+        SCOPED_TRACE(std::to_string(each.allowed) + " on stage " + std::to_string(each.stageId));
+        device::Desktop::clearRecordedCalls();
+        reversi::option::ControllerSingleton::GetInstance()->graphic.SetPlayMovieRecordable(each.allowed);
+        stage.mStageMain.setMStageMainId(each.stageId);
+        Start();
+        const std::vector<std::string>& calls = device::Desktop::recordedCalls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "KamcordConnector.startRecording()"), each.records ? 1 : 0);
+        Kill();
+    }
+    engine::jni::setJavaVM(nullptr);
+    device::jni::InProcessVm::instance().clear();
 }
 
 TEST_F(ReversiTasks, APlainHumanTurnPassesTheTasksOfAPutAndHandsTheTurnOver) {
@@ -108,6 +145,48 @@ TEST_F(ReversiTasks, ABoardThatCannotBeLaidLiftsTheCoverAndShowsAnError) {
     EXPECT_TRUE(dialog);
     EXPECT_EQ(reversi->getPartsBoard(), nullptr) << "nothing is built";
     EXPECT_EQ(reversi->getTaskId(), Task::StartModal);
+}
+
+// A barrier left on a square for one turn of the human's loses its picture as that turn ends; one that lasts
+// longer keeps it.
+TEST_F(ReversiTasks, ASquaresEffectLosesItsPictureAsTheTurnItWasLimitedToEnds) {
+    Start();
+    ASSERT_TRUE(RunUntilHumanTurn());
+    using reversi::battle::effect::data::EffectSource;
+    using reversi::battle::effect::data::master::EffectData;
+    constexpr unsigned BARRIER = 22;
+    auto* board = mode()->GetBoard();
+    const auto moves = board->GetMovableList();
+    ASSERT_FALSE(moves.empty());
+    // Two empty squares away from the move, so the put itself touches neither.
+    std::vector<console::board::cell::Point> marked;
+    for (const console::board::cell::Point& point : board->GetEmptyPointList())
+        if (marked.size() < 2 && point != moves.front() && std::find(moves.begin(), moves.end(), point) == moves.end())
+            marked.push_back(point);
+    ASSERT_EQ(marked.size(), 2u);
+    for (unsigned turns : {1u, 3u}) {
+        auto record = std::make_unique<EffectData>();
+        record->setMUnitBattleEffectId(900 + turns);
+        record->setEffectType(BARRIER);
+        record->setContinuousTurn(turns);
+        board->GetBattleCell(marked[turns == 1 ? 0 : 1])
+            ->GetEffectManage()
+            ->Add(std::make_unique<EffectSource>(record.get(), board->GetCurrentState(), EffectSource::TakeSkill,
+                                                 nullptr),
+                  true);
+        records.push_back(std::move(record));
+    }
+    parts::Cell* ending = reversi->getPartsBoard()->getCellNode(board->GetIndexFromPoint(marked[0]));
+    parts::Cell* lasting = reversi->getPartsBoard()->getCellNode(board->GetIndexFromPoint(marked[1]));
+    ASSERT_NE(ending, nullptr);
+    ASSERT_NE(lasting, nullptr);
+    ending->deployPutSkillEffect(BARRIER);
+    lasting->deployPutSkillEffect(BARRIER);
+
+    man()->SetSelectPoint(moves.front());
+    ASSERT_TRUE(RunUntil([&] { return mode()->GetPracticePlayer() == com(); }, 60));
+    EXPECT_EQ(ending->getDeployedEffect(), 0u) << "its last turn is over";
+    EXPECT_EQ(lasting->getDeployedEffect(), BARRIER) << "two more turns to go";
 }
 
 // An enemy's pictures go by the image its stage record names: an enemy's unit has no master of its own.

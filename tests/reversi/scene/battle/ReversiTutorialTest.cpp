@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/LayerColor.h"
 #include "reversi/battle/player/ConstraintBehaviorPutUnitPiece.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/tutorial/Observer.h"
@@ -58,10 +59,8 @@ TEST_F(ReversiTutorial, TheFirstTurnShowsItsSixDialogsInOrderWithTheEmphasisBetw
     EXPECT_NE(dialog(), nullptr);
     EXPECT_EQ(shown.front()->imagePath, "ui/SYS_UI/2015/tutorial_2.png");
     // The paused scene keeps the touch to itself; it chooses nothing.
-    const std::vector<engine::Vec2> squares = reversi->getPartsBoard()->getMovablePointsWorldPosition(battle());
-    ASSERT_FALSE(squares.empty());
-    engine::Touch touch;
-    touch.location = touch.startLocation = touch.previousLocation = squares.front();
+    ASSERT_FALSE(mode()->GetBoard()->GetMovableList().empty());
+    engine::Touch touch = TouchAtFirstLegalSquare();
     reversi->onTouchBegan(touch);
     reversi->onTouchEnded(touch);
     EXPECT_TRUE(man()->GetSelectPoint().HasEmpty());
@@ -110,10 +109,8 @@ TEST_F(ReversiTutorial, APutLimitWithoutTermRefusesTheBoardUntilTheBeatModeEnds)
     ASSERT_TRUE(man()->IsExistConstraintBehavior(PUT_UNIT_PIECE));
     const auto moves = mode()->GetBoard()->GetMovableList();
     ASSERT_FALSE(moves.empty());
-    const std::vector<engine::Vec2> squares = reversi->getPartsBoard()->getMovablePointsWorldPosition(battle());
-    ASSERT_FALSE(squares.empty());
-    engine::Touch touch;
-    touch.location = touch.startLocation = touch.previousLocation = squares.front();
+    ASSERT_FALSE(mode()->GetBoard()->GetMovableList().empty());
+    engine::Touch touch = TouchAtFirstLegalSquare();
     reversi->onTouchBegan(touch);
     reversi->onTouchEnded(touch);
     frames(30);
@@ -126,6 +123,28 @@ TEST_F(ReversiTutorial, APutLimitWithoutTermRefusesTheBoardUntilTheBeatModeEnds)
                                   mode::CrazyBeat::CCNotificationData::create(mode::CrazyBeat::E_Report::SmogGone));
     reversi->onCCNotificationEvent(report);
     EXPECT_FALSE(man()->IsExistConstraintBehavior(PUT_UNIT_PIECE));
+}
+
+TEST_F(ReversiTutorial, TheDockItemGuideDarkensTheBoardUntilTheSkillIsChosenAndStartsNoAttack) {
+    StartTutorial();
+    ASSERT_TRUE(RunUntil([&] { return reversi->isTutorialDialogShown(); }, 60));
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }, 2));
+    while (reversi->isTutorialDialogShown()) {
+        const size_t before = shown.size();
+        reversi->callbackTutorialDialogOk(shown.back());
+        if (reversi->isTutorialDialogShown()) {
+            ASSERT_TRUE(RunUntil([&] { return shown.size() > before; }, 4));
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return reversi->getTaskId() == Task::TurnActive; }, 10));
+    Condition guide;
+    guide.guide = Condition::GuideDockItem;
+    reversi->finishTutorialDialog(&guide);
+    frames(60);
+    engine::LayerColor* dark = reversi->getPartsBoard()->getDarkLayer();
+    ASSERT_TRUE(dark);
+    EXPECT_GT(dark->getOpacity(), 128) << "the board stays dark while the guide points at the dock";
+    EXPECT_EQ(reversi->getTaskId(), Task::TurnActive) << "no attack without a move";
 }
 
 } // namespace

@@ -163,6 +163,22 @@ TEST_F(BaseListPageTest, AListThatFitsHasNoBarAndSitsFurtherRight) {
     EXPECT_EQ(exact.getPercent(), 0);
 }
 
+TEST_F(BaseListPageTest, APageThatMovesItsListToAnotherHolderShowsOneBar) {
+    GridPage page;
+    engine::Node* first = engine::Node::create();
+    scene->addChild(first);
+    page.setBasePage(first);
+    engine::Node* second = build(page, 10);
+    const auto bars = [](engine::Node* holder) {
+        int count = 0;
+        for (const auto& child : holder->getChildren()) count += dynamic_cast<parts::ScrollBar*>(child.get()) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(bars(first), 0) << "the earlier holder's bar is gone";
+    EXPECT_EQ(bars(second), 1);
+    EXPECT_TRUE(page.getScrollBar()->isVisible());
+}
+
 TEST_F(BaseListPageTest, ThePercentRunsFromTheTopDown) {
     GridPage page;
     build(page, 6);

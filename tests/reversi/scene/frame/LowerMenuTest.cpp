@@ -1,5 +1,7 @@
 #include "reversi/scene/frame/LowerMenu.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 
@@ -66,6 +68,16 @@ TEST_F(LowerMenuTest, AnAcceptedPressSelectsItsSection) {
         EXPECT_EQ(footer->getRunningAnimationName(), p.button);
         EXPECT_EQ(footer->getFocusedButtonName(), p.button);
     }
+}
+
+TEST_F(LowerMenuTest, ThePressedSlotStillLightsAfterAPageChangeEmptiedThePictureCache) {
+    // What a page with another background leaves behind: only frames in use stay cached.
+    engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    const int missing = engine::log::missingCount();
+    page->accepts = true;
+    press("gacha");
+    EXPECT_EQ(footer->getFocusedButtonName(), "gacha");
+    EXPECT_EQ(engine::log::missingCount(), missing) << "the slot pictures are found again";
 }
 
 TEST_F(LowerMenuTest, ADisabledFooterIsGreyAndTakesNoPresses) {

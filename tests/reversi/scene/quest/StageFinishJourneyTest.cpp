@@ -251,6 +251,7 @@ TEST_P(StageFinishJourney, AWonStageCountsUpTwoLevelsOpensElevenCoinsAndLeadsToT
     int births = 0;
     int cards = 0;
     bool scrolled = false;
+    float firstPage = 0;
     ASSERT_TRUE(driver().waitUntil(
         "the OK button",
         [&] {
@@ -266,18 +267,27 @@ TEST_P(StageFinishJourney, AWonStageCountsUpTwoLevelsOpensElevenCoinsAndLeadsToT
                     ++cards;
                     driver().advance(0.5);
                     if (cards == 1) shoot("new-unit");
+                    // Any touch closes the card: it offers no way back, no fusion and no evolution.
+                    for (const char* button : {"button_back", "button_composition", "button_evolution"}) {
+                        engine::ui::Widget* shown = reversi::scene::findWidget(card()->getLayout(), button);
+                        EXPECT_TRUE(shown && !shown->isVisible()) << button;
+                    }
                     EXPECT_EQ(scene->getTask(), Task::NewUnit) << "the coins wait while the card is open";
                     driver().tapAt({320, 300});
                     EXPECT_EQ(card(), nullptr) << "a touch closes the card";
                 }
             }
-            if (scene->getOpenedCoinCount() == 11) scrolled = true;
+            // Ten coins fill the grid's page; the eleventh opens on the next, scrolled into view.
+            if (engine::ext::ScrollView* grid = scene->getTreasureScroll()) {
+                if (scene->getOpenedCoinCount() == 1) firstPage = grid->getContentOffset().y;
+                if (scene->getOpenedCoinCount() == 11) scrolled = grid->getContentOffset().y > firstPage;
+            }
             return scene->getTask() == Task::Next;
         },
         60 * 60));
     EXPECT_EQ(births, 2) << "the first copy of each unit is new";
     EXPECT_EQ(cards, 2) << "each new unit is shown on the card";
-    EXPECT_TRUE(scrolled);
+    EXPECT_TRUE(scrolled) << "the grid scrolls on to the eleventh coin";
     EXPECT_EQ(finish()->getOpenedCoinCount(), 11);
     driver().advance(0.5);
     shoot("coins");
@@ -351,6 +361,26 @@ TEST_P(StageFinishFlow, ALostStageIsOnlyCommittedAndLeadsBackToTheMenu) {
     EXPECT_FALSE(resultStored());
     EXPECT_GE(driver().localServer().control().callsCarriedOut(), calls + 1);
     EXPECT_EQ(holdings(), before) << "a lost stage grants nothing";
+}
+
+TEST_P(StageFinishFlow, YesOnTheTitlesOfferOpensTheStoredResultAndSendsItAsRestored) {
+    reachTitle();
+    storeResult(2);
+    ASSERT_TRUE(driver().waitUntil("the title's loop", [&] {
+        const auto* title = layerAs<reversi::scene::title::Title>(driver());
+        return title && title->getPhase() == reversi::scene::title::Title::E_Phase::Loop;
+    }));
+    const int mark = calls();
+    ASSERT_TRUE(driver().tapAt({320, 480}));
+    ASSERT_TRUE(driver().waitForText("中断データから始める"));
+    EXPECT_EQ(calls(), mark) << "the offer asks nothing of the server";
+    ASSERT_TRUE(tapInDialog("ok"));
+    ASSERT_TRUE(waitForTask(Task::Money));
+    EXPECT_FALSE(resultStored());
+    std::vector<std::string> restoreFlags;
+    for (const server::CarriedOutCall& call : callsSince(mark))
+        if (call.category == "quest/stage/finish") restoreFlags.push_back(call.field("restore_flag"));
+    EXPECT_EQ(restoreFlags, std::vector<std::string>{"1"});
 }
 
 lib::orm::VAssistorMain assistor(std::int64_t uniqueId, unsigned playerType, const std::string& name) {

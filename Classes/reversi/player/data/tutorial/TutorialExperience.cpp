@@ -27,6 +27,11 @@ unsigned TutorialExperience::SetTutorialDisped(unsigned bits) {
     return tutorial_disped;
 }
 
+unsigned TutorialExperience::ForgetTutorialDisped(unsigned bits) {
+    tutorial_disped = GetTutorialDisped() & ~bits;
+    return tutorial_disped;
+}
+
 bool TutorialExperience::IsUpdatedTutorialDisped() {
     const lib::orm::VPlayerMain* player = playerRecord();
     return !player || static_cast<unsigned>(player->getTutorialDisped()) != GetTutorialDisped();

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial pages the player has seen, as a bit set the server keeps too, and the first unit the
-// player gained. The set only grows; requests tell the server when it has grown.
+// player gained. The set only grows, but for pages taken back when the request that counted them failed;
+// requests tell the server when it has changed.
 namespace reversi::player::data::tutorial {
 
 class TutorialExperience {
@@ -12,6 +13,9 @@ public:
     static unsigned GetTutorialDisped();
     // Adds pages to the set and returns it.
     static unsigned SetTutorialDisped(unsigned bits);
+    // Takes back pages recorded ahead of a request that then failed, so that they are shown again; returns
+    // the set.
+    static unsigned ForgetTutorialDisped(unsigned bits);
     // True when the server has not heard of every page seen (or there is no player record).
     static bool IsUpdatedTutorialDisped();
     // True when one of the pages has not been seen yet.

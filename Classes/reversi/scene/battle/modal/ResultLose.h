@@ -27,7 +27,7 @@ public:
     // The server's answer when the player has too few jewels for a continue.
     static constexpr int ERROR_CODE_JEWEL_SHORTAGE = 10107;
 
-    enum E_Lose_Result : int32_t { CONTINUE = 0, GIVE_UP = 1 };
+    enum E_Chose : int32_t { CONTINUE = 0, GIVE_UP = 1 };
     // The last dialog's answer: OK, cancel, or nothing yet.
     enum E_Selected : int { SELECTED_OK = 0, SELECTED_CANCEL = 1, SELECTED_NONE = 2 };
     enum E_Dialog_Phase : int { PHASE_CONTINUE = 0, PHASE_CONFIRMATION = 1 };

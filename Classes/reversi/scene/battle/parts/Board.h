@@ -287,6 +287,8 @@ private:
     Manage* getManage() const;
     reversi::battle::mode::Normal* getMode() const;
     BattleBoard* getBattleBoard() const;
+    // The normal mode's board even while the beat mode still runs, as when the parts come back from it.
+    BattleBoard* getNormalBoard() const;
     Object* getPracticePlayer() const;
     engine::Vec2 screenSize() const;
 

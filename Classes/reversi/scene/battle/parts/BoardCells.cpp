@@ -78,8 +78,11 @@ void Board::initCellUnit(E_State state) {
         for (int x = 1; x <= 8; ++x) {
             BattleCell* cell = board->GetBattleCell(Point(x, y));
             if (!cell || cell->state != state) continue;
-            const auto slot = static_cast<uint32_t>((x + y - 2) % static_cast<int>(units.size()));
-            cell->SetUnit(units[slot], slot, static_cast<int32_t>(player->GetNumberOfGroup()));
+            // The square keeps the unit's own deck slot and owner: an interrupted battle finds the unit by them.
+            Unit* unit = units[static_cast<size_t>((x + y - 2) % static_cast<int>(units.size()))];
+            const Object* owner = unit->GetOwner() ? unit->GetOwner() : player;
+            cell->SetUnit(unit, static_cast<uint32_t>(unit->GetSlotNumber()),
+                          static_cast<int32_t>(owner->GetNumberOfGroup()));
             setCellUnitSprite(board->GetIndexFromPoint(*cell));
         }
     }
@@ -118,7 +121,7 @@ void Board::removeCellObject() {
 }
 
 void Board::reconstructCellObject() {
-    const BattleBoard* board = getBattleBoard();
+    const BattleBoard* board = getNormalBoard();
     Manage* manage = getManage();
     for (auto& [index, record] : cellMap_) {
         Cell* cell = record->cell.get();

@@ -43,8 +43,10 @@ void Board::putUnitToCell(unsigned index) {
     Object* player = getPracticePlayer();
     if (!board || !player || !player->GetDeck()) return;
     if (BattleCell* cell = board->GetCell(static_cast<int>(index))) {
+        // The square keeps the unit's own deck slot: an interrupted battle finds its unit again by it.
         Unit* unit = player->GetDeck()->TopStackUnitList();
-        cell->SetUnit(unit, cell->GetSlotNumber(), static_cast<int32_t>(player->GetNumberOfGroup()));
+        const auto slot = unit ? static_cast<uint32_t>(unit->GetSlotNumber()) : 0u;
+        cell->SetUnit(unit, slot, static_cast<int32_t>(player->GetNumberOfGroup()));
     }
     lib::extension::sound::SoundSingleton::PlaySE("sound/se/put");
 }

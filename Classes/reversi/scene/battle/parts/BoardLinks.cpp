@@ -47,6 +47,14 @@ Board::BattleBoard* Board::getBattleBoard() const {
     return mode ? mode->GetBoard() : nullptr;
 }
 
+Board::BattleBoard* Board::getNormalBoard() const {
+    Manage* manage = getManage();
+    auto* normal = manage ? dynamic_cast<reversi::battle::mode::Normal*>(
+                                manage->GetMode(reversi::battle::Manage::E_Game_Mode::Normal))
+                          : nullptr;
+    return normal ? normal->GetBoard() : nullptr;
+}
+
 Board::Object* Board::getPracticePlayer() const {
     auto* mode = getMode();
     return mode ? mode->GetPracticePlayer() : nullptr;

@@ -39,15 +39,16 @@ void Cell::putUnit(const Object* player, const Unit* unit) {
     const bool technique =
         player && player->GetTechnicManage() && player->GetTechnicManage()->GetObtainTechnicTypeCount() > 0;
     const int orders[2] = {kShockFirst, kShockSecond};
+    // The wave's two sprites, gold once the player has obtained a technic.
+    static const char* const WAVES[2][2] = {{"shock_wave1.png", "shock_wave2.png"},
+                                            {"shock_wave_technique1.png", "shock_wave_technique2.png"}};
     for (int i = 0; i < 2; ++i) {
         Node* holder = Node::create();
         holder->setPosition(position_);
         holder->setScale(scale_);
         layer_->addChild(holder, orders[i]);
         holder->runAction(Sequence::create(DelayTime::create(10), RemoveSelf::create()));
-        const std::string name =
-            std::string(technique ? "shock_wave_technique" : "shock_wave") + std::to_string(i + 1) + ".png";
-        Sprite* wave = Sprite::createWithSpriteFrameName(name);
+        Sprite* wave = Sprite::createWithSpriteFrameName(WAVES[technique ? 1 : 0][i]);
         if (!wave) continue;
         holder->addChild(wave);
         if (i == 0) {

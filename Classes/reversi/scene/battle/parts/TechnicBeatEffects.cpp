@@ -38,9 +38,17 @@ void fadeQuicklyAndRemove(engine::Node* node) {
 } // namespace
 
 std::string TechnicBeat::beatTitleFile(E_Beat_Type type) {
+    switch (type) {
+    case E_Beat_Type::BoardSynchro: return "1.ccbi";
+    case E_Beat_Type::Corner: return "2.ccbi";
+    case E_Beat_Type::Line: return "3.ccbi";
+    case E_Beat_Type::Pass: return "4.ccbi";
     // The all-colour beat shares the board-advantage title.
-    const int shown = type == E_Beat_Type::AllColor ? E_Beat_Type::BoardAdvantage : type;
-    return fmt::format("{}.ccbi", shown);
+    case E_Beat_Type::BoardAdvantage:
+    case E_Beat_Type::AllColor: return "5.ccbi";
+    case E_Beat_Type::Fast: return "7.ccbi";
+    default: return fmt::format("{}.ccbi", static_cast<int>(type));
+    }
 }
 
 // ---- entered beats ----

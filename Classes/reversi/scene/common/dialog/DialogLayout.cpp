@@ -80,4 +80,20 @@ void DialogLayout::growFrame(engine::Node* frame, float dy) {
     moveUp(frame, dy * 0.5f);
 }
 
+void DialogLayout::placeContentText(engine::ui::TouchGroup* layer, engine::ui::Widget* panel, const std::string& text,
+                                    int alignment, bool withCloseButton) {
+    engine::ui::Widget* content = panel ? findWidget(panel, CONTENT) : nullptr;
+    if (!content) return;
+    engine::Label* label = createContentLabel(text, content->getContentSize().width, alignment);
+    if (!label) return;
+    const float d = label->getContentSize().height - content->getContentSize().height;
+    growFrame(findWidget(panel, FRAME), d);
+    moveUp(findWidget(panel, TITLE), d);
+    if (withCloseButton) moveUp(findWidget(panel, CLOSE), d);
+    growHeight(panel, d);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(content->convertToWorldSpace({0, 0}));
+    layer->addChild(label);
+}
+
 } // namespace reversi::scene::common::dialog

@@ -62,6 +62,11 @@ public:
     // The frame picture grows by `dy` and moves up by half of it, so that it grows equally at both ends
     // within a panel that grows by `dy`.
     static void growFrame(engine::Node* frame, float dy);
+    // Shows `text` on `layer` over the content area of `panel` and makes the window (frame, title, panel, and
+    // the close button `withCloseButton`) as much taller as the text is taller than that area; a shorter text
+    // shrinks it. Does nothing when the panel has no content area.
+    static void placeContentText(engine::ui::TouchGroup* layer, engine::ui::Widget* panel, const std::string& text,
+                                 int alignment, bool withCloseButton);
 };
 
 } // namespace reversi::scene::common::dialog

@@ -3,7 +3,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Scale.h"
 #include "engine/actions/Sequence.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "reversi/scene/SceneHelper.h"
@@ -53,17 +52,7 @@ void DialogOkCancel::wireButtons(const std::string& title, const std::string& ok
 }
 
 void DialogOkCancel::setContentText(const std::string& text, int alignment) {
-    engine::ui::Widget* content = widget(DialogLayout::CONTENT);
-    if (!content) return;
-    engine::Label* label = DialogLayout::createContentLabel(text, content->getContentSize().width, alignment);
-    if (!label) return;
-    const float d = label->getContentSize().height - content->getContentSize().height;
-    DialogLayout::growFrame(widget(DialogLayout::FRAME), d);
-    DialogLayout::moveUp(widget(DialogLayout::TITLE), d);
-    DialogLayout::growHeight(panel_, d);
-    label->setAnchorPoint({0, 0});
-    label->setPosition(content->convertToWorldSpace({0, 0}));
-    addChild(label);
+    DialogLayout::placeContentText(this, panel_, text, alignment, false);
 }
 
 void DialogOkCancel::setContent(engine::ui::Widget* replacement) {

@@ -81,7 +81,12 @@ void Detail::onExit() {
 void Detail::ReloadUnit(std::unique_ptr<PrepareData> data) {
     postFavoriteIfChanged();
     takeUnit(std::move(data));
-    switchFavoriteButtonLabel(unit_);
+    // Another unit: its flag is shown, and nothing was changed that a notice would tell.
+    showFavoriteState(unit_);
+    if (engine::ui::Widget* notice = widget("window_lock")) {
+        notice->stopAllActions();
+        notice->setVisible(false);
+    }
     removeParticles();
     loadParticle();
     reload();
@@ -164,7 +169,11 @@ void Detail::setButtonCompositionTouchEventListner(Listener listener) {
 }
 
 void Detail::setEvolutionButtonEnable(bool enabled) {
-    if (engine::ui::Widget* button = widget("button_evolution")) button->setEnabled(enabled);
+    // As the fusion button: a button that does nothing is not shown.
+    if (engine::ui::Widget* button = widget("button_evolution")) {
+        button->setVisible(enabled);
+        button->setEnabled(enabled);
+    }
 }
 
 void Detail::setFavoriteButtonEnable(bool enabled) {
@@ -181,12 +190,17 @@ void Detail::setButtonFavoriteTouchEventListner(Listener listener) {
     if (engine::ui::Widget* notice = widget("window_lock")) notice->setVisible(false);
 }
 
-void Detail::switchFavoriteButtonLabel(const reversi::unit::ViewUnit* unit) {
+void Detail::showFavoriteState(const reversi::unit::ViewUnit* unit) {
     if (!unit) return;
     if (engine::ui::Widget* favorite = widget("favorite")) favorite->setBright(unit->isFavorite());
     setText("label_favorite", unit->isFavorite() ? FAVORITE_ON_TEXT : FAVORITE_OFF_TEXT);
     for (const char* name : {"favorite", "panel_back"})
         if (engine::ui::Widget* blocked = widget(name)) blocked->setTouchEnabled(false);
+}
+
+void Detail::switchFavoriteButtonLabel(const reversi::unit::ViewUnit* unit) {
+    if (!unit) return;
+    showFavoriteState(unit);
     engine::ui::Widget* notice = widget("window_lock");
     if (!notice) return;
     notice->stopAllActions();

@@ -82,6 +82,7 @@ public:
     void setButtonEvolutionTouchEventListner(Listener listener);
     void setFavoriteButtonEnable(bool enabled);
     void setButtonFavoriteTouchEventListner(Listener listener);
+    // The favourite button and label show the unit's flag, and the notice of the change flashes.
     void switchFavoriteButtonLabel(const reversi::unit::ViewUnit* unit);
     void favoriteFaceout();
     void visibleGetNewLabel(bool visible);
@@ -104,11 +105,13 @@ public:
 
 protected:
     ~Detail() override = default;
+    engine::ui::Widget* widget(const std::string& name) const;
 
 private:
-    engine::ui::Widget* widget(const std::string& name) const;
     void setText(const std::string& name, const std::string& text) const;
     void takeUnit(std::unique_ptr<PrepareData> data);
+    // The favourite button and label show the unit's flag.
+    void showFavoriteState(const reversi::unit::ViewUnit* unit);
     // Posts the shown unit's favourite setting when it differs from the one it was shown with.
     void postFavoriteIfChanged();
     void removeParticles();

@@ -1,7 +1,7 @@
 #pragma once
-// A page whose own screen is still to come: its title and a back button that leads to the quests.
-// TODO(seam): each page's screen registers its maker with PageMaker when it lands; this page then stays only
-// for the pages the frame can open that have no screen of their own.
+// The page the frame opens when no screen has registered for a page: its title and a back button that leads
+// to the quests. The game registers a screen for every page, so only a frame built without them (a test of
+// the frame alone) shows it; it keeps such a frame walkable.
 #include "engine/core/RefPtr.h"
 #include "engine/widgets/Widget.h"
 #include "reversi/scene/frame/contents/BaseContent.h"

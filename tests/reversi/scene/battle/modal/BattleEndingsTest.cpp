@@ -18,15 +18,6 @@ constexpr auto id(E_CCNotification_Id value) { return static_cast<int32_t>(value
 constexpr unsigned NORMAL_TUNE = 1;
 constexpr unsigned BOSS_TUNE = 2;
 
-template <class T>
-T* findBelow(engine::Node* node) {
-    for (const auto& child : node->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        if (T* deeper = findBelow<T>(child.get())) return deeper;
-    }
-    return nullptr;
-}
-
 bool showsText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text) return true;
     for (const auto& child : node->getChildren())

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "reversi/scene/AbstractBaseScene.h"
 #include "reversi/scene/SceneStage.h"
+#include "reversi/scene/battle/BattleRig.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::battle::modal::testing {
@@ -43,6 +44,8 @@ public:
     std::vector<Heard> posts;
 };
 
+using battle::testing::findBelow;
+
 class ModalStage : public scene::testing::SceneStage {
 protected:
     void SetUp() override {
@@ -68,14 +71,6 @@ protected:
     template <class T>
     bool has() const {
         return findBelow<T>(parent.get()) != nullptr;
-    }
-    template <class T>
-    static T* findBelow(engine::Node* node) {
-        for (const auto& child : node->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child.get())) return found;
-            if (T* deeper = findBelow<T>(child.get())) return deeper;
-        }
-        return nullptr;
     }
 
     engine::RefPtr<Parent> parent;

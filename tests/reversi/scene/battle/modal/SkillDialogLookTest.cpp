@@ -2,9 +2,8 @@
 // heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a folder that goes with the test.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
-#include "engine/core/Application.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
@@ -19,55 +18,23 @@
 namespace reversi::scene::battle::modal::testing {
 namespace {
 
-// The battle scene as the stage start leaves it, on the surface.
-class BattleOnly : public engine::ApplicationDelegate {
-public:
-    explicit BattleOnly(std::function<void()> start) : start_(std::move(start)) {}
-    bool applicationDidFinishLaunching() override {
-        start_();
-        return true;
-    }
-
-private:
-    std::function<void()> start_;
-};
-
 class SkillDialogLookTest : public BattleStage, public ::testing::WithParamInterface<float> {
 protected:
-    void SetUp() override {
-        BattleStage::SetUp();
-        if (IsSkipped()) return;
-        const float height = GetParam();
-        auto& window = native::PreferenceSingleton::GetInstance()->window;
-        window.designHeight = height;
-        window.screenType = height > 1000 ? SCREEN_TALL : SCREEN_SHORT;
-        display = look::openSurface(height);
-        if (!display) GTEST_SKIP() << "no off-screen GL surface";
-    }
-    void TearDown() override {
-        application.reset();
-        BattleStage::TearDown();
-    }
     void launch() {
-        application = std::make_unique<engine::Application>(std::make_unique<BattleOnly>([this] { boot(); }),
-                                                            engine::E_RunMode::Offscreen, std::move(display));
-        ASSERT_TRUE(application->launch());
+        OpenLook(GetParam());
+        if (IsSkipped() || HasFatalFailure()) return;
+        StartLook();
+        ASSERT_TRUE(RunUntilHumanTurn()) << "the player's first turn";
     }
-    void steps(float time) {
-        for (int i = 0; i < static_cast<int>(time * 60); ++i) application->step();
-    }
+    void steps(float time) { Steps(static_cast<int>(time * 60)); }
     void shoot(const std::string& what) { look::shoot(*application, temp.path(), "skill", what, GetParam()); }
 
-    static constexpr int SCREEN_SHORT = 1;
-    static constexpr int SCREEN_TALL = 4;
-    std::unique_ptr<engine::DisplayHost> display;
-    std::unique_ptr<engine::Application> application;
     testing_support::TempFolder temp;
 };
 
 TEST_P(SkillDialogLookTest, TheCardOfTheLeadingUnitThenTheCutIn) {
     launch();
-    if (HasFatalFailure()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     reversi::unit::MasterSkill skill;
     skill.setName("Flame Rush");
     skill.setDescription("A burst of fire strikes every enemy on the board and leaves a burning floor behind it.");

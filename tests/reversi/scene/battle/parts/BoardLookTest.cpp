@@ -16,16 +16,6 @@
 namespace reversi::scene::battle::parts::testing {
 namespace {
 
-class EmptyScene : public engine::ApplicationDelegate {
-public:
-    bool applicationDidFinishLaunching() override {
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene.get());
-        return true;
-    }
-    engine::RefPtr<engine::Scene> scene;
-};
-
 class BoardLook : public BoardStage, public ::testing::WithParamInterface<float> {
 protected:
     void SetUp() override {
@@ -39,29 +29,15 @@ protected:
         look::resetEngine();
         BoardStage::TearDown();
     }
-    // The sample units' pieces stand in for the test deck's units.
-    void Pieces() const {
-        const std::string from = std::string(MQ_ASSETS_DIR) + "/unit/";
-        for (const auto& [unit, sample] : {std::pair{"12", "1"}, std::pair{"11", "2"}, std::pair{"1234", "103"}}) {
-            std::filesystem::create_directories(writable() + "unit/" + unit);
-            for (const char* side : {"/piece_player.png", "/piece_enemy.png"})
-                std::filesystem::copy_file(from + sample + side, writable() + "unit/" + unit + side);
-        }
-    }
     void Launch(bool smallMap) {
         const float height = GetParam();
         look::prepareDesign(height);
-        Pieces();
+        battle::testing::lendSamplePictures(writable());
         Boot(smallMap, height);
-        std::unique_ptr<engine::DisplayHost> display = look::openSurface(height);
-        if (!display) GTEST_SKIP() << "no off-screen GL surface";
-        auto delegate = std::make_unique<EmptyScene>();
-        EmptyScene* game = delegate.get();
-        application = std::make_unique<engine::Application>(std::move(delegate), engine::E_RunMode::Offscreen,
-                                                            std::move(display));
-        ASSERT_TRUE(application->launch());
-        application->step();
-        Draw(game->scene.get());
+        battle::testing::LookApplication opened = battle::testing::openLookApplication(height);
+        if (!opened.application) GTEST_SKIP() << "no off-screen GL surface";
+        application = std::move(opened.application);
+        Draw(opened.scene.get());
         board->setTouchEnabled(true);
         board->visiblePutCellGuide(console::board::cell::Cell::First, true);
         board->setAllPlayerLayerCellEmphasis(man(), true);

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "lib/RandomSingleton.h"
-#include "platform/native/PreferenceSingleton.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
-#include "reversi/battle/gimmick/data/ControllerSingleton.h"
-#include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/ParticipantsFixture.h"
-#include "reversi/quest/rule/ControllerSingleton.h"
+#include "reversi/scene/battle/BattleRig.h"
 #include "reversi/scene/battle/parts/Board.h"
 #include "reversi/scene/battle/parts/Cell.h"
 
@@ -71,16 +61,7 @@ protected:
     void TearDown() override {
         board = nullptr;
         scene = nullptr;
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        engine::AutoreleasePool::current().clear();
-        engine::SpriteFrameCache::reset();
-        engine::TextureCache::reset();
-        native::PreferenceSingleton::Reset();
-        reversi::battle::gimmick::data::ControllerSingleton::GetInstance()->Destroy();
-        reversi::battle::gimmick::data::master::ControllerSingleton::GetInstance()->Destroy();
-        quest::rule::ControllerSingleton::Destroy();
-        lib::RandomSingleton::Destroy();
+        battle::testing::forgetBattle();
         ParticipantsSetUp::TearDown();
     }
 

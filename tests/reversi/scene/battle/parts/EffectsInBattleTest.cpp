@@ -2,117 +2,45 @@
 // board, dock and enemies; every gimmick type lets the battle go on; a warp shows its unit at the exit.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "lib/RandomSingleton.h"
-#include "platform/native/PreferenceSingleton.h"
-#include "reversi/battle/Manage.h"
-#include "reversi/battle/board/Board.h"
 #include "reversi/battle/board/Cell.h"
 #include "reversi/battle/gimmick/data/ControllerSingleton.h"
 #include "reversi/battle/gimmick/data/GimmickSource.h"
 #include "reversi/battle/gimmick/data/Warp.h"
-#include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
 #include "reversi/battle/gimmick/data/master/Gimmick.h"
-#include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
-#include "reversi/battle/player/ParticipantsFixture.h"
-#include "reversi/quest/rule/ControllerSingleton.h"
-#include "reversi/scene/battle/Reversi.h"
+#include "reversi/scene/battle/SampleBattleStage.h"
 #include "reversi/scene/battle/parts/Board.h"
 #include "reversi/scene/battle/parts/Cell.h"
 #include "reversi/scene/battle/parts/EffectStage.h"
 #include "reversi/scene/battle/parts/Gimmick.h"
-#include "reversi/scene/common/KeypadStackSingleton.h"
 
 namespace reversi::scene::battle::parts::testing {
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
 using Point = console::board::cell::Point;
 using reversi::battle::gimmick::data::GimmickSource;
 
-class EffectsInBattleTest : public reversi::battle::player::testing::ParticipantsSetUp {
+class EffectsInBattleTest : public battle::testing::SampleBattleStage {
 protected:
     void SetUp() override {
-        ParticipantsSetUp::SetUp();
-        resetScene();
-        auto& window = native::PreferenceSingleton::GetInstance()->window;
-        window.designWidth = 640;
-        window.designHeight = 960;
-        window.screenType = 1;
-        copySampleBoard();
-        engine::FileUtils::getInstance().setSearchPaths({writable(), std::string(MQ_ASSETS_DIR) + "/"});
-        stage.mStageMain.setMAreaMainId(1);
-        stage.mStageMain.setStageNoOfArea(1);
-        stage.stageStart.vFloorMap[1].setBoardMax(1);
-        auto input = std::make_unique<Reversi::PrepareData>();
-        input->stage = stage;
-        input->assistor = assistor;
-        input->deckId = 2;
-        input->players = {{1, {"Hero", 77}}};
-        reversi = Reversi::create();
-        ASSERT_NE(reversi, nullptr);
-        reversi->prepare(std::move(input));
-        holder = engine::Scene::create();
-        holder->addChild(reversi.get());
-        engine::Director::instance().runWithScene(holder);
-        frames(1);
-        reversi->onCustomTransitionFadeInFinish();
-        ASSERT_TRUE(runUntil([&] { return reversi->getPartsGimmick() && reversi->getPartsBoard() && normal(); }))
+        SampleBattleStage::SetUp();
+        if (IsSkipped()) return;
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return reversi->getPartsGimmick() && reversi->getPartsBoard() && normal(); }))
             << "the battle never built its views";
         seconds(3);
     }
     void TearDown() override {
+        Kill();
         sources.clear();
-        reversi = nullptr;
-        holder = nullptr;
-        resetScene();
-        engine::AutoreleasePool::current().clear();
-        reversi::battle::gimmick::data::ControllerSingleton::GetInstance()->Destroy();
-        reversi::battle::gimmick::data::master::ControllerSingleton::GetInstance()->Destroy();
-        quest::rule::ControllerSingleton::Destroy();
-        lib::RandomSingleton::Destroy();
-        ParticipantsSetUp::TearDown();
-    }
-    static void resetScene() {
-        engine::Director::reset();
-        engine::NotificationCenter::reset();
-        engine::SpriteFrameCache::reset();
-        engine::TextureCache::reset();
-        reversi::scene::common::KeypadStackSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-    }
-
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Director::instance().mainLoop(FRAME);
-    }
-    static void seconds(float time) { frames(static_cast<int>(time / FRAME) + 1); }
-    // Steps frames until `done` holds, at most `limit` seconds of frames; the loading's own workers get a moment
-    // of real time between frames.
-    template <class Done>
-    static bool runUntil(Done done, float limit = 30) {
-        for (float time = 0; time < limit; time += FRAME) {
-            if (done()) return true;
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        SampleBattleStage::TearDown();
     }
 
     reversi::battle::mode::Normal* normal() const {
@@ -135,23 +63,8 @@ protected:
         return sources.back().get();
     }
 
-    engine::RefPtr<Reversi> reversi;
-    engine::RefPtr<engine::Scene> holder;
     std::vector<std::unique_ptr<reversi::battle::gimmick::data::master::Gimmick>> masters;
     std::vector<std::unique_ptr<GimmickSource>> sources;
-
-private:
-    // The sample board as the content download leaves it, below the writable folder.
-    void copySampleBoard() const {
-        const std::string from = std::string(MQ_ASSETS_DIR) + "/tilemap/quest/data/1/1/1/";
-        const std::string to = writable() + "tilemap/quest/data/1/1/1/";
-        std::filesystem::create_directories(to);
-        for (const char* file : {"1.tmx", "1.tmx.key", "tmx_component.plist"})
-            if (std::filesystem::exists(from + file)) std::filesystem::copy_file(from + file, to + file);
-        const std::string tiles = std::string(MQ_ASSETS_DIR) + "/tilemap/quest/data/board_tiles.png";
-        if (std::filesystem::exists(tiles))
-            std::filesystem::copy_file(tiles, writable() + "tilemap/quest/data/board_tiles.png");
-    }
 };
 
 TEST_F(EffectsInBattleTest, TheStageAnswersWithTheScenesOwnViews) {

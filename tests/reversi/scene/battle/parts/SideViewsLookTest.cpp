@@ -3,6 +3,8 @@
 // at: in MQ_SCREENSHOT_DIR when set, else in a temporary folder that goes with the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include "reversi/scene/battle/parts/SideViewStage.h"
 #include "reversi/scene/battle/parts/StatusBackground.h"
 #include "reversi/scene/battle/parts/TechnicBeat.h"
+#include "reversi/scene/battle/parts/TechnicBeatNames.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -255,6 +258,48 @@ TEST_P(SideViewsLookTest, AGroupOfFourWithBuffsAndFewHitPoints) {
     shoot("group");
     EXPECT_EQ(gauges[2]->getNameLabel()->getString(), "Quil…");
     EXPECT_EQ(views->icons->getIconGroups().size(), 2u);
+}
+
+// The box of `node` on the screen.
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::abs(high.x - low.x), std::abs(high.y - low.y)}};
+}
+
+TEST_P(SideViewsLookTest, AFullGaugesRiseStaysClearOfItsReadyBanner) {
+    Host* host = stage->host.get();
+    const engine::ValueMap layout = sideLayout(GetParam());
+    ASSERT_FALSE(layout.empty());
+    group = std::make_unique<Group>(0);
+    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+    Object* player = owned.get();
+    player->SetDeckNumber(1);
+    group->Add(std::move(owned));
+    group->InitGroupPlayer(true);
+    views = std::make_unique<Views>();
+    views->plate = std::make_unique<StatusBackground>(host);
+    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
+                                         400);
+    views->gauge = TechnicBeat::create(host, layout, player, nullptr);
+    views->gauge->addPoint(technic_beat::GAUGE_MAXIMUM);
+    views->gauge->startGaugeAnimation();
+    bool shot = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        steps(1);
+        engine::Node* banner = views->gauge->getReadyEffect();
+        engine::Node* word = banner ? banner->getChildByName("word") : nullptr;
+        engine::Label* rise = views->gauge->getValueLabel();
+        if (!word || word->getOpacity() == 0 || !rise || rise->getOpacity() == 0) continue;
+        ASSERT_FALSE(screenBox(word).intersects(screenBox(rise)))
+            << "frame " << frame << ": \"" << rise->getString() << "\" under the banner";
+        if (!shot && word->getScale() >= 0.8f) {
+            shot = true;
+            shoot("beat-ready");
+        }
+    }
+    EXPECT_TRUE(shot) << "the banner and the rise were seen together";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SideViewsLookTest, ::testing::Values(960.0f, 1138.0f));

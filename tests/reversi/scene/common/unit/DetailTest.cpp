@@ -106,6 +106,8 @@ TEST_F(DetailTest, AChangedFavouriteIsSentForItsOwnUnitWhenTheCardMovesOn) {
     card->ReloadUnit(unitData(8, 5, true));
     EXPECT_TRUE(favoritePosted());
     EXPECT_EQ(card->getUnit()->getTPlayerUnitId(), 8u);
+    // Nothing was changed on the new unit: no notice of a change shows over it.
+    EXPECT_FALSE(shown("window_lock"));
 }
 
 TEST(UnitSpriteTest, EightFramesMakeALoopOfOnePointSixSeconds) {

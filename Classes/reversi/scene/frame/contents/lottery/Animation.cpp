@@ -146,8 +146,10 @@ std::vector<std::string> Animation::TextureLists(const AnimationInfo& info) {
                                        "_result_unit.plist", "_unit_element_back1.plist", "_unit_element_back2.plist",
                                        "_unit_element_font_new1.plist"});
     }
-    for (int rarity = 1; rarity <= 6; ++rarity) lists.push_back("birth_rare_" + std::to_string(rarity) + ".plist");
-    for (int loop = 0; loop <= 3; ++loop) lists.push_back("_birth_shine_loop" + std::to_string(loop) + ".plist");
+    // Any unit may be born, of any rarity, with its shine.
+    lists.insert(lists.end(), {"birth_rare_1.plist", "birth_rare_2.plist", "birth_rare_3.plist", "birth_rare_4.plist",
+                               "birth_rare_5.plist", "birth_rare_6.plist", "_birth_shine_loop0.plist",
+                               "_birth_shine_loop1.plist", "_birth_shine_loop2.plist", "_birth_shine_loop3.plist"});
     return lists;
 }
 

@@ -135,6 +135,8 @@ private:
     uint32_t selectedId_ = 0;
     std::map<uint32_t, lib::orm::VPlayerLottery> lotteries_;
     E_Request pending_ = E_Request::None;
+    // The draw in flight is the tutorial's: its page counts as shown only once the draw has been made.
+    bool tutorialDraw_ = false;
     int32_t fromAction_ = Action::NONE;
     bool entered_ = false;
     bool webViewOpen_ = false;

@@ -154,7 +154,9 @@ void Top::onFriendSingle() {
 void Top::onFriendMulti() { postLotteryCommit(0); }
 
 void Top::postLotteryCommit(uint32_t count) {
-    if (inLotteryTutorial()) {
+    // The tutorial's page travels with the draw, so the server stores it with the draw it made.
+    tutorialDraw_ = inLotteryTutorial();
+    if (tutorialDraw_) {
         if (BaseFrame* frame = getFrame()) frame->detachFrameFilter();
         TutorialExperience::SetTutorialDisped(TUTORIAL_LOTTERY);
     }
@@ -172,15 +174,22 @@ void Top::postLotteryCommit(uint32_t count) {
                                                                 parameters)) {
         detachWaitAnimation(this);
         pending_ = E_Request::None;
+        if (tutorialDraw_) TutorialExperience::ForgetTutorialDisped(TUTORIAL_LOTTERY);
     }
 }
 
 void Top::onDrawResponse(engine::network::HttpClient*, engine::network::HttpResponse* response) {
     detachWaitAnimation(this);
-    responseHandling(response, Selector::weak(this, &Top::lotteryCommitErrorDialogCallBack), true, false, true);
+    const bool tutorial = tutorialDraw_;
+    const int outcome =
+        responseHandling(response, Selector::weak(this, &Top::lotteryCommitErrorDialogCallBack), true, false, true);
+    // A draw that was not made leaves the tutorial's draw to be guided again; a retry that succeeds counts it.
+    if (outcome != 0 && tutorial) TutorialExperience::ForgetTutorialDisped(TUTORIAL_LOTTERY);
 }
 
 void Top::onDrawn() {
+    if (tutorialDraw_) TutorialExperience::SetTutorialDisped(TUTORIAL_LOTTERY);
+    tutorialDraw_ = false;
     lib::orm::GameDataManager* data = lib::orm::GameDataManager::GetInstance();
     if (UpperMenu* header = getUpperMenu()) header->changeJewel(data->GetVPlayerMain());
     const std::vector<lib::orm::BaseOrm*> won = data->GetTempOrmData(WON_TABLE);

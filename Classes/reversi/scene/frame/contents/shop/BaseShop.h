@@ -3,13 +3,20 @@
 // the server's constants, the month's paid amount, the limit check, the start of a store purchase, and the
 // payloads and input with which the shop is opened.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "reversi/scene/PrepareData.h"
 
+namespace engine {
+class Node;
+}
 namespace lib::orm {
 class VInappProduct;
+}
+namespace reversi::scene::common::dialog {
+class DialogOK;
 }
 
 namespace reversi::scene::frame::contents::shop {
@@ -74,6 +81,14 @@ public:
     bool checkMonthlyPurchaseLimit(int32_t section, const lib::orm::VInappProduct* product, int64_t price) const;
     // Starts the store purchase of the product.
     static void purchaseProduct(const lib::orm::VInappProduct& product);
+    // The jewels the player holds by the last answer; 0 without a player record.
+    static int64_t jewelsNow();
+    // The completion dialog, added to `parent`: for `product`, the jewels held before it and now; without a
+    // product, the grant of an earlier purchase whose grant had failed. Its OK runs `onOk`.
+    static common::dialog::DialogOK* createPurchaseCompleteMessageDialog(engine::Node* parent,
+                                                                         const lib::orm::VInappProduct* product,
+                                                                         int64_t jewelsBefore,
+                                                                         std::function<void()> onOk = {});
 
 private:
     int64_t limitUnder16_ = 0;

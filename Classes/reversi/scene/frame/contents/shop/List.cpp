@@ -34,11 +34,6 @@ using platform::PurchaseManager;
 constexpr int CENTRED = 1;
 constexpr engine::Size OFFSET_ITEM{210, 100};
 
-int64_t jewelsNow() {
-    const lib::orm::VPlayerMain* player = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
-    return player ? player->getJewel() : 0;
-}
-
 } // namespace
 
 List* List::create() { return engine::makeAutoreleased<List>(); }
@@ -209,24 +204,13 @@ void List::callbackPlatformPurchaseSuccess() {
 }
 
 void List::showCompleted() {
-    auto* done = DialogOK::create();
     const auto bought = products_.find(buyingProductId_);
-    if (buyingProductId_ != 0 && bought != products_.end()) {
-        done->show("購入完了", "OK", false);
-        done->setContentText(std::string("購入が完了しました。\r\n") + "ジュエル" + "\t" +
-                                 std::to_string(jewelsBefore_) + "⇒" + std::to_string(jewelsNow()),
-                             CENTRED);
-        const lib::orm::VInappProduct& product = *bought->second;
-        platform::MetapsManager::GetInstance()->trackPurchase(std::to_string(product.getProductNumber()),
-                                                              static_cast<double>(product.getPrice()), "JPY");
-    } else {
-        done->show("前回購入のジュエル付与", "OK", false);
-        done->setContentText(
-            "前回ジュエル購入時、予期せぬエラーにより\n付与に失敗した分のジュエルを\n付与いたしました。"
-            "ご確認ください。",
-            CENTRED);
-    }
-    showDialog(done, this);
+    const lib::orm::VInappProduct* product =
+        buyingProductId_ != 0 && bought != products_.end() ? bought->second.get() : nullptr;
+    createPurchaseCompleteMessageDialog(this, product, jewelsBefore_);
+    if (product)
+        platform::MetapsManager::GetInstance()->trackPurchase(std::to_string(product->getProductNumber()),
+                                                              static_cast<double>(product->getPrice()), "JPY");
 }
 
 void List::callbackPlatformPurchaseError(engine::Ref* error) {

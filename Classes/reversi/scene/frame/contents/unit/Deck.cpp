@@ -77,7 +77,7 @@ void Deck::onEnter() {
     wireButton(root_.get(), "button_change_disposal", this, &Deck::onChangeDisposal);
     addCCNotification(this, NOTIFY_SLOT_CHANGED, &Deck::onSlotChanged);
     setTouchEnabled(true);
-    setKeypadEnabled(true);
+    runTutorials();
     fadeIn();
 }
 
@@ -115,11 +115,12 @@ void Deck::buildPages() {
         x += pageView->getContentSize().width;
     }
     const engine::Vec2 world = area->getWorldPosition();
-    scrollView_->setPosition(convertToNodeSpace({world.x - size.width / 2, world.y - size.height / 2}));
+    scrollView_->setPosition(root_->convertToNodeSpace({world.x - size.width / 2, world.y - size.height / 2}));
     scrollView_->setContentSize({PAGE_WIDTH * CONTENT_PAGES, size.height});
     scrollView_->setContentOffset({PAGE_WIDTH - PAGE_WIDTH * static_cast<float>(initialDeck_), 0});
     scrollView_->scheduleUpdate();
-    addChild(scrollView_.get());
+    // Inside the layout, over its slide but under the arrows, which a full deck's cards would cover.
+    root_->addChild(scrollView_.get(), Z_PAGES);
     pageView->removeFromParent();
     templ->removeFromParent();
     for (const char* arrow : {"button_arrow_left", "button_arrow_right"}) {

@@ -27,11 +27,16 @@ public:
     static constexpr const char* NO_TEXT = "－";
     static constexpr int32_t SLOTS = 3;
     static constexpr float SCROLL_RATE = 1.2f;
+    // The pages within the layout: over its widgets, under the arrows (z 2 in the layout).
+    static constexpr int Z_PAGES = 1;
     static constexpr float PAGE_WIDTH = 640;
     static constexpr int32_t CONTENT_PAGES = 5;
     // A touch that travels this far is a drag of the pages, not a tap on a unit.
     static constexpr float TAP_SLOP = 15;
     static constexpr float LONG_PRESS_SECONDS = 0.3f;
+    // The tutorial-shown bits of the deck edit and of the step after it.
+    static constexpr unsigned DECK_TUTORIAL = 64;
+    static constexpr unsigned AFTER_DECK_TUTORIAL = 128;
     // What the reorder overlay tells the page.
     enum E_Notification : int32_t { NOTIFY_SLOT_CHANGED = 0, NOTIFY_CLOSED = 1 };
 
@@ -59,6 +64,8 @@ public:
     // The deck the page shows.
     unsigned getShownDeckId() const { return shownDeck_; }
     bool isLeaving() const { return leaving_; }
+    // Whether a tutorial guide stands over the page (the back key is off meanwhile).
+    bool isGuiding() const { return guiding_; }
     engine::ui::Widget* getLayout() const { return root_.get(); }
     lib::extension::view::CustomScrollView* getScrollView() const { return scrollView_.get(); }
     // The page of `deckId`, or null.
@@ -86,6 +93,12 @@ private:
     void onLongPress();
     void openUnitList(int32_t slot);
     void clearTouch();
+    // The tutorials, in DeckTutorial.cpp: the way to the bulk selection, then the way to the quests.
+    void runTutorials();
+    void onTutorialBulkSelect(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    void onQuestGuidePageClosed(engine::Node* dialog, void* data);
+    void onTutorialQuest(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    void endGuide();
 
     unsigned initialDeck_ = 1;
     unsigned shownDeck_ = 1;
@@ -101,6 +114,7 @@ private:
     int32_t pressedSlot_ = 0;
     bool scrolling_ = false;
     bool leaving_ = false;
+    bool guiding_ = false;
 };
 
 } // namespace reversi::scene::frame::contents::unit

@@ -33,7 +33,7 @@ util::CCNotificationManager* unitNotification(int32_t id, int32_t fromAction, in
 } // namespace
 
 void Deck::keyBackClicked() {
-    if (isTopOfKeypadStack()) onBack();
+    if (isTopOfKeypadStack() && !guiding_) onBack();
 }
 
 void Deck::onBack() {
@@ -109,7 +109,8 @@ int32_t Deck::slotAt(const engine::Vec2& point) const {
 bool Deck::onTouchBegan(engine::Touch& touch) {
     BaseUnit::onTouchBegan(touch);
     if (!isVisible() || !isTouchEnabled() || leaving_) return false;
-    if (!touching_ && scrollView_ && scrollView_->getBoundingBox().contains(convertToNodeSpace(touch.getLocation()))) {
+    if (!touching_ && scrollView_ &&
+        scrollView_->getBoundingBox().contains(scrollView_->getParent()->convertToNodeSpace(touch.getLocation()))) {
         touching_ = true;
         touchStart_ = touch.getLocation();
         touchedSlot_ = slotAt(touchStart_);

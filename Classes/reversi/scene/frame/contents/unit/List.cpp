@@ -1,9 +1,11 @@
 #include "reversi/scene/frame/contents/unit/List.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/layout/widgets/LayoutReader.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -15,6 +17,7 @@
 #include "reversi/composition/Composition.h"
 #include "reversi/evolution/data/EvolutionMainSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
@@ -33,6 +36,7 @@ namespace reversi::scene::frame::contents::unit {
 
 namespace {
 using player::data::deck::DeckSingleton;
+using player::data::tutorial::TutorialExperience;
 using player::data::unit::UnitSingleton;
 using player::data::unit::UserUnit;
 
@@ -63,7 +67,6 @@ List* List::create() { return engine::makeAutoreleased<List>(); }
 
 bool List::init() {
     if (!BaseUnit::init()) return false;
-    setBasePage(this);
     sortType_ = UnitSingleton::GetInstance()->GetSortType();
     return true;
 }
@@ -133,7 +136,11 @@ void List::onEnter() {
     addChild(sortPanel_.get(), 1);
     sortPanel_->setSortType(sortType_);
     fadeIn();
-    setKeypadEnabled(true);
+    // The deck-edit tutorial keeps the back key off until the deck has been confirmed.
+    if (mode() == Action::UNIT_DECK_BULK_SELECT && TutorialExperience::IsFirstExperience(DECK_TUTORIAL))
+        startDeckTutorial();
+    else
+        setKeypadEnabled(true);
     writeCounts();
     if (mode() == Action::UNIT_DECK_BULK_SELECT) writeDeckCost();
     if (mode() == Action::UNIT_COMPOSITE_MATERIAL_BULK_SELECT) writeCompositeSums();
@@ -142,6 +149,7 @@ void List::onEnter() {
         addCCNotification(this, ID_SALE_DIALOG, &List::onSaleEvent);
     }
     addCCNotification(this, ID_DETAIL_CLOSED, &List::onDetailClosed);
+    labelClock = static_cast<float>(std::fmod(engine::Director::instance().getTime(), parts::UnitPiece::BLINK_CYCLE));
     scheduleUpdate();
 }
 
@@ -227,7 +235,13 @@ void List::buildTable() {
     // Under the layout, so that the title row and the count stay above the scrolling grid.
     tableBase_ = engine::Node::create();
     addChild(tableBase_.get(), Z_TABLE);
+    // The one base of the grid and its scroll bar; the bar ends above a bottom panel.
     setBasePage(tableBase_.get());
+    if (hasBottomPanel(mode()))
+        if (engine::Scale9Sprite* line = getScrollBar() ? getScrollBar()->getBar() : nullptr) {
+            line->setContentSize({designScreenSize().height - PANEL_BAR_MARGIN, line->getContentSize().height});
+            getScrollBar()->setPercent(getScrollBar()->getPercent());
+        }
     setCellMargin(ICON_OFFSET);
     setCustomTableView(0, COLUMNS, rowCount(), {CELL_SIZE, CELL_SIZE}, box.origin, box.size, true);
     if (touchRect) {
@@ -237,8 +251,10 @@ void List::buildTable() {
     if (hasBottomPanel(mode()))
         if (engine::ui::Widget* panel = findWidget(root_.get(), "image_unit_dialog"))
             addExcludedArea(panel->getBoundingBox());
-    // A list never scrolled under this mode opens at its top.
-    if (lib::extension::view::CustomTableView* view = getCustomTableView())
+    // A list opens where it was last left in its mode, at its top when never scrolled; the choice of a single
+    // material always starts at the top.
+    if (lib::extension::view::CustomTableView* view = getCustomTableView();
+        view && mode() != Action::UNIT_COMPOSITE_MATERIAL_SELECT)
         restoreScrollPosition({0, view->getViewSize().height - view->getContentSize().height});
 }
 
@@ -301,7 +317,7 @@ engine::Node* List::cellNodeAtIndex(int32_t column, int32_t row) {
     if (unit->isFavorite()) piece->attachFavoriteIcon();
     piece->visibleGetNewLabel(reversi::unit::NewUnitSingleton::GetInstance()->HasNewUnit(id));
     applyFilter(piece, *unit);
-    piece->syncLabelAction(labelClock_);
+    piece->syncLabelAction(labelClock);
     return piece;
 }
 

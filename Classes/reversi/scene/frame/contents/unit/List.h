@@ -68,6 +68,8 @@ public:
     static inline const engine::Color3B PRICE_COLOR{240, 248, 250};
     static inline const engine::Color3B PRICE_OVER_COLOR{255, 0, 0};
     static constexpr int Z_TABLE = -1;
+    // With a bottom panel the scroll bar is this much shorter than the screen.
+    static constexpr float PANEL_BAR_MARGIN = 470;
     // The races of fusion materials: never a base.
     static constexpr unsigned MATERIAL_RACE_FIRST = 1000;
     static constexpr unsigned MATERIAL_RACE_LAST = 1002;
@@ -118,6 +120,10 @@ public:
     void onBackButton();
     void reloadTable(bool keepTop);
 
+    // The deck-edit tutorial: the tutorial-shown bit and whether its guide is running.
+    static constexpr unsigned DECK_TUTORIAL = 64;
+    bool isInDeckTutorial() const { return deckTutorial_; }
+
     // State, for the tests and the deck pages.
     const std::vector<uint32_t>& getUnitIds() const { return unitIds_; }
     const ListPrepareData& getListData() const { return data_; }
@@ -127,8 +133,8 @@ public:
     parts::SortUnit* getSortPanel() const { return sortPanel_.get(); }
     engine::ui::Widget* getLayout() const { return root_.get(); }
     int32_t mode() const { return data_.action; }
-    float getLabelClock() const { return labelClock_; }
-    void update(float dt) override { labelClock_ += dt; }
+    float getLabelClock() const { return labelClock; }
+    void update(float dt) override { labelClock += dt; }
 
     const char* typeName() const override { return "List"; }
 
@@ -188,6 +194,18 @@ private:
     void confirmFooterTap(int32_t item, engine::Ref* sender);
     void replayFooterTap();
 
+    // The deck-edit tutorial, in ListDeckTutorial.cpp: on the frame's cover, the leader is taken out, the first
+    // gained unit put in, and the deck confirmed, each by a highlighted copy with the guide arrow.
+    void startDeckTutorial();
+    void onDeckTutorialPageClosed(engine::Node* dialog, void* data);
+    void onTutorialLeaderTouched(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    void onTutorialNewUnitTouched(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    void onTutorialOkTouched(engine::Ref* sender, engine::ui::E_TouchEventType type);
+    // Puts the highlighted copy of unit `id`'s icon (with the badge `number`, none for 0) over its cell.
+    bool guideToUnit(uint32_t id, int number, void (List::*onTouched)(engine::Ref*, engine::ui::E_TouchEventType));
+    void guideToOkButton();
+    void clearTutorialGuide();
+
     // Leaving: a fade, then the notification to the frame. Nothing is taken once leaving has begun.
     void leaveTo(int32_t fromAction, int32_t toAction, std::vector<uint32_t> ids);
     void postUnitNotification(int32_t fromAction, int32_t toAction, std::vector<uint32_t> ids, bool fade);
@@ -204,6 +222,7 @@ private:
     bool hasSnapshot_ = false;
     bool deckChanged_ = false;
     bool leaving_ = false;
+    bool deckTutorial_ = false;
     int32_t touchedIndex_ = -1;
     // The unit a long press shows, and whether the press has opened it (its release then does nothing).
     int32_t pressedIndex_ = -1;
@@ -212,7 +231,8 @@ private:
     int32_t pendingFooterItem_ = -1;
     engine::RefPtr<engine::Ref> pendingFooterSender_;
     bool footerConfirmed_ = false;
-    float labelClock_ = 0;
+    // The blink's clock: it runs with the game's, so that a list reopened blinks on in the same phase.
+    float labelClock = 0;
     float layoutHeight_ = 0;
 };
 

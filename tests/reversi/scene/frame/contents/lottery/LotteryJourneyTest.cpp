@@ -35,6 +35,7 @@
 #include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Confirm.h"
+#include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
@@ -131,6 +132,8 @@ protected:
             lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getIdentifier());
         beforeStart();
         ask(lib::orm::GameDataManager::START_CATEGORY);
+        // The start counted the day's login; its bonus card and the news are not what these journeys follow.
+        lib::orm::GameDataManager::GetInstance()->setLastLoginTime(static_cast<long>(engine::wallclock::now()));
         TutorialExperience::Reset();
     }
     void TearDown() override {
@@ -150,12 +153,11 @@ protected:
         InProcessDeviceTest::TearDown();
     }
     virtual float height() const { return GetParam().height; }
-    // The misses logged, but the footer's lit slot, which the frame asks for and does not bring.
+    // The misses logged.
     std::vector<std::string> misses() const {
         std::vector<std::string> found;
         for (const std::string& line : log.lines())
-            if (line.find("missing ") != std::string::npos && line.find("footer_slot_lit") == std::string::npos)
-                found.push_back(line);
+            if (line.find("missing ") != std::string::npos) found.push_back(line);
         return found;
     }
     // What the player has before the session starts.
@@ -303,9 +305,17 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
 
     ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
     ASSERT_NO_FATAL_FAILURE(followTheDeckGuide());
-    // Nothing is left locked: the unit menu the deck guide opened takes the next tap.
-    driver->advance(0.5);
-    EXPECT_TRUE(driver->tap("menu_panel_list"));
+    // Nothing is left locked: the unit menu the deck guide opened leads on to the deck pages.
+    ASSERT_TRUE(driver->waitUntil("the deck edit on the cover", [&] {
+        FrameFilter* filter = frame->getFrameFilter();
+        return filter && testing_support::findByName(filter, "menu_panel_edit_deck") && filter->getArrowAnimation();
+    }));
+    ASSERT_TRUE(tapOnCover("menu_panel_edit_deck"));
+    // Only the lottery's and the quests' screens are registered here: the deck pages open as a placeholder.
+    EXPECT_TRUE(driver->waitUntil("the deck pages", [&] {
+        const auto* deck = page<FramePage>();
+        return deck && deck->getRequest().page == E_Page::UNIT_DECK;
+    }));
 
     // One draw, charged once; the server has recorded the tutorial part.
     EXPECT_EQ(playerColumn("free_jewel"), jewels - 5);
@@ -344,6 +354,21 @@ protected:
         ASSERT_TRUE(waitForPage<Top>("the lottery top"));
         ASSERT_TRUE(settleFor("the panels", [&] { return page<Top>()->getTopPanel() != nullptr; }));
         driver->advance(0.5);
+    }
+    // From the top through the eleven draw's confirmation to its board, drawing the top and the board.
+    Animation* drawElevenToTheBoard() {
+        openLottery();
+        if (HasFatalFailure()) return nullptr;
+        screenshot(*driver, "top");
+        EXPECT_TRUE(driver->tap("button_full_lottery"));
+        if (!driver->waitForText("ガチャ確認")) return nullptr;
+        driver->advance(0.5);
+        EXPECT_TRUE(driver->tap("ok"));
+        Animation* animation = playToTheBoard();
+        if (!animation) return nullptr;
+        driver->advance(1.0);
+        screenshot(*driver, "board-11");
+        return animation;
     }
     // Plays the draw from the machine to the end of the births: the skip button, then each unit's birth and card.
     Animation* playToTheBoard() {
@@ -454,17 +479,9 @@ TEST_F(LotteryResultTest, AOneUnitDrawShowsItsCardAndLeavesOnceItCloses) {
 
 TEST_F(LotteryDrawsTest, TheElevenDrawEndsOnItsBoardWhereEachUnitOpens) {
     const std::int64_t units = unitCount();
-    ASSERT_NO_FATAL_FAILURE(openLottery());
-    screenshot(*driver, "top");
-    ASSERT_TRUE(driver->tap("button_full_lottery"));
-    ASSERT_TRUE(driver->waitForText("ガチャ確認"));
-    driver->advance(0.5);
-    ASSERT_TRUE(driver->tap("ok"));
-    Animation* animation = playToTheBoard();
+    Animation* animation = drawElevenToTheBoard();
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getInfo().wonCount, 11u);
-    driver->advance(1.0);
-    screenshot(*driver, "board-11");
     // The first unit's cell opens its card; a touch closes it again.
     ASSERT_TRUE(driver->tapAt({90 + 20, 640 - 320 + 470 - 88}));
     EXPECT_EQ(animation->getTask(), Animation::E_TaskId::ResultDetail);
@@ -571,7 +588,7 @@ TEST_F(LotteryShortPurseTest, AShortPurseOffersTheJewelShop) {
 }
 
 // A draw the server could not carry out ends, after its error, in the way back to the title, which
-// resynchronises the player; nothing was charged on the way.
+// resynchronises the player; nothing was charged on the way, and the tutorial's draw is still to be made.
 TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     const std::int64_t jewels = playerColumn("free_jewel");
     const std::int64_t units = unitCount();
@@ -587,6 +604,24 @@ TEST_F(LotteryFailureTest, AFailedTutorialDrawLeadsBackToTheTitleUncharged) {
     EXPECT_TRUE(driver->waitForText(BaseFrame::LOAD_ERROR_TEXT));
     EXPECT_EQ(playerColumn("free_jewel"), jewels);
     EXPECT_EQ(unitCount(), units);
+    // The draw was not made: its guide comes again, and the server has not recorded the page either.
+    EXPECT_TRUE(TutorialExperience::IsFirstExperience(Top::TUTORIAL_LOTTERY));
+    EXPECT_EQ(playerColumn("tutorial_disped") & Top::TUTORIAL_LOTTERY, 0);
+}
+
+// The pages of a draw on a taller screen, for a person to look at: the top, the eleven draw's board and
+// the coin reveal.
+class LotteryTallTest : public LotteryResultTest {
+protected:
+    float height() const override { return 1138; }
+};
+
+TEST_F(LotteryTallTest, TheTopAndTheBoardFitATallScreen) { EXPECT_NE(drawElevenToTheBoard(), nullptr); }
+
+TEST_F(LotteryTallTest, TheCoinRevealFitsATallScreen) {
+    ASSERT_NO_FATAL_FAILURE(drawAndOpenResult("2"));
+    driver->advance(1.5);
+    screenshot(*driver, "result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LotteryJourneyTest,

@@ -87,6 +87,22 @@ TEST_P(MissionJourney, AUnitRewardArrivesOnceAndAReceivedMissionThenOnlyShowsIts
     EXPECT_EQ(serverUnits(), serverBefore + 1);
 }
 
+// The unit box cannot be rebuilt after the reward (the downloaded master data lacks the unit): a partial box
+// is not shown, the player goes back to the title.
+TEST_P(MissionJourney, AUnitBoxThatCannotBeRebuiltLeadsToTheTitle) {
+    open();
+    ASSERT_TRUE(tapText(WELCOME));
+    driver->advance(0.5);
+    ASSERT_TRUE(std::filesystem::remove(driver->dataFolder() + "master_data/m_unit_main/" +
+                                        std::to_string(REWARD_UNIT) + ".dat"));
+    unit::MasterUnitSingleton::GetInstance()->Clear();
+    ASSERT_TRUE(tapText("受け取る"));
+    settle();
+    EXPECT_TRUE(driver->waitForText(BaseFrame::LOAD_ERROR_TEXT));
+    // The missing record was this test's doing.
+    engine::log::resetMissingCount();
+}
+
 TEST_P(MissionJourney, TheShareMissionClearsAsTheShareDialogOpensAndItsJewelRewardFlies) {
     open();
     ASSERT_TRUE(tapText(TWEET));

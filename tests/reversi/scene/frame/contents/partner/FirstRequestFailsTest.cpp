@@ -20,11 +20,6 @@ class FirstRequestFailsTest : public fixtures::SocialStage {
 protected:
     static constexpr const char* RETRY = "リトライ";
 
-    void befriend() {
-        auto database = server::store::openDatabase(root_ / "server");
-        server::store::linkPartners(*database, me.uniqueId - server::store::UNIQUE_ID_BASE,
-                                    other.uniqueId - server::store::UNIQUE_ID_BASE, 0);
-    }
     void dropFirst() { server_.control().dropNextAnswer(); }
     void failFirst() { server_.control().failNextCall(); }
     // Answers the communication-error dialog and leaves the page by its back button.

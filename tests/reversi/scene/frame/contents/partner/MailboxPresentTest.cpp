@@ -3,14 +3,18 @@
 #include <ctime>
 
 #include "SocialStage.h"
+#include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/CCNotificationUnit.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/mailbox/Mailbox.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "reversi/scene/frame/contents/mailbox/parts/MailKinds.h"
+#include "reversi/scene/frame/contents/unit/List.h"
+#include "reversi/scene/frame/contents/unit/Pages.h"
 #include "server/store/PartnerStore.h"
 #include "server/store/PlayerStore.h"
 #include "server/store/ResultStore.h"
+#include "reversi/unit/MasterUnitSingleton.h"
 
 namespace reversi::scene::frame::contents::partners {
 namespace {
@@ -51,6 +55,33 @@ protected:
         }
         return nullptr;
     }
+    // Opens the unit list from the footer's unit menu and counts the units of `master` it lists.
+    std::size_t listedUnitsOf(unsigned master) {
+        unit::RegisterPages();
+        if (!frame()->getUnitMenu()->isShown()) frame()->getUnitMenu()->switchAppearation();
+        steps(40);
+        engine::ui::Widget* item = findWidget(frame()->getUnitMenu()->getLayout(), "menu_panel_list");
+        if (!item) return 0;
+        const engine::Node* before = nullptr;
+        for (const auto& child : frame()->getChildren())
+            if (dynamic_cast<BaseContent*>(child.get())) before = child.get();
+        tapAt(item->getWorldPosition());
+        unit::List* list = waitForPage<unit::List>(before);
+        if (!list) return 0;
+        std::size_t count = 0;
+        for (uint32_t id : list->getUnitIds()) {
+            const auto* unit = player::data::unit::UnitSingleton::GetInstance()->GetUserUnit(id);
+            if (unit && unit->getMUnitMainId() == master) ++count;
+        }
+        return count;
+    }
+    // The master unit of the box's unit present, or 0.
+    static unsigned unitPresentMaster(Mailbox* box) {
+        unsigned master = 0;
+        for (const lib::orm::VPlayerMailbox& mail : box->getMail())
+            if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+        return master;
+    }
     std::size_t unitsOf(unsigned master) const {
         std::size_t count = 0;
         for (const auto* unit : player::data::unit::UnitSingleton::GetInstance()->GetSortedUserUnitList())
@@ -62,9 +93,7 @@ protected:
 TEST_P(MailboxPresentTest, AUnitPresentJoinsTheUnitsOnceAndReopeningSendsNothing) {
     Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
     ASSERT_NE(box, nullptr);
-    unsigned master = 0;
-    for (const lib::orm::VPlayerMailbox& mail : box->getMail())
-        if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+    const unsigned master = unitPresentMaster(box);
     ASSERT_NE(master, 0u);
     const std::size_t before = unitsOf(master);
 
@@ -94,6 +123,11 @@ TEST_P(MailboxPresentTest, AUnitPresentJoinsTheUnitsOnceAndReopeningSendsNothing
     ASSERT_TRUE(tapText("はい"));
     EXPECT_TRUE(shows("メールを削除しました。"));
     EXPECT_EQ(box->getMail().size(), mail - 1);
+    ASSERT_TRUE(tapText("OK"));
+
+    // The unit list shows the present once.
+    EXPECT_EQ(listedUnitsOf(master), before + 1);
+    shoot("unit-list-after-present");
 }
 
 TEST_P(MailboxPresentTest, GoldRefreshesTheHeaderAtOnce) {
@@ -112,9 +146,7 @@ TEST_P(MailboxPresentTest, GoldRefreshesTheHeaderAtOnce) {
 TEST_P(MailboxPresentTest, AnAnswerThatCannotBeTrustedIsToldAndThePresentIsStillGrantedOnce) {
     Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
     ASSERT_NE(box, nullptr);
-    unsigned master = 0;
-    for (const lib::orm::VPlayerMailbox& mail : box->getMail())
-        if (mail.getObjectType1() == Mailbox::OBJECT_UNIT) master = mail.getObjectId1();
+    const unsigned master = unitPresentMaster(box);
     const std::size_t before = unitsOf(master);
     parts::PresentMail* cell = showPresent(box, Mailbox::OBJECT_UNIT);
     ASSERT_NE(cell, nullptr);
@@ -131,6 +163,24 @@ TEST_P(MailboxPresentTest, AnAnswerThatCannotBeTrustedIsToldAndThePresentIsStill
     tapButton(cell, cell->getButton());
     ASSERT_TRUE(tapText("受け取る"));
     EXPECT_EQ(unitsOf(master), before + 1);
+}
+
+// The box cannot be rebuilt after the grant (the downloaded master data lacks the unit): a partial box is
+// not shown, the player goes back to the title.
+TEST_P(MailboxPresentTest, AUnitBoxThatCannotBeRebuiltLeadsToTheTitle) {
+    Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
+    ASSERT_NE(box, nullptr);
+    const unsigned master = unitPresentMaster(box);
+    parts::PresentMail* cell = showPresent(box, Mailbox::OBJECT_UNIT);
+    ASSERT_NE(cell, nullptr);
+    tapButton(cell, cell->getButton());
+    const std::filesystem::path record = root_ / "client" / "master_data" / "m_unit_main" / std::to_string(master);
+    ASSERT_TRUE(std::filesystem::remove(record.string() + ".dat")) << record;
+    reversi::unit::MasterUnitSingleton::GetInstance()->Clear();
+    ASSERT_TRUE(tapText("受け取る"));
+    EXPECT_TRUE(shows(BaseFrame::LOAD_ERROR_TEXT)) << testing_support::describeTree(stage());
+    // The missing record was this test's doing.
+    engine::log::resetMissingCount();
 }
 
 TEST_P(MailboxPresentTest, AFullListRefusesTheAcceptanceWithWhoseListItIs) {

@@ -135,6 +135,20 @@ TEST_P(SocialJourneyTest, AnIdThatNoPlayerHasOrNotNineDigitsFindsNobody) {
     EXPECT_FALSE(showsPart("このユーザーにフレンド申請しますか？"));
 }
 
+// A request the server refuses for a reason of its own (the two are partners already) is told, not
+// reported as sent.
+TEST_P(SocialJourneyTest, ARequestTheServerRefusesIsTold) {
+    befriend();
+    Search* search = openFromMenu<Search>("menu_panel_search");
+    ASSERT_NE(search, nullptr);
+    typeId(search, other.uniqueText());
+    ASSERT_TRUE(tapText("Search"));
+    ASSERT_TRUE(tapText("はい"));
+    EXPECT_FALSE(shows("フレンド申請が完了しました。"));
+    EXPECT_TRUE(showsPart("10088")) << "the server's code" << testing_support::describeTree(stage());
+    shoot("search-refused");
+}
+
 TEST_P(SocialJourneyTest, TheInvitationShowsTheIdAndTheRewards) {
     Invite* invite = openFromMenu<Invite>("menu_panel_invite");
     ASSERT_NE(invite, nullptr);

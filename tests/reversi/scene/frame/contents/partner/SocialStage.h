@@ -45,6 +45,8 @@
 #include "reversi/unit/MasterUnitSingleton.h"
 #include "server/LocalServer.h"
 #include "server/store/Database.h"
+#include "server/store/PartnerStore.h"
+#include "server/store/PlayerStore.h"
 #include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
@@ -217,6 +219,13 @@ protected:
         ASSERT_TRUE(player::data::unit::UnitSingleton::GetInstance()->LoadFromGameDataManager());
         ASSERT_TRUE(player::data::deck::DeckSingleton::GetInstance()->LoadFromGameDataManager());
         TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS | UnitMenu::DECK_TUTORIAL);
+    }
+
+    // The two players are partners already, as the server keeps them.
+    void befriend() {
+        auto database = server::store::openDatabase(root_ / "server");
+        server::store::linkPartners(*database, me.uniqueId - server::store::UNIQUE_ID_BASE,
+                                    other.uniqueId - server::store::UNIQUE_ID_BASE, 0);
     }
 
     BaseFrame* frame() const { return frame_.get(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShopFixture.h"
+#include "engine/core/WallClock.h"
 #include "reversi/util/CCNotificationManager.h"
 
 namespace reversi::scene::frame::contents::shop {
@@ -64,6 +65,20 @@ TEST_F(RecoveryTest, FullStaminaSaysSoAndItsOkCloses) {
     press("OK");
     EXPECT_FALSE(modalOpen());
     EXPECT_TRUE(opener->told.empty());
+}
+
+// The last answer said 49 of 50, but the header has regained the point since: no jewel is spent on it.
+TEST_F(RecoveryTest, StaminaRegainedSinceTheLastAnswerCountsAsFull) {
+    scene->addChild(UpperMenu::getInstance());
+    fixtures::holdPlayer(49, 50, 3);
+    engine::wallclock::advance(LifeRecovery::RECOVERY_SECONDS + 1);
+    frames(2);
+    ASSERT_EQ(UpperMenu::getInstance()->getLifeShown(), 50);
+    open();
+    press("回復する");
+    EXPECT_TRUE(shows("スタミナは充分！！")) << testing_support::describeTree(scene.get());
+    EXPECT_FALSE(shows("はい"));
+    engine::wallclock::reset();
 }
 
 TEST_F(RecoveryTest, WithoutAJewelTheOpenerIsToldAndTheModalCloses) {

@@ -15,12 +15,16 @@
 #include "device/store/DesktopStore.h"
 #include "device/jni/InProcessVm.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/UserDefault.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/net/HttpClient.h"
 #include "engine/widgets/Button.h"
 #include "platform/PurchaseManager.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/battle/modal/JewelShopLink.h"
+#include "reversi/scene/frame/contents/PageMaker.h"
+#include "reversi/scene/frame/contents/shop/Pages.h"
 #include "reversi/scene/frame/contents/shop/JewelShopOffer.h"
 #include "reversi/scene/frame/contents/shop/Recovery.h"
 #include "server/LocalServer.h"
@@ -72,9 +76,12 @@ protected:
         ask(GameDataManager::START_CATEGORY);
     }
     void TearDown() override {
+        engine::wallclock::reset();
         list_ = nullptr;
         asker_ = nullptr;
         platform::PurchaseManager::resetInstance();
+        PageMaker::Destroy();
+        battle::modal::JewelShopLink::Destroy();
         HttpClient::destroyInstance();
         server_.stop();
         device::jni::InProcessVm::instance().clear();
@@ -121,6 +128,18 @@ protected:
         SQLite::Statement update(database, "UPDATE player SET life_point = ?");
         update.bind(1, life);
         update.exec();
+    }
+    // The stamina offer for a player with one point left, up to its confirmation.
+    Recovery* openRecovery() {
+        setLife(1);
+        ask("player/tutorial/update");
+        fixtures::holdPlayer(1, static_cast<uint32_t>(column("life_point_max")),
+                             GameDataManager::GetInstance()->GetVPlayerMain()->getJewel());
+        auto* recovery = Recovery::create();
+        scene->addChild(recovery);
+        seconds(1);
+        press("回復する");
+        return recovery;
     }
     std::int64_t column(const char* name) {
         SQLite::Database database((root_ / "server" / "server.sqlite3").string());
@@ -171,9 +190,38 @@ TEST_F(ShopJourneyTest, AMinorIsRefusedOnceSuccessivePurchasesWouldReachTheLimit
     EXPECT_EQ(list_->getParent(), nullptr);
 }
 
-TEST_F(ShopJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
+// A minor's grant whose answer was lost: no other purchase starts until it is resent, and once granted it
+// counts toward the month's limit and is reported as the product bought.
+TEST_F(ShopJourneyTest, APurchaseAwaitingItsGrantIsResentBeforeAnyOther) {
+    openOverBattle(BaseShop::AGE_UNDER_16);
+    server_.control().dropNextAnswer();
+    buy("ジュエル 26個");
+    ASSERT_TRUE(shows("再接続する")) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(paid(), 26) << "granted, but the answer was lost";
+    buy("ジュエル 8個");
+    EXPECT_EQ(device::store::DesktopStore::unfinished().size(), 1u) << "no second purchase while one waits";
+
+    // A while later the player resends it.
+    engine::wallclock::advance(5);
+    press("再接続する");
+    settle();
+    seconds(0.5f);
+    EXPECT_TRUE(shows("購入完了")) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(paid(), 26);
+    EXPECT_TRUE(device::store::DesktopStore::unfinished().empty());
+    press("OK");
+
+    buy("ジュエル 26個");
+    EXPECT_TRUE(shows("購入上限"));
+    EXPECT_EQ(paid(), 26);
+}
+
+TEST_F(ShopJourneyTest, UnfinishedPurchasesAreEachGrantedOnceWhenTheShopOpens) {
+    // Two packs paid for, and the game gone before either was committed.
     device::store::DesktopStore::setDelivery({});
     platform::PurchaseManager::GetInstance()->commit("jp.co.quillbern.morvenquil.jewel8");
+    platform::PurchaseManager::GetInstance()->commit("jp.co.quillbern.morvenquil.jewel8");
+    platform::PurchaseManager::resetInstance();
     device::jni::InProcessVm::instance().clear();
     device::DesktopSettings desktop;
     desktop.dataDir = (root_ / "device").string();
@@ -181,20 +229,47 @@ TEST_F(ShopJourneyTest, AnUnfinishedPurchaseIsGrantedWhenTheShopOpens) {
 
     openOverBattle(BaseShop::AGE_20_AND_OVER);
     EXPECT_TRUE(shows("前回購入のジュエル付与")) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(paid(), 16);
+    EXPECT_TRUE(device::store::DesktopStore::unfinished().empty());
+    // Opening it again grants nothing more.
+    press("OK");
+    press("OK");
+    list_->removeFromParent();
+    openOverBattle(BaseShop::AGE_20_AND_OVER);
+    EXPECT_FALSE(shows("前回購入のジュエル付与"));
+    EXPECT_EQ(paid(), 16);
+}
+
+// The shop goes while the store is still busy: the store's late answer is granted, reaches no page, and
+// takes its connecting dialog away with it.
+TEST_F(ShopJourneyTest, AStoreAnswerAfterTheShopHasGoneIsGrantedAndLeavesNoDialog) {
+    // The purchase manager's connecting dialog, as the game's start-up wires it.
+    RegisterPages();
+    openOverBattle(BaseShop::AGE_20_AND_OVER);
+    device::store::DesktopStore::setDelivery({});
+    buy("ジュエル 8個");
+    ASSERT_TRUE(list_->isBusy());
+    engine::WeakPtr<List> gone(list_.get());
+    list_->removeFromParent();
+    list_ = nullptr;
+    engine::AutoreleasePool::current().clear();
+    ASSERT_EQ(gone.get(), nullptr);
+
+    const device::store::Purchase bought = device::store::DesktopStore::unfinished().back();
+    platform::PurchaseManager::GetInstance()->onProgress();
+    platform::PurchaseManager::GetInstance()->onSuccess(bought.receipt, bought.signature);
+    settle();
     EXPECT_EQ(paid(), 8);
     EXPECT_TRUE(device::store::DesktopStore::unfinished().empty());
+    EXPECT_EQ(scene->getChildByTag(AbstractBaseScene::TAG_HTTP_CONNECT), nullptr)
+        << testing_support::describeTree(scene.get());
+    EXPECT_FALSE(shows("購入完了"));
 }
 
 TEST_F(ShopJourneyTest, ARecoveryWhoseAnswerWasLostIsRetriedAndChargedOnce) {
-    setLife(1);
-    ask("player/tutorial/update");
-    fixtures::holdPlayer(1, static_cast<uint32_t>(column("life_point_max")),
-                         GameDataManager::GetInstance()->GetVPlayerMain()->getJewel());
     const std::int64_t jewels = column("free_jewel") + column("paid_jewel");
     ASSERT_GT(jewels, 0);
-    scene->addChild(Recovery::create());
-    seconds(1);
-    press("回復する");
+    openRecovery();
     server_.control().dropNextAnswer();
     press("はい");
     settle();
@@ -205,6 +280,21 @@ TEST_F(ShopJourneyTest, ARecoveryWhoseAnswerWasLostIsRetriedAndChargedOnce) {
     EXPECT_TRUE(shows("スタミナが全回復しました。")) << testing_support::describeTree(scene.get());
     EXPECT_EQ(column("free_jewel") + column("paid_jewel"), jewels - 1);
     EXPECT_EQ(column("life_point"), column("life_point_max"));
+}
+
+// A recovery the server could not carry out: its error dialog also closes the modal, charged nothing.
+TEST_F(ShopJourneyTest, AFailedRecoveryClosesWithItsErrorDialog) {
+    const std::int64_t jewels = column("free_jewel") + column("paid_jewel");
+    engine::RefPtr<Recovery> recovery(openRecovery());
+    server_.control().failNextCall();
+    press("はい");
+    settle();
+    seconds(0.5f);
+    press("OK");
+    seconds(0.5f);
+    EXPECT_EQ(recovery->getParent(), nullptr) << testing_support::describeTree(scene.get());
+    EXPECT_EQ(column("free_jewel") + column("paid_jewel"), jewels);
+    EXPECT_EQ(column("life_point"), 1);
 }
 
 } // namespace

@@ -58,6 +58,20 @@ TEST_F(BaseUnitTest, AFailedCommitIsReportedAndOnlyAnUnansweredOneKeepsTheEdits)
     EXPECT_TRUE(decks().GetUpdatedDeckSlotMap().empty()) << "the decks are the server's again";
 }
 
+TEST_F(BaseUnitTest, AnUnsignedCommitAnswerIsToldAndTheDecksAreTheServersAgain) {
+    if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
+    frame::fixtures::sendFiveDecks();
+    ASSERT_TRUE(decks().LoadFromGameDataManager());
+    engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
+    scene->addChild(page);
+    decks().ChangeDeckUnit(1, 1, 7);
+    // Status 200 without a valid signature: nothing of it can be trusted.
+    page->onUpdateDeckCallback(nullptr, answer(200).get());
+    frames(2);
+    EXPECT_NE(testing_support::findByText(scene, lib::NetworkError::TITLE), nullptr);
+    EXPECT_TRUE(decks().GetUpdatedDeckSlotMap().empty());
+}
+
 TEST_F(BaseUnitTest, LeavingWithoutAnEditSendsNothingAndLetsThePageGo) {
     engine::WeakPtr<TestUnitPage> gone;
     {

@@ -2,10 +2,14 @@
 // the gold and the unit list along; slots need copies of their own; a refused commit leaves the page working.
 #include "reversi/scene/frame/contents/unit/Evolution.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ForgeStage.h"
+#include "engine/widgets/Text.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/scene/frame/UpperMenu.h"
+#include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/scene/Action.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/contents/lottery/modal/NewArrivalUnit.h"
@@ -32,6 +36,7 @@ protected:
     }
     void TearDown() override {
         page = nullptr;
+        UpperMenu::Destroy();
         ForgeStage::TearDown();
     }
     void open(unsigned baseId) {
@@ -94,6 +99,10 @@ TEST_F(EvolutionJourneyTest, EvolvingADeckMemberBringsTheDeckGoldAndListAlong) {
     EXPECT_TRUE(player::data::deck::DeckSingleton::GetInstance()->IsDeckUnitInAllDeck(base));
     EXPECT_EQ(lib::orm::GameDataManager::GetInstance()->GetVPlayerMain()->getGold(), 700u);
     EXPECT_EQ(serverGold(), 700u);
+    EXPECT_EQ(
+        findWidget<engine::ui::Text>(UpperMenu::getInstance()->getRootWidgetOfHeader(), "label_gold")->getStringValue(),
+        "700")
+        << "the header shows the gold left";
 
     // The animation can be closed once it has run its course: then the evolved unit shows, and closing it
     // leads back to the evolution base list.
@@ -112,6 +121,19 @@ TEST_F(EvolutionJourneyTest, EvolvingADeckMemberBringsTheDeckGoldAndListAlong) {
     seconds(1.0f);
     ASSERT_EQ(recorder->posts.size(), 1u);
     EXPECT_EQ(recorder->posts[0].toAction, Action::UNIT_EVOLUTION_BASE_SELECT);
+
+    // The unit list opened next shows the evolved unit and not the materials.
+    PageRequest request;
+    request.page = E_Page::UNIT_LIST;
+    request.toAction = Action::UNIT_LIST;
+    engine::RefPtr<List> list = dynamic_cast<List*>(PageMaker::Make(request));
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list.get());
+    seconds(0.5f);
+    const std::vector<uint32_t>& listed = list->getUnitIds();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), base), 1);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), first) + std::count(listed.begin(), listed.end(), second), 0);
+    list->removeFromParent();
 }
 
 TEST_F(EvolutionJourneyTest, EachSlotNeedsAFreeCopyOfItsOwnAndTheBaseIsNeverOne) {

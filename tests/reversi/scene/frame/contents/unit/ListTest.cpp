@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
 #include "../../FramePlayerData.h"
+#include "engine/scene/Director.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
 #include "lib/orm/VPlayerUnit.h"
@@ -38,6 +40,7 @@ namespace {
 using player::data::deck::DeckSingleton;
 using player::data::tutorial::TutorialExperience;
 using player::data::unit::UnitSingleton;
+using player::data::unit::UserUnit;
 using E_Sort_Type = List::E_Sort_Type;
 
 constexpr unsigned UNIT_COUNT = 12;
@@ -52,21 +55,7 @@ protected:
         if (!hasAsset(List::LAYOUT_FILE)) GTEST_SKIP() << "no assets built";
         TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS | UnitMenu::DECK_TUTORIAL);
         masters.open();
-        lib::orm::GameDataManager::Rows units;
-        for (unsigned n = 1; n <= UNIT_COUNT; ++n) {
-            masters.storeUnit(n, {.attack = 100 * n});
-            auto unit = std::make_unique<lib::orm::VPlayerUnit>();
-            unit->setTPlayerUnitId(n);
-            unit->setMUnitMainId(n);
-            unit->setLevel(n);
-            unit->setAttack(100 * n);
-            unit->setElement(1);
-            unit->setRarity(3);
-            unit->setCost(5);
-            unit->setCreatedAt(1000 + n);
-            units.push_back(std::move(unit));
-        }
-        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+        storeUnits(UNIT_COUNT);
         frame::fixtures::sendFiveDecks(1);
         ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
         ASSERT_TRUE(DeckSingleton::GetInstance()->LoadFromGameDataManager());
@@ -85,6 +74,24 @@ protected:
         common::ListScrollObserverSingleton::Destroy();
         masters.close();
         SceneStage::TearDown();
+    }
+    // Units 1..count: unit n has attack 100 n and level n, all of one element and rarity.
+    void storeUnits(unsigned count) {
+        lib::orm::GameDataManager::Rows units;
+        for (unsigned n = 1; n <= count; ++n) {
+            masters.storeUnit(n, {.attack = 100 * n});
+            auto unit = std::make_unique<lib::orm::VPlayerUnit>();
+            unit->setTPlayerUnitId(n);
+            unit->setMUnitMainId(n);
+            unit->setLevel(n);
+            unit->setAttack(100 * n);
+            unit->setElement(1);
+            unit->setRarity(3);
+            unit->setCost(5);
+            unit->setCreatedAt(1000 + n);
+            units.push_back(std::move(unit));
+        }
+        lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
     }
     // The page the frame shows once a switch has settled.
     BaseContent* shownPage() const {
@@ -198,6 +205,93 @@ TEST_F(ListTest, SortingReordersTheGridAndTheIconsShowTheSortedValue) {
     seconds(0.5f);
     EXPECT_TRUE(frame->getUnitMenu()->isShown());
     EXPECT_EQ(shownPage(), list.get());
+}
+
+// The attack labels of the built cells: every icon shows its attack in the same phase of the blink.
+std::vector<std::uint8_t> attackOpacities(List* list) {
+    std::vector<std::uint8_t> opacities;
+    for (std::size_t index = 0; index < list->getUnitIds().size(); ++index) {
+        const auto i = static_cast<int32_t>(index);
+        engine::Node* cell = list->getCellNode(i / List::COLUMNS + List::LEADING_ROWS, i % List::COLUMNS);
+        const UserUnit* unit = UnitSingleton::GetInstance()->GetUserUnit(list->getUnitIds()[index]);
+        if (engine::Node* label = cell ? testing_support::findByText(cell, std::to_string(unit->getAttack())) : nullptr)
+            opacities.push_back(label->getOpacity());
+    }
+    return opacities;
+}
+
+// Forty units: the grid is taller than the screen and builds only the rows in sight.
+TEST_F(ListTest, SortScrollLeaveAndReturnKeepTheOrderTheBlinkAndTheOffset) {
+    storeUnits(40);
+    ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
+    openFrame();
+    openListFromMenu();
+    tap(findWidget(list->getLayout(), "button_display_condition")->getWorldPosition());
+    seconds(0.5f);
+    tap(list->getSortPanel()->getPanel(E_Sort_Type::AttackDesc)->getWorldPosition());
+    seconds(0.5f);
+    const std::vector<uint32_t> order = list->getUnitIds();
+    ASSERT_EQ(order.front(), 40u);
+    EXPECT_EQ(list->getCellNode(List::LEADING_ROWS + 7, 0), nullptr) << "row 8 is out of sight";
+
+    // A drag upwards scrolls the grid down; the rows that come into sight blink with the others.
+    const engine::Vec2 from = list->getCellNodeWorldPosition({2, List::LEADING_ROWS + 2});
+    touches().touchBegan(0, from);
+    for (int step = 1; step <= 10; ++step) {
+        touches().touchMoved(0, from + engine::Vec2{0, 40.0f * static_cast<float>(step)});
+        frames(1);
+    }
+    touches().touchEnded(0, from + engine::Vec2{0, 400});
+    seconds(2.1f);
+    lib::extension::view::CustomTableView* table = list->getCustomTableView();
+    const engine::Vec2 offset = table->getContentOffset();
+    ASSERT_GT(offset.y, table->getViewSize().height - table->getContentSize().height + 100) << "the grid scrolled";
+    ASSERT_NE(list->getCellNode(List::LEADING_ROWS + 7, 0), nullptr);
+    std::vector<std::uint8_t> opacities = attackOpacities(list.get());
+    ASSERT_GT(opacities.size(), 10u);
+    EXPECT_EQ(std::count(opacities.begin(), opacities.end(), opacities.front()),
+              static_cast<std::ptrdiff_t>(opacities.size()))
+        << "in step";
+    const float cycle = parts::UnitPiece::BLINK_CYCLE;
+    const double left = engine::Director::instance().getTime();
+    const float clock = list->getLabelClock();
+
+    // To a unit's detail and back: the same order, offset and blink.
+    engine::RefPtr<List> before = list;
+    tap(list->getCellNodeWorldPosition({0, List::LEADING_ROWS + 7}));
+    auto* detail = waitForPage<Detail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getUnit()->getTPlayerUnitId(), order[35]);
+    seconds(1.3f);
+    tap(findWidget(detail->getLayout(), "button_back")->getWorldPosition());
+    waitForList();
+    ASSERT_NE(list.get(), before.get()) << "a new list";
+    EXPECT_EQ(list->getUnitIds(), order);
+    EXPECT_EQ(list->getCustomTableView()->getContentOffset(), offset);
+    const double away = engine::Director::instance().getTime() - left;
+    EXPECT_NEAR(std::fmod(list->getLabelClock(), cycle), std::fmod(clock + static_cast<float>(away), cycle), 0.05f);
+    opacities = attackOpacities(list.get());
+    ASSERT_GT(opacities.size(), 10u);
+    EXPECT_EQ(std::count(opacities.begin(), opacities.end(), opacities.front()),
+              static_cast<std::ptrdiff_t>(opacities.size()));
+}
+
+// Each mode reopens where it was left, but the choice of a single material, which starts at the top.
+TEST_F(ListTest, AListReopensWhereItsModeWasLeftButASingleMaterialChoiceStartsAtTheTop) {
+    storeUnits(40);
+    ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
+    for (const int32_t mode : {Action::UNIT_COMPOSITE_BASE_SELECT, Action::UNIT_COMPOSITE_MATERIAL_SELECT}) {
+        openList(mode, 0, {40});
+        lib::extension::view::CustomTableView* table = list->getCustomTableView();
+        const float top = table->getViewSize().height - table->getContentSize().height;
+        table->setContentOffset({0, top + 300});
+        frames(2);
+        list->removeFromParent();
+        openList(mode, 0, {40});
+        const float reopened = list->getCustomTableView()->getContentOffset().y;
+        EXPECT_FLOAT_EQ(reopened, mode == Action::UNIT_COMPOSITE_MATERIAL_SELECT ? top : top + 300) << mode;
+        list->removeFromParent();
+    }
 }
 
 TEST_F(ListTest, ATapOpensTheDetailOfThatUnitOnce) {

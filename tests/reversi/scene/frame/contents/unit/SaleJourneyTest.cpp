@@ -1,13 +1,18 @@
-// The sale box against the local server, driven by touches: a mixed box asks twice and sells exactly its
-// units for the price it showed; a held unit dragged out leaves the box; a tap leads to the list.
+// The sale box and the list's sale choice against the local server, driven by touches: a mixed box asks
+// twice and sells exactly its units for the price it showed; a held unit dragged out leaves the box; a tap
+// leads to the list, where deck units and favourites cannot be chosen and a sale raises the header's gold.
 #include "reversi/scene/frame/contents/unit/Sale.h"
+#include "reversi/scene/frame/contents/unit/List.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ForgeStage.h"
 #include "engine/widgets/Text.h"
+#include "reversi/scene/frame/UpperMenu.h"
 #include "reversi/scene/Action.h"
 #include "reversi/scene/SceneHelper.h"
+#include "reversi/scene/frame/contents/unit/modal/sale/SaleDialogs.h"
 #include "support/NodeTree.h"
 
 namespace reversi::scene::frame::contents::unit {
@@ -26,6 +31,9 @@ protected:
     }
     void TearDown() override {
         page = nullptr;
+        list = nullptr;
+        header = nullptr;
+        UpperMenu::Destroy();
         ForgeStage::TearDown();
     }
     void open(std::vector<uint32_t> ids) {
@@ -53,7 +61,36 @@ protected:
         seconds(0.5f);
     }
 
+    // The list in its sale mode, under the header as the frame shows it.
+    void openList() {
+        header = UpperMenu::getInstance();
+        scene->addChild(header.get());
+        PageRequest request;
+        request.page = E_Page::UNIT_LIST;
+        request.toAction = Action::UNIT_SALE_SELECT;
+        request.fromAction = Action::UNIT_MENU;
+        list = dynamic_cast<List*>(PageMaker::Make(request));
+        ASSERT_NE(list, nullptr);
+        list->setParentNotificationId(5);
+        list->setPostTarget(recorder.get());
+        list->setUpperMenu(header.get());
+        scene->addChild(list);
+        seconds(0.5f);
+    }
+    void tapUnit(unsigned id) {
+        const std::vector<uint32_t>& ids = list->getUnitIds();
+        const auto index = static_cast<int32_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+        ASSERT_LT(static_cast<std::size_t>(index), ids.size()) << id;
+        tap(list->getCellNodeWorldPosition({index % List::COLUMNS, index / List::COLUMNS + List::LEADING_ROWS}));
+        seconds(0.5f);
+    }
+    std::string headerGold() const {
+        return findWidget<engine::ui::Text>(header->getRootWidgetOfHeader(), "label_gold")->getStringValue();
+    }
+
     engine::RefPtr<Sale> page;
+    engine::RefPtr<List> list;
+    engine::RefPtr<UpperMenu> header;
 };
 
 TEST_F(SaleJourneyTest, AMixedBoxAsksTwiceAndSellsExactlyItsUnits) {
@@ -117,6 +154,48 @@ TEST_F(SaleJourneyTest, AHeldUnitDraggedOutLeavesTheBoxAndATapOpensTheList) {
     EXPECT_EQ(recorder->posts[0].toAction, Action::UNIT_SALE_SELECT);
     EXPECT_EQ(recorder->posts[0].fromAction, Action::UNIT_SALE);
     EXPECT_EQ(recorder->posts[0].unitIds, (std::vector<uint32_t>{first, third}));
+}
+
+TEST_F(SaleJourneyTest, TheListRefusesDeckUnitsAndFavouritesAndAMixedSaleAsksTwiceAndRaisesTheHeadersGold) {
+    storeBoth(unitMaster(fixtures::EVOLVED_MASTER, 1, 3), fixtures::EVOLVED_MASTER);
+    const unsigned common = giveUnit(MATERIAL_MASTER, 3);
+    const unsigned rare = giveUnit(fixtures::EVOLVED_MASTER, 2);
+    const unsigned leader = giveUnit(BASE_MASTER, 1);
+    const unsigned favourite = giveUnit(MATERIAL_MASTER, 4);
+    putInDeck(leader);
+    setGold(100);
+    fetchUnitsAndDecks();
+    ask("unit/deck/favorite", {{"favorite_t_player_unit_id_list", std::to_string(favourite)}});
+    ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
+    ASSERT_TRUE(UnitSingleton::GetInstance()->GetUserUnit(favourite)->isFavorite());
+    openList();
+    header->updateMenu();
+    ASSERT_EQ(headerGold(), "100");
+
+    tapUnit(leader);
+    tapUnit(favourite);
+    EXPECT_TRUE(list->getListData().selectedUnitIds.empty()) << "a deck unit and a favourite are not for sale";
+    tapUnit(common);
+    tapUnit(rare);
+    ASSERT_EQ(list->getListData().selectedUnitIds, (std::vector<uint32_t>{common, rare}));
+    const unsigned price = UnitSingleton::GetInstance()->GetSumUnitPrice({common, rare});
+    ASSERT_GT(price, 0u);
+
+    tapWidget(findWidget(list->getLayout(), "button_ok"));
+    seconds(0.5f);
+    ASSERT_NE(testing_support::findByText(scene, modal::sale::WARNING_TITLE), nullptr) << "the rare unit warns first";
+    answer("はい");
+    ASSERT_NE(testing_support::findByText(scene, "売却確認"), nullptr);
+    answer("はい");
+    settle();
+    seconds(0.5f);
+    EXPECT_EQ(serverGold(), 100 + price);
+    EXPECT_EQ(headerGold(), std::to_string(100 + price));
+    for (unsigned sold : {common, rare}) EXPECT_FALSE(UnitSingleton::GetInstance()->IsExistUserUnit(sold)) << sold;
+    for (unsigned kept : {leader, favourite}) EXPECT_TRUE(UnitSingleton::GetInstance()->IsExistUserUnit(kept)) << kept;
+    const std::vector<uint32_t>& listed = list->getUnitIds();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), common) + std::count(listed.begin(), listed.end(), rare), 0);
+    EXPECT_TRUE(list->getListData().selectedUnitIds.empty());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void SkillAnimationBarrier::run() {
     running_ = static_cast<int>(cells_.size());
     for (const Point& cell : cells_) {
         engine::Node* effect =
-            playOnce(directory, "1.ccbi", engine::Callback<void()>(this, &SkillAnimationBarrier::onEffectEnd));
+            playOnce(directory, "1.ccbi", engine::Callback<void()>::weak(this, &SkillAnimationBarrier::onEffectEnd));
         if (!effect) continue;
         effect->setPosition(effects->cellScreenPoint(cell, true));
         effects->layer()->addChild(effect, SkillZEffect);

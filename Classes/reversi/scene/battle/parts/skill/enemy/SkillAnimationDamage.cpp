@@ -25,7 +25,8 @@ void SkillAnimationDamageBase::run() {
     sphere->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(kFlightTime, target),
                               engine::ScaleTo::create(kFlightTime, kArrivalScale)),
-        engine::CallFunc::create(this, &SkillAnimationDamageBase::onArrive), engine::RemoveSelf::create()));
+        engine::CallFunc::create(engine::Callback<void()>::weak(this, &SkillAnimationDamageBase::onArrive)),
+        engine::RemoveSelf::create()));
 }
 
 void SkillAnimationDamageBase::onArrive() {

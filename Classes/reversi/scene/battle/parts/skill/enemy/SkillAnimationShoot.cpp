@@ -58,7 +58,7 @@ bool SkillAnimationShootBase::accepts(const GimmickSource*) { return true; }
 void SkillAnimationShootBase::deploy() {
     for (std::size_t i = 0; i < destinations_.size(); ++i)
         after(kShootInterval * static_cast<float>(i + 1),
-              engine::Callback<void()>(this, &SkillAnimationShootBase::shoot));
+              engine::Callback<void()>::weak(this, &SkillAnimationShootBase::shoot));
 }
 
 void SkillAnimationShootBase::shoot() {

@@ -35,7 +35,7 @@ void SkillAnimationAround::run() {
     const auto* result = effects->skillResult();
     trigger_ = result ? result->triggerPoint : Point();
     effects->setCellAura(trigger_, true);
-    after(kEffectDelay, engine::Callback<void()>(this, &SkillAnimationAround::effectStep));
+    after(kEffectDelay, engine::Callback<void()>::weak(this, &SkillAnimationAround::effectStep));
 }
 
 void SkillAnimationAround::effectStep() {
@@ -64,7 +64,7 @@ void SkillAnimationAround::effectStep() {
         }
     }
     lib::extension::sound::SoundSingleton::PlaySE("sound/se/skill_range");
-    after(kTurnOverDelay, engine::Callback<void()>(this, &SkillAnimationAround::turnOverStep));
+    after(kTurnOverDelay, engine::Callback<void()>::weak(this, &SkillAnimationAround::turnOverStep));
     after(kFinishDelay, [this] { finishingStep(trigger_); });
 }
 

@@ -66,7 +66,7 @@ void SkillAnimationBoardBase::finishingStep(const Point& auraCell) {
     effects->assignCellDefaultZOrder();
     if (finishing_) return;
     finishing_ = true;
-    after(kFinishDelay, engine::Callback<void()>(this, &SkillAnimationBoardBase::finish));
+    after(kFinishDelay, engine::Callback<void()>::weak(this, &SkillAnimationBoardBase::finish));
 }
 
 } // namespace reversi::scene::battle::parts::skill::player

@@ -76,8 +76,8 @@ void SkillAnimationDamageBase::run() {
     flight->setPosition(from);
     effects->layer()->addChild(flight, SkillZFlight);
     flight_ = flight;
-    flight->runAction(effects->createOrbitAction(flight, from, to, rateX, rateY,
-                                                 engine::Callback<void()>(this, &SkillAnimationDamageBase::onArrive)));
+    flight->runAction(effects->createOrbitAction(
+        flight, from, to, rateX, rateY, engine::Callback<void()>::weak(this, &SkillAnimationDamageBase::onArrive)));
 }
 
 void SkillAnimationDamageBase::onArrive() {
@@ -94,7 +94,7 @@ void SkillAnimationDamageBase::onArrive() {
     const engine::Vec2 at = enemy ? centreOn(enemy, effects->layer()) : flight->getPosition();
     effects->attachDamageToCom(target_.damage, at, getElement(), target_.deadLock);
     effects->obtainEnemyHitPoint(target_.number);
-    effects->runEnemyDamaged(target_.number, engine::Callback<void()>(this, &SkillAnimationDamageBase::finish));
+    effects->runEnemyDamaged(target_.number, engine::Callback<void()>::weak(this, &SkillAnimationDamageBase::finish));
 }
 
 void SkillAnimationDamageAllBase::run() {
@@ -143,7 +143,7 @@ void SkillAnimationDamageAllBase::onFirstArrive() {
         engine::Sprite* enemy = effects->enemySprite(target.number);
         if (!enemy || effects->enemyDefeated(target.number)) continue;
         engine::Callback<void()> done;
-        if (!endCarried) done = engine::Callback<void()>(this, &SkillAnimationDamageAllBase::finish);
+        if (!endCarried) done = engine::Callback<void()>::weak(this, &SkillAnimationDamageAllBase::finish);
         endCarried = true;
         effects->runEnemyDamaged(target.number, done);
         effects->obtainEnemyHitPoint(target.number);

@@ -65,9 +65,9 @@ void SkillAnimationWayAttack::run() {
         return;
     }
     const float scale = unit->getScale();
-    unit->runAction(engine::Sequence::create(engine::ScaleBy::create(kChargeTime, kChargeScale),
-                                             engine::ScaleTo::create(kReturnTime, scale),
-                                             engine::CallFunc::create(this, &SkillAnimationWayAttack::onChargeEnd)));
+    unit->runAction(engine::Sequence::create(
+        engine::ScaleBy::create(kChargeTime, kChargeScale), engine::ScaleTo::create(kReturnTime, scale),
+        engine::CallFunc::create(engine::Callback<void()>::weak(this, &SkillAnimationWayAttack::onChargeEnd))));
 }
 
 void SkillAnimationWayAttack::onChargeEnd() {
@@ -84,8 +84,8 @@ void SkillAnimationWayAttack::onChargeEnd() {
     const std::string directory = effectDirectory("skill", kWayAttackFolder);
     for (int32_t direction : directions_) {
         ++lasersRunning_;
-        engine::Node* laser =
-            playOnce(directory, "laser.ccbi", engine::Callback<void()>(this, &SkillAnimationWayAttack::onLaserEnd));
+        engine::Node* laser = playOnce(directory, "laser.ccbi",
+                                       engine::Callback<void()>::weak(this, &SkillAnimationWayAttack::onLaserEnd));
         if (!laser) continue;
         laser->setPosition(position);
         laser->setScale(effects->boardScale());

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/text/Label.h"
 #include "engine/widgets/Text.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
@@ -67,18 +66,7 @@ void FriendLottery::setContent(uint32_t lotteryId) {
 }
 
 void FriendLottery::setContentText(const std::string& text, int alignment) {
-    engine::ui::Widget* content = widget(DialogLayout::CONTENT);
-    if (!content) return;
-    engine::Label* label = DialogLayout::createContentLabel(text, content->getContentSize().width, alignment);
-    if (!label) return;
-    const float d = label->getContentSize().height - content->getContentSize().height;
-    DialogLayout::growFrame(widget(DialogLayout::FRAME), d);
-    DialogLayout::moveUp(widget(DialogLayout::TITLE), d);
-    DialogLayout::moveUp(widget(DialogLayout::CLOSE), d);
-    DialogLayout::growHeight(panel_, d);
-    label->setAnchorPoint({0, 0});
-    label->setPosition(content->convertToWorldSpace({0, 0}));
-    addChild(label);
+    DialogLayout::placeContentText(this, panel_, text, alignment, true);
 }
 
 void FriendLottery::onSingle(engine::Ref*, engine::ui::E_TouchEventType type) {

@@ -42,6 +42,8 @@ void NewArrivalUnit::onEnter() {
     setTouchEnabled(true);
     setCompositionButtonEnable(false);
     setEvolutionButtonEnable(false);
+    // Any touch closes the card, so it shows no back button of its own.
+    if (engine::ui::Widget* back = widget("button_back")) back->setVisible(false);
     if (isPlayersUnit())
         setButtonFavoriteTouchEventListner(Listener::weak(this, &NewArrivalUnit::onTouchFavorite));
     else

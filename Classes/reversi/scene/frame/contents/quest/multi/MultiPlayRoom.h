@@ -132,6 +132,8 @@ private:
     void requestBattleStart();
     void onStageStartReply(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     void onStartFailedDialog(engine::Node*, void*);
+    // The stage start went through: the room hands its members to the battle.
+    void taskChangeActionStageStart();
     void startStage();
     void saveMultiplayUnits() const;
     void backToScene();

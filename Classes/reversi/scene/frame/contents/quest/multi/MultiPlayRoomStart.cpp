@@ -9,6 +9,8 @@
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
 #include "lib/orm/VPlayerMultiplayUnit.h"
+#include "reversi/battle/multi/Adapter.h"
+#include "reversi/battle/multi/MethodId.h"
 #include "reversi/battle/save/Battle.h"
 #include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
@@ -26,6 +28,9 @@ namespace reversi::scene::frame::contents::quest {
 namespace {
 using lib::extension::socket::WebSocketManager;
 constexpr engine::ui::E_TouchEventType RELEASED = engine::ui::E_TouchEventType::Ended;
+// The battle's messages start here; the room's lie below.
+constexpr int32_t FIRST_BATTLE_METHOD =
+    static_cast<int32_t>(reversi::battle::multi::E_Websocket_Method_Id::TurnActionFinished);
 } // namespace
 
 void MultiPlayRoom::entryRoom() {
@@ -80,6 +85,10 @@ void MultiPlayRoom::onStageStartReply(engine::network::HttpClient*, engine::netw
         send(E_Method::StageStarted,
              {{"room_id", picojson::value(roomId_)},
               {"friend_leader_t_player_main_id", picojson::value(static_cast<double>(friendLeaderId_))}});
+    taskChangeActionStageStart();
+}
+
+void MultiPlayRoom::taskChangeActionStageStart() {
     changeTask(E_Task::StageStarted);
     startStage();
 }
@@ -89,7 +98,9 @@ void MultiPlayRoom::onStartFailedDialog(engine::Node*, void*) { leaveRoom(); }
 void MultiPlayRoom::startStage() {
     engine::RefPtr<MultiPlayRoom> alive(this);
     unscheduleUpdate();
-    if (adapter_) adapter_->close();
+    // Battle messages heard since the lock (a member lost: 11000, 11001) are the battle's to handle: they
+    // go back to the connection for the battle's own reader.
+    if (adapter_) WebSocketManager::GetInstance()->returnToFrontQueue(adapter_->closeKeeping(FIRST_BATTLE_METHOD));
     reversi::quest::data::stage::http::StageStart start;
     if (!start.InitWithGameDataManager()) {
         showErrorDialog(LOAD_ERROR_TITLE, LOAD_ERROR_TEXT);

@@ -25,6 +25,8 @@ public:
     static constexpr float NUMBER_FONT_SIZE = 20;
     static constexpr float UNIT_PARAM_FADE_DURATION = 0.6f;
     static constexpr float UNIT_PARAM_WAIT_DURATION = 2.4f;
+    // A value and the level take turns: one fade and wait each.
+    static constexpr float BLINK_CYCLE = 2 * (UNIT_PARAM_FADE_DURATION + UNIT_PARAM_WAIT_DURATION);
     static constexpr engine::Color3B GRAY_COLOR{120, 120, 120};
     static constexpr const char* NUMBER_WHITE_FONT_PATH = "ui/SYS_UI/2015/number_white_edge.fnt";
     static constexpr const char* NUMBER_BLUE_FONT_PATH = "ui/SYS_UI/2015/number_blue_edge.fnt";
