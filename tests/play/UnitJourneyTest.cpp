@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "engine/widgets/ScrollView.h"
 
 #include "ShellJourney.h"
 #include "device/webview/DesktopWebView.h"
@@ -274,16 +273,16 @@ TEST_F(UnitJourneyTest, TheBoxExpansionLeadsToTheShopWithoutJewelsShowsTheServer
     namespace expansion = reversi::scene::frame::contents::unit::modal;
     ASSERT_NO_FATAL_FAILURE(reachTheMenu(0));
     // The shop's buttons lie below the draws: the page is scrolled down to them.
-    const auto openTheLottery = [&] {
-        if (!driver().tap("gacha") || !waitFor<reversi::scene::frame::contents::lottery::Top>("the lottery top"))
-            return false;
-        // TODO(seam): the lottery top's list does not yet follow a finger here; until it does, it is moved as
-        // a swipe would leave it.
-        auto* list = dynamic_cast<engine::ui::ScrollView*>(driver().find("listview_shop_top"));
-        if (!list) return false;
-        list->jumpToBottom();
+    const auto openTheLottery = [&]() -> ::testing::AssertionResult {
+        if (::testing::AssertionResult tapped = driver().tap("gacha"); !tapped) return tapped;
+        if (!waitFor<reversi::scene::frame::contents::lottery::Top>("the lottery top"))
+            return ::testing::AssertionFailure() << "no lottery top";
+        if (::testing::AssertionResult shop = driver().waitForNode("button_unit_expantion"); !shop) return shop;
         driver().advance(REST_SECONDS);
-        return true;
+        // A finger pushes the page up until the shop stands clear of the footer.
+        if (::testing::AssertionResult dragged = driver().dragBetween({320, 300}, {320, 700}); !dragged) return dragged;
+        driver().advance(REST_SECONDS);
+        return ::testing::AssertionSuccess();
     };
     const auto offerTheExpansion = [&] {
         if (::testing::AssertionResult tapped = driver().tap("button_unit_expantion"); !tapped) return tapped;

@@ -16,6 +16,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "engine/widgets/ScrollView.h"
 #include "lib/extension/http/HttpRequest.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
@@ -35,6 +36,7 @@
 #include "reversi/scene/frame/contents/lottery/dialog/UnitArrange.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/shop/Confirm.h"
+#include "reversi/scene/frame/contents/unit/modal/ExpansionDialogs.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/util/CCNotificationManager.h"
@@ -423,6 +425,23 @@ TEST_F(LotteryDrawsTest, TheOddsPageOpensOnTheServerAndClosesThroughItsLink) {
     driver->advance(0.5);
     EXPECT_TRUE(driver->tap("button_rare_lottery"));
     EXPECT_TRUE(driver->waitForText("ガチャ確認"));
+}
+
+// The shop lies below the draws: a finger pushing the page up brings its buttons out from behind the footer.
+TEST_F(LotteryDrawsTest, ADragUpTheTopBringsTheShopOutFromBehindTheFooter) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    auto* list = dynamic_cast<engine::ui::ScrollView*>(driver->find("listview_shop_top"));
+    ASSERT_NE(list, nullptr);
+    const float before = list->getInnerContainer()->getPositionY();
+    ASSERT_LT(before, list->getMaxContainerPosition().y) << "the page opens on the draws, with room below";
+    EXPECT_FALSE(driver->tap("button_unit_expantion")) << "the footer covers it before the drag";
+
+    ASSERT_TRUE(driver->dragBetween({320, 300}, {320, 700}));
+    driver->advance(1.0);
+    EXPECT_GT(list->getInnerContainer()->getPositionY(), before);
+    screenshot(*driver, "top-scrolled");
+    EXPECT_TRUE(driver->tap("button_unit_expantion"));
+    EXPECT_TRUE(driver->waitForText(reversi::scene::frame::contents::unit::modal::EXPANSION_TITLE));
 }
 
 // The coin reveal, which the frame opens for a draw's reply: every coin turns over, each new unit is born
