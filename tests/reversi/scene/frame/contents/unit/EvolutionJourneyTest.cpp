@@ -26,6 +26,9 @@ using fixtures::MATERIAL_MASTER;
 using player::data::unit::UnitSingleton;
 
 constexpr unsigned TOP_LEVEL = 30;
+// How long the animation may take to finish once its files are read: 10 s in steps of a tenth.
+constexpr int MAX_FINISH_STEPS = 100;
+constexpr float FINISH_STEP_SECONDS = 0.1f;
 
 class EvolutionJourneyTest : public fixtures::ForgeStage {
 protected:
@@ -111,7 +114,11 @@ TEST_F(EvolutionJourneyTest, EvolvingADeckMemberBringsTheDeckGoldAndListAlong) {
     tap({320, 480});
     frames(2);
     ASSERT_NE(animation(), nullptr) << "still running: the touch does nothing";
-    seconds(1.0f);
+    // The animation starts once its files are read, which takes longer on a busy machine.
+    for (int step = 0;
+         step < MAX_FINISH_STEPS && animation()->getState() != modal::EvolutionAnimation::E_State::Finished; ++step)
+        seconds(FINISH_STEP_SECONDS);
+    ASSERT_EQ(animation()->getState(), modal::EvolutionAnimation::E_State::Finished);
     tap({320, 480});
     frames(2);
     EXPECT_EQ(animation(), nullptr);
