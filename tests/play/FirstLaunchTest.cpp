@@ -18,7 +18,7 @@
 #include "reversi/UserDefault.h"
 #include "reversi/battle/save/AbstractManage.h"
 #include "reversi/battle/save/ControllerSingleton.h"
-#include "reversi/battle/save/FileFault.h"
+#include "engine/files/FileFault.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
 #include "lib/orm/VPlayerMain.h"
@@ -320,13 +320,12 @@ TEST_F(FirstLaunchTest, ASetCutShortByAFailedSaveIsNotOfferedAndTheTitleGoesOn) 
     reversi::battle::save::AbstractManage* set =
         reversi::battle::save::ControllerSingleton::GetInstance()->GetCurrent();
     constexpr int SECOND_FILE_OPENS = 4;
-    reversi::battle::save::savefile::fault::arm(SECOND_FILE_OPENS,
-                                                reversi::battle::save::savefile::fault::E_Fault::Fail);
+    engine::filefault::arm(SECOND_FILE_OPENS, engine::filefault::E_Fault::Fail);
     bool saved = true;
     for (const auto& [slot, file] : set->GetGeneralInformation().fileList)
         saved = set->Save(slot, std::string("\x91", 1)) && saved;
     saved = set->SaveGeneralInformation() && saved;
-    reversi::battle::save::savefile::fault::disarm();
+    engine::filefault::disarm();
     ASSERT_FALSE(saved);
     EXPECT_FALSE(interruptedBattleSaved());
 
