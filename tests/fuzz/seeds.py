@@ -5,8 +5,8 @@
 
 OUT/<fuzzer>/ receives small files of the fuzzer's format: answers and save slots packed from the record
 columns of Classes/lib/orm/Tables.def, socket messages and server calls as the game sends them. The record,
-zip and stage fuzzers start from the packaged sample assets in ASSETS (their records, download packages,
-layouts and component lists).
+zip, stage and font fuzzers start from the packaged sample assets in ASSETS (their records, download
+packages, layouts, component lists and bitmap fonts).
 """
 import json
 import pathlib
@@ -166,11 +166,13 @@ def copy_assets(out, assets):
     stage_files = sorted(assets.glob("tilemap/**/*.tmx"))[:40] + sorted(assets.glob("tilemap/**/tmx_component.plist"))
     for number, path in enumerate(stage_files):
         shutil.copy(path, out / "stage" / ("%03d-%s" % (number, path.name)))
+    for number, path in enumerate(sorted(assets.glob("**/*.fnt"))):
+        shutil.copy(path, out / "fnt" / ("%03d-%s" % (number, path.name)))
 
 
 def main():
     out, assets = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    for name in ("answer", "save", "socket", "server", "record", "zip", "stage"):
+    for name in ("answer", "save", "socket", "server", "record", "zip", "stage", "fnt"):
         shutil.rmtree(out / name, ignore_errors=True)
         (out / name).mkdir(parents=True)
     tables = read_tables()
