@@ -12,6 +12,7 @@
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/text/FontCache.h"
 
 namespace fuzz {
@@ -52,6 +53,12 @@ inline void writeFile(const std::string& path, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A silent log and the fuzzer's folder as the writable one, where the readers find their files.
+inline void startInFolder() {
+    silenceLog();
+    engine::FileUtils::getInstance().setWritablePath(folder());
 }
 
 // Splits off the first byte: it picks among the reader's forms, the rest is what that form reads.

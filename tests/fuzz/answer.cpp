@@ -53,8 +53,7 @@ void readMessagePack(engine::network::HttpResponse* response) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLog();
-    engine::FileUtils::getInstance().setWritablePath(fuzz::folder());
+    fuzz::startInFolder();
     device::Desktop::install({"2.0.9", "jp.co.quillbern.morvenquil", fuzz::folder()});
     lib::orm::GameDataManager::GetInstance()->setContentVersionCheck([](unsigned) { return true; });
     return 0;

@@ -15,8 +15,7 @@ constexpr const char* FOLDER = "fuzz";
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLog();
-    engine::FileUtils::getInstance().setWritablePath(fuzz::folder());
+    fuzz::startInFolder();
     return 0;
 }
 

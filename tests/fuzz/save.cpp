@@ -63,8 +63,7 @@ void readResult(const std::string& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLog();
-    engine::FileUtils::getInstance().setWritablePath(fuzz::folder());
+    fuzz::startInFolder();
     auto setting = std::make_unique<lib::orm::MServiceSetting>();
     setting->setBattleSavedataVersion(SAVE_VERSION);
     lib::orm::GameDataManager::Rows rows;

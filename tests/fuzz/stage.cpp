@@ -37,8 +37,7 @@ void readLayout(const std::string& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLog();
-    engine::FileUtils::getInstance().setWritablePath(fuzz::folder());
+    fuzz::startInFolder();
     return 0;
 }
 

@@ -33,8 +33,7 @@ std::string storage() { return fuzz::folder() + "storage/"; }
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLog();
-    engine::FileUtils::getInstance().setWritablePath(fuzz::folder());
+    fuzz::startInFolder();
     return 0;
 }
 
