@@ -50,7 +50,8 @@ bool AssetsManager::uncompress() {
         char name[NAME_BUFFER] = {};
         ok = unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK &&
              info.size_filename < NAME_BUFFER;
-        const std::string entry = name;
+        // The buffer holds an ended name only when the whole name fitted.
+        const std::string entry = ok ? std::string(name) : std::string();
         // Entry names are relative to the storage path and may not climb out of it.
         ok = ok && !entry.empty() && entry.front() != '/' && !hasParentComponent(entry);
         if (!ok) {

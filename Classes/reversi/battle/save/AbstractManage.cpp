@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "lib/extension/MD5.h"
+#include "lib/extension/util/UnpackLimit.h"
 #include "reversi/battle/save/SaveFile.h"
 #include "reversi/quest/data/SaveForm.h"
 
@@ -61,9 +62,8 @@ namespace detail {
 
 msgpack::object_handle unpackWhole(const std::string& bytes) {
     // Nothing in a set is larger than the file that holds it, nor deep.
-    constexpr std::size_t MAX_DEPTH = 32;
     const std::size_t size = bytes.size();
-    const msgpack::unpack_limit limit(size, size, size, size, size, MAX_DEPTH);
+    const msgpack::unpack_limit limit = lib::extension::util::unpackLimit(size);
     std::size_t offset = 0;
     msgpack::object_handle handle = msgpack::unpack(bytes.data(), size, offset, nullptr, nullptr, limit);
     if (offset != size) throw msgpack::insufficient_bytes("trailing bytes after the object");
