@@ -26,6 +26,7 @@
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
 #include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/unit/MasterUnitSingleton.h"
+#include "support/DrawList.h"
 
 namespace reversi::scene::frame::contents::unit::bench {
 namespace {
@@ -55,6 +56,7 @@ public:
         engine::Director::reset();
         storeUnits(count);
         scene_ = engine::Scene::create();
+        engine::Director::instance().setRenderer(&drawList_);
         engine::Director::instance().runWithScene(scene_.get());
         auto data = std::make_unique<List::ListPrepareData>();
         data->action = Action::UNIT_LIST;
@@ -66,6 +68,7 @@ public:
     ~ListStage() {
         list_ = nullptr;
         scene_ = nullptr;
+        engine::Director::instance().setRenderer(nullptr);
         engine::Director::reset();
         engine::TextureCache::reset();
         player::data::unit::UnitSingleton::Destroy();
@@ -133,6 +136,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    bench_support::DrawList drawList_;
     engine::RefPtr<engine::Scene> scene_;
     engine::RefPtr<List> list_;
     float direction_ = 1;
