@@ -197,7 +197,8 @@ def start_lines(table, build, env):
     bare_program = os.path.join(build, "bench", "mq-bare-window")
     game_program = os.path.join(build, "host", "app", "morvenquil")
     assets = os.path.join(build, "assets")
-    bare_times, bare_rss, game_times, failures = [], [], [], []
+    bare_times, bare_rss, failures = [], [], []
+    game_times = {"first": [], "later": []}
     for _ in range(REPEATS):
         took, lines = first_frame([bare_program, "--frames", "1"], env)
         if took is None:
@@ -205,24 +206,27 @@ def start_lines(table, build, env):
         else:
             bare_times.append(took)
             bare_rss += [int(line.split()[1]) for line in lines if line.startswith("rss_kb ")]
-        # A first launch on a data folder of its own, with a local server of its own (none of the user's
-        # running games is joined).
+        # The first launch on a data folder of its own, then a later one on the same folder, each with a local
+        # server of its own (none of the user's running games is joined).
         with tempfile.TemporaryDirectory() as data:
             own = dict(env, XDG_RUNTIME_DIR=data)
-            took, _ = first_frame([game_program, "--verbose", "--frames", "1", "--size", "640x960", "--data-dir",
-                                   os.path.join(data, "game"), "--assets", assets], own)
-        if took is None:
-            failures.append("the game showed no frame")
+            for launch in ("first", "later"):
+                took, _ = first_frame([game_program, "--verbose", "--frames", "1", "--size", "640x960",
+                                       "--data-dir", os.path.join(data, "game"), "--assets", assets], own)
+                if took is None:
+                    failures.append("the game showed no frame")
+                else:
+                    game_times[launch].append(took)
+    for launch, label in (("first", "first launch"), ("later", "later launch")):
+        line = "14: first frame / a bare SDL and GL window's, %s" % label
+        if bare_times and game_times[launch]:
+            bare, game = statistics.median(bare_times), statistics.median(game_times[launch])
+            ratio = game / bare
+            table.add(line, "%.2fx" % ratio, "<= 3x", ratio <= 3,
+                      "medians of %d starts to the first frame shown: game %.0f ms, bare window %.0f ms"
+                      % (REPEATS, game * 1000, bare * 1000))
         else:
-            game_times.append(took)
-    if bare_times and game_times:
-        bare, game = statistics.median(bare_times), statistics.median(game_times)
-        ratio = game / bare
-        table.add("14: first frame / a bare SDL and GL window's", "%.2fx" % ratio, "<= 3x", ratio <= 3,
-                  "medians of %d first launches to the first frame shown: game %.0f ms, bare window %.0f ms"
-                  % (REPEATS, game * 1000, bare * 1000))
-    else:
-        table.add("14: first frame / a bare SDL and GL window's", "-", "<= 3x", False, "; ".join(set(failures)))
+            table.add(line, "-", "<= 3x", False, "; ".join(sorted(set(failures))))
     return statistics.median(bare_rss) / 1024 if bare_rss else None
 
 
