@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/core/Ref.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "lib/orm/MEnemyAi.h"
 #include "reversi/battle/com/Manage.h"

@@ -1,7 +1,8 @@
-// The cost of a scrolling frame of the unit list: the grid builds only the rows in sight, so a box of 1,000
-// units should cost about what a box of 50 does. One run scrolls through the whole grid (a box of 50 spends
-// part of it on the empty rows at either end); the other moves the same distance over the same rows of
-// units whatever the box holds, so that only what the number of units itself costs tells them apart.
+// The cost of a scrolling frame of the unit list, its update and its draw list (into a renderer that only
+// collects the vertices): the grid builds only the rows in sight, so a box of 1,000 units should cost about
+// what a box of 50 does. One run scrolls through the whole grid (a box of 50 spends part of it on the empty
+// rows at either end); the other moves the same distance over the same rows of units whatever the box holds,
+// so that only what the number of units itself costs tells them apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

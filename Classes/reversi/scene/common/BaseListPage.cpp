@@ -89,10 +89,12 @@ unsigned BaseListPage::numberOfCellsInTableView(TableView*) { return rows_; }
 
 // A row that scrolled out of sight hands its cell back for the next row to come in: the table keeps every cell
 // it was given back until it is asked for one, so a list that only ever made new cells would hold on to every
-// row it ever showed, and each frame would walk them all.
+// row it ever showed, and each frame would walk them all. A cell still held elsewhere (the one a finger is
+// being lifted from while the list reloads) keeps its row for its holder; a new cell stands in for it.
 TableViewCell* BaseListPage::tableCellAtIndex(TableView* table, unsigned row) {
     TableViewCell* cell = table->dequeueCell();
-    if (cell)
+    // Once dequeued, a cell nobody else holds has only the autorelease pool's reference.
+    if (cell && cell->getReferenceCount() == 1)
         cell->removeAllChildren();
     else
         cell = TableViewCell::create();
