@@ -76,6 +76,10 @@ bool Application::step() {
     if (host_) host_->prepareFrame();
     director.mainLoop(static_cast<float>(nextDelta()));
     if (host_) host_->present();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        log::debug("first frame shown");
+    }
     if (director.hasEnded()) {
         quit_ = true;
         return false;

@@ -139,6 +139,8 @@ private:
     bool launched_ = false;
     bool background_ = false;
     bool quit_ = false;
+    // Whether a frame has been shown yet: the first is logged, for measuring how long a start takes.
+    bool shownOnce_ = false;
 };
 
 } // namespace engine
