@@ -40,6 +40,12 @@ public:
     using List = reversi::scene::frame::contents::unit::List;
     using TutorialExperience = reversi::player::data::tutorial::TutorialExperience;
 
+    // What the tutorial has shown lives in the process: each journey starts, and leaves, with none.
+    MenuTutorialPlay() { TutorialExperience::Reset(); }
+    ~MenuTutorialPlay() { TutorialExperience::Reset(); }
+    MenuTutorialPlay(const MenuTutorialPlay&) = delete;
+    MenuTutorialPlay& operator=(const MenuTutorialPlay&) = delete;
+
     // Plays on `driver`; screenshots end in `shots`.
     void attach(testing_support::GameDriver& driver, std::string shots) {
         driver_ = &driver;

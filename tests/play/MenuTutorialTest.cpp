@@ -43,15 +43,6 @@ class MenuTutorial : public shell_journey::JourneyTest,
                      public shell_journey::MenuTutorialPlay,
                      public ::testing::WithParamInterface<float> {
 protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        TutorialExperience::Reset();
-    }
-    void TearDown() override {
-        JourneyTest::TearDown();
-        TutorialExperience::Reset();
-    }
-
     // A named player whose pages seen are `disped`, launched again from the splash into the frame; the
     // day's login bonus is due.
     void launchNamedPlayer(unsigned disped) {
