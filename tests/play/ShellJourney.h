@@ -36,6 +36,10 @@
 
 namespace shell_journey {
 
+// Frames a boot step may take, and the opening of a dialog.
+inline constexpr int BOOT_FRAMES = 1200;
+inline constexpr double DIALOG_OPENING = 0.5;
+
 // The layer of the running scene as `T`, or null.
 template <class T>
 T* layerAs(testing_support::GameDriver& driver) {
@@ -70,8 +74,8 @@ inline void resetGame() {
 // A new install on the desktop's device side, started with `start`; no asset may go missing.
 class JourneyTest : public testing_support::InProcessDeviceTest {
 protected:
-    static constexpr int BOOT_BUDGET = 1200;
-    static constexpr double DIALOG_OPENING_SECONDS = 0.5;
+    static constexpr int BOOT_BUDGET = BOOT_FRAMES;
+    static constexpr double DIALOG_OPENING_SECONDS = DIALOG_OPENING;
 
     void SetUp() override {
         InProcessDeviceTest::SetUp();
@@ -95,6 +99,18 @@ protected:
         return *driver_;
     }
     testing_support::GameDriver& driver() { return *driver_; }
+    // The player closes the program and starts it again: this run ends with the game's process-wide
+    // services, and a new one starts on the same install, its data folder and its server's store.
+    testing_support::GameDriver& restart() {
+        const engine::Size frame = driver_->frameSize();
+        const std::string install = driver_->dataFolder();
+        if (auto own = driver_->keepDataFolder()) keptInstall_ = std::move(own);
+        driver_.reset();
+        resetGame();
+        driver_ =
+            std::make_unique<testing_support::GameDriver>(testing_support::GameDriver::E_Drawing::On, frame, install);
+        return *driver_;
+    }
     int calls() { return driver_->localServer().control().callsCarriedOut(); }
 
     // A new player on a frame `height` high, registered and agreed to the terms: the title, and the
@@ -155,6 +171,8 @@ protected:
 
 private:
     testing_support::TempFolder deviceFolder_;
+    // The data folder of a run that ended, for the next run of the same install.
+    std::unique_ptr<testing_support::TempFolder> keptInstall_;
     std::unique_ptr<testing_support::GameDriver> driver_;
 };
 

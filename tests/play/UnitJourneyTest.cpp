@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ShellJourney.h"
+#include "UnitPlay.h"
 #include "device/webview/DesktopWebView.h"
 #include "engine/scene/Director.h"
 #include "lib/orm/GameDataManager.h"
@@ -152,17 +153,11 @@ protected:
 
     template <class T>
     T* shown() {
-        for (engine::Node* node : testing_support::inDrawingOrder(driver().scene()))
-            if (auto* found = dynamic_cast<T*>(node); found && found->isVisible() && found->getParent()) return found;
-        return nullptr;
+        return shell_journey::shownPage<T>(driver());
     }
     template <class T>
     T* waitFor(const char* what) {
-        if (!driver().waitUntil(
-                what, [&] { return shown<T>() != nullptr; }, MENU_BUDGET))
-            return nullptr;
-        driver().advance(REST_SECONDS);
-        return shown<T>();
+        return shell_journey::waitForPageAtRest<T>(driver(), what);
     }
     Deck* openTheDecks() {
         if (!driver().tap("deck")) return nullptr;
@@ -176,14 +171,7 @@ protected:
         return driver().tap(testing_support::findByName(box, "image_deckslot_" + std::to_string(slot)));
     }
     ::testing::AssertionResult tapUnit(List* list, std::int64_t id) {
-        const std::vector<uint32_t>& ids = list->getUnitIds();
-        const auto at = std::find(ids.begin(), ids.end(), static_cast<uint32_t>(id));
-        if (at == ids.end()) return ::testing::AssertionFailure() << "unit " << id << " is not listed";
-        const auto index = static_cast<int32_t>(at - ids.begin());
-        engine::Node* cell = list->getCellNode(index / List::COLUMNS + List::LEADING_ROWS, index % List::COLUMNS);
-        ::testing::AssertionResult tapped = driver().tap(cell);
-        driver().advance(REST_SECONDS);
-        return tapped;
+        return shell_journey::tapListedUnit(driver(), list, id);
     }
     // The topmost dialog's button, once the dialog has opened.
     ::testing::AssertionResult answer(const char* name) {

@@ -99,14 +99,17 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     if (next_) applyNextScene();
-    if (renderer_) {
-        renderer_->beginFrame(clearColor_);
-        if (running_) running_->visit(*renderer_, Mat4(1.0f), 255, colors::White);
-        renderer_->endFrame();
-    }
+    drawScene();
     AutoreleasePool::current().clear();
     time_ += dt;
     ++frames_;
+}
+
+void Director::drawScene() {
+    if (!renderer_) return;
+    renderer_->beginFrame(clearColor_);
+    if (running_) running_->visit(*renderer_, Mat4(1.0f), 255, colors::White);
+    renderer_->endFrame();
 }
 
 void Director::setFrameSize(const Size& pixels) {
