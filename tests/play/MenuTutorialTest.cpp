@@ -34,7 +34,6 @@ using reversi::scene::title::Title;
 using shell_journey::layerAs;
 using testing_support::GameDriver;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 // What a player who has just been named has seen of the menu's pages.
 constexpr unsigned NO_PAGES = 0;
 constexpr unsigned LOTTERY_PAGE = 32;
@@ -46,18 +45,12 @@ protected:
     // A named player whose pages seen are `disped`, launched again from the splash into the frame; the
     // day's login bonus is due.
     void launchNamedPlayer(unsigned disped) {
-        playerId = registerToTheTitle(GetParam());
+        playerId = registerPastTheTutorial(GetParam(), disped);
         ASSERT_NE(playerId, 0);
         attach(driver(), "640x" + std::to_string(static_cast<int>(GetParam())));
-        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
         recordTutorialPages();
         {
             auto db = database();
-            SQLite::Statement update(*db, "UPDATE player SET tutorial_scene = ?, tutorial_disped = ? WHERE id = ?");
-            update.bind(1, TUTORIAL_COMPLETE);
-            update.bind(2, static_cast<std::int64_t>(disped));
-            update.bind(3, playerId);
-            update.exec();
             // The player's first day of the campaign is still to be counted.
             SQLite::Statement firstDay(*db, "DELETE FROM login_bonus WHERE player_id = ?");
             firstDay.bind(1, playerId);

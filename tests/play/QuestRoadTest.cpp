@@ -49,7 +49,6 @@ using reversi::scene::title::Title;
 using shell_journey::layerAs;
 using testing_support::GameDriver;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 // Every page of the menu's tutorials and of the quest top's first visits, seen.
 constexpr unsigned ALL_TUTORIAL_PAGES = 0xffff;
 constexpr int MENU_BUDGET = 3600;
@@ -62,11 +61,9 @@ class QuestRoad : public shell_journey::JourneyTest,
 protected:
     // A player past the tutorial, registered on the title, then in the main menu on its quest top.
     void reachQuestTop() {
-        playerId = registerToTheTitle(GetParam());
+        playerId = registerPastTheTutorial(GetParam(), ALL_TUTORIAL_PAGES);
         ASSERT_NE(playerId, 0);
         attach(driver(), "640x" + std::to_string(static_cast<int>(GetParam())));
-        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
-        finishTutorialOnServer();
         // The next start reads the player anew.
         engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
@@ -89,20 +86,7 @@ protected:
         shoot("quest-top");
     }
 
-    std::unique_ptr<SQLite::Database> database() {
-        auto db = std::make_unique<SQLite::Database>(driver().dataFolder() + "local-server/server.sqlite3",
-                                                     SQLite::OPEN_READWRITE);
-        db->setBusyTimeout(5000);
-        return db;
-    }
-    void finishTutorialOnServer() {
-        auto db = database();
-        SQLite::Statement update(*db, "UPDATE player SET tutorial_scene = ?, tutorial_disped = ? WHERE id = ?");
-        update.bind(1, TUTORIAL_COMPLETE);
-        update.bind(2, static_cast<std::int64_t>(ALL_TUTORIAL_PAGES));
-        update.bind(3, playerId);
-        update.exec();
-    }
+    std::unique_ptr<SQLite::Database> database() { return shell_journey::serverDatabase(driver()); }
     std::int64_t stamina() {
         auto db = database();
         SQLite::Statement query(*db, "SELECT life_point FROM player WHERE id = ?");

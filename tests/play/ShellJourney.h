@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "device/Desktop.h"
+#include "device/webview/DesktopWebView.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -76,6 +77,8 @@ class JourneyTest : public testing_support::InProcessDeviceTest {
 protected:
     static constexpr int BOOT_BUDGET = BOOT_FRAMES;
     static constexpr double DIALOG_OPENING_SECONDS = DIALOG_OPENING;
+    // The tutorial step a player who has played it through is on.
+    static constexpr int TUTORIAL_COMPLETE = 10;
 
     void SetUp() override {
         InProcessDeviceTest::SetUp();
@@ -134,6 +137,18 @@ protected:
         if (!passed(driver_->tap("button_agree")) || !passed(driver_->waitForScene("Title"))) return 0;
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? main->getTPlayerMainId() : 0;
+    }
+
+    // A new player registered as above, then past the tutorial on the server with the menu's pages `disped`
+    // seen, and the announcements allowed to open the server's pages; the next start reads it. The player's id,
+    // or 0.
+    std::int64_t registerPastTheTutorial(float height, std::int64_t disped) {
+        const std::int64_t id = registerToTheTitle(height);
+        if (id == 0) return 0;
+        device::webview::DesktopWebView::instance().setAllowedBase(driver_->localServer().address() + "/");
+        setPlayerColumn("tutorial_scene", TUTORIAL_COMPLETE);
+        setPlayerColumn("tutorial_disped", disped);
+        return id;
     }
 
     // A dialog's button, once its opening animation has ended.

@@ -48,7 +48,6 @@ using shell_journey::layerAs;
 using testing_support::GameDriver;
 using Slots = std::array<std::int64_t, 3>;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 constexpr std::int64_t ALL_TUTORIAL_PAGES = 0xffff;
 constexpr int MENU_BUDGET = 3600;
 // Pages fade and slide for a fraction of a second; this waits for them to rest.
@@ -62,17 +61,8 @@ class UnitJourneyTest : public shell_journey::JourneyTest {
 protected:
     // A player past the tutorial with `spares` more units, in the main menu after a new start.
     void reachTheMenu(int spares) {
-        playerId = registerToTheTitle(GameDriver::DESIGN_HEIGHT);
+        playerId = registerPastTheTutorial(GameDriver::DESIGN_HEIGHT, ALL_TUTORIAL_PAGES);
         ASSERT_NE(playerId, 0);
-        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
-        {
-            auto db = database();
-            SQLite::Statement update(*db, "UPDATE player SET tutorial_scene = ?, tutorial_disped = ? WHERE id = ?");
-            update.bind(1, TUTORIAL_COMPLETE);
-            update.bind(2, ALL_TUTORIAL_PAGES);
-            update.bind(3, playerId);
-            update.exec();
-        }
         for (int n = 0; n < spares; ++n) spareUnits.push_back(giveUnit());
         ASSERT_NO_FATAL_FAILURE(restartIntoTheMenu());
     }

@@ -37,6 +37,7 @@
 #include "reversi/cdn/ContentsDownloadSingleton.h"
 #include "server/LocalServer.h"
 #include "support/InProcessDevice.h"
+#include "support/LocalServerStage.h"
 #include "support/TempFolder.h"
 #include "support/ZipPackage.h"
 
@@ -88,10 +89,7 @@ protected:
     void SetUp() override {
         InProcessDeviceTest::SetUp();
         const fs::path root = folder_.path();
-        for (const char* dir : {"client", "device", "server", "content/download/tutorial"})
-            fs::create_directories(root / dir);
-        engine::FileUtils::getInstance().setWritablePath(client());
-        engine::UserDefault::reset();
+        testing_support::prepareDataFolder(root, {"content/download/tutorial"});
         device::Desktop::install({"1.0.0", "jp.co.quillbern.morvenquil", (root / "device").string()});
         engine::Director::reset();
     }
@@ -99,14 +97,8 @@ protected:
         // Downloads left running by a reset end before their folders go.
         EXPECT_TRUE(stepUntil([] { return ContentsDownloadSingleton::getRetiredDownloadCount() == 0; }));
         ContentsDownloadSingleton::Destroy();
-        HttpClient::destroyInstance();
+        testing_support::endRequestRoad(server_);
         session_ = nullptr;
-        GameDataManager::resetInstance();
-        engine::Director::reset();
-        engine::AutoreleasePool::current().clear();
-        server_.stop();
-        engine::UserDefault::reset();
-        engine::FileUtils::reset();
         engine::wallclock::reset();
         InProcessDeviceTest::TearDown();
     }
@@ -127,21 +119,14 @@ protected:
     }
     // Starts the server on the packages made so far (or on `served`) and opens a session.
     void startServer(const fs::path& served = {}) {
-        server::Settings settings;
-        settings.dataDir = fs::path(folder_.path()) / "server";
-        settings.contentDir = served.empty() ? content() : served;
-        settings.apiKey = lib::orm::PreSessionKey();
-        ASSERT_TRUE(server_.start(settings));
-        ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
+        ASSERT_TRUE(testing_support::startLocalServer(server_, folder_.path(), served.empty() ? content() : served));
         session_ = Session::create();
         GameDataManager* manager = GameDataManager::GetInstance();
-        ASSERT_TRUE(manager->AsyncOrmData("service/initialize", {session_.get(), &Session::onAnswer}, {}));
-        ASSERT_TRUE(stepUntil([&] { return session_->answers == 1; }));
-        ASSERT_NE(manager->GetVPlayerMain(), nullptr);
-        engine::UserDefault::getInstance().setStringForKey(lib::extension::http::HttpRequest::KEY_UIID,
-                                                           manager->GetVPlayerMain()->getIdentifier());
-        ASSERT_TRUE(manager->AsyncOrmData(GameDataManager::START_CATEGORY, {session_.get(), &Session::onAnswer}, {}));
-        ASSERT_TRUE(stepUntil([&] { return session_->answers == 2; }));
+        ASSERT_TRUE(testing_support::signIn([&](const char* category) {
+            const int before = session_->answers;
+            return manager->AsyncOrmData(category, {session_.get(), &Session::onAnswer}, {}) &&
+                   stepUntil([&] { return session_->answers == before + 1; });
+        }));
     }
     // Steps frames with a little real time for the network threads; notes the most downloads at once.
     bool stepUntil(const std::function<bool()>& done) {

@@ -210,6 +210,8 @@ private:
     bool guideToUnit(uint32_t id, int number, void (List::*onTouched)(engine::Ref*, engine::ui::E_TouchEventType));
     void guideToOkButton();
     void clearTutorialGuide();
+    // The cover goes and the list answers the back key again.
+    void endDeckTutorial();
 
     // Leaving: a fade, then the notification to the frame. Nothing is taken once leaving has begun.
     void leaveTo(int32_t fromAction, int32_t toAction, std::vector<uint32_t> ids);
