@@ -275,6 +275,8 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
         {"standin.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\ndrawAs: \"1\"\n",
          "standin.font.yaml:1: drawAs: must give one character for each of `chars`"},
+        {"signs.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\ndrawAs: [\"Lv\", \"\"]\n",
+         "signs.font.yaml:1: drawAs: must list a non-empty sign for each of `chars`"},
         {"alternate.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\naltChars: \"3\"\naltFill: white\n",
          "alternate.font.yaml:1: altChars: must be characters of `chars`"},
     };
