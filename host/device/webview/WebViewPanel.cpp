@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawNode.h"
@@ -46,6 +47,9 @@ constexpr const char* CLOSE_FACE = "Close";
 constexpr const char* FONT = "";
 // Above every layer of the game, as the device's own view would be.
 constexpr int VIEW_Z = engine::Z_ORDER_TOP - 1;
+// A device's web view is a window over the app: its touches come before every listener of the game's, those
+// of the game's modal windows included.
+constexpr int VIEW_TOUCH_PRIORITY = std::numeric_limits<int>::min();
 constexpr float HALF_PI = 1.5707963f;
 
 // The outline of a rounded rectangle of `size` from the origin, counter-clockwise.
@@ -85,6 +89,7 @@ WebViewPanel::WebViewPanel(const engine::Rect& area, LinkTap onLink, std::functi
     : area_(area), onLink_(std::move(onLink)), onClose_(std::move(onClose)) {
     group_ = engine::ui::TouchGroup::create();
     group_->setName(ROOT_NAME);
+    group_->setTouchPriority(VIEW_TOUCH_PRIORITY);
     buildFrame();
     buildCloseButton();
     engine::Scene* scene = engine::Director::instance().getRunningScene();

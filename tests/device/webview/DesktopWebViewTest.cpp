@@ -40,6 +40,8 @@ constexpr const char* PAGE = R"(<html><head><title>x</title><style>p{color:red}<
 constexpr int FRAME_BUDGET = 300;
 constexpr auto FRAME_PAUSE = std::chrono::milliseconds(5);
 constexpr int FINGER = 1;
+// Where the game's modal windows take touches: ahead of every ordinary handler.
+constexpr int MODAL_TOUCH_PRIORITY = -10001;
 
 class Screen : public lib::extension::web::WebViewDelegate {
 public:
@@ -170,6 +172,23 @@ TEST_F(DesktopWebViewTest, TheCloseButtonRemovesTheViewAndTellsTheGame) {
     EXPECT_FALSE(DesktopWebView::instance().isShown());
     EXPECT_EQ(platform::WebViewManager::GetInstance()->getDelegate(), nullptr);
     EXPECT_EQ(screen_.events, (std::vector<std::string>{"finish", "close"}));
+}
+
+TEST_F(DesktopWebViewTest, TheViewTakesItsTouchesBeforeAModalWindowOfTheGame) {
+    // A modal window's layer: it claims and swallows every touch, ahead of the game's ordinary handlers.
+    engine::Node* modal = engine::Node::create();
+    engine::Director::instance().getRunningScene()->addChild(modal);
+    int modalTouches = 0;
+    engine::TouchListener* swallower = engine::TouchListener::create();
+    swallower->setSwallowTouches(true);
+    swallower->onBegan = [&](engine::Touch&) { return ++modalTouches > 0; };
+    engine::Director::instance().getTouchDispatcher().addListener(swallower, MODAL_TOUCH_PRIORITY, modal);
+    open("webview/credit/list");
+    ASSERT_TRUE(stepUntil("finish"));
+    tap(textShowing("Close"));
+    ASSERT_TRUE(stepUntil("close"));
+    EXPECT_FALSE(DesktopWebView::instance().isShown());
+    EXPECT_EQ(modalTouches, 0);
 }
 
 TEST_F(DesktopWebViewTest, PagesOutsideTheServerOrFailingAreReportedAsFailures) {
