@@ -1,0 +1,42 @@
+// The random player through menus and battles while the server fails now and then: a few seeds for a few
+// minutes in every check, any one seed for as long as asked from the environment (the long check runs
+// twenty for an hour each), and the seeds that once found a fault, kept as cases.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "MonkeyRun.h"
+
+namespace {
+
+// Game time of each seed in the ordinary check.
+constexpr double SHORT_MINUTES = 4;
+// What the long check gives each seed unless it says otherwise.
+constexpr double LONG_MINUTES = 60;
+
+std::optional<std::string> fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+class MonkeySeedTest : public monkey::MonkeyRun, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(MonkeySeedTest, PlaysForAFewMinutesWithNoScreenThatCannotBeLeft) { play(GetParam(), SHORT_MINUTES); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::Values(1, 2, 3, 4));
+
+// MQ_MONKEY_SEED picks the seed, MQ_MONKEY_MINUTES the game time (an hour when unset), MQ_MONKEY_REPLAY a
+// log whose actions to play back in place of drawn ones. Without a seed it is skipped.
+class MonkeySoakTest : public monkey::MonkeyRun {};
+
+TEST_F(MonkeySoakTest, PlaysTheSeedOfTheEnvironment) {
+    const std::optional<std::string> seed = fromEnvironment("MQ_MONKEY_SEED");
+    if (!seed) GTEST_SKIP() << "MQ_MONKEY_SEED is not set";
+    const std::optional<std::string> minutes = fromEnvironment("MQ_MONKEY_MINUTES");
+    play(std::stoull(*seed), minutes ? std::stod(*minutes) : LONG_MINUTES, fromEnvironment("MQ_MONKEY_REPLAY"));
+}
+
+} // namespace
