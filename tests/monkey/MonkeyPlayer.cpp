@@ -61,7 +61,7 @@ std::string describe(const engine::Node& node) {
 
 MonkeyPlayer::MonkeyPlayer(testing_support::GameDriver& driver, std::uint64_t seed, const std::string& logPath)
     : driver_(driver), draws_(seed), logPath_(logPath), logFile_(logPath, std::ios::trunc) {
-    log(fmt::format("# seed {}", seed));
+    log(fmt::format("{}{}", SEED_LINE, seed));
 }
 
 std::vector<engine::Node*> MonkeyPlayer::touchTargets(engine::Node* root) {

@@ -48,6 +48,8 @@ public:
     static std::vector<engine::Node*> touchTargets(engine::Node* root);
 
     static constexpr std::size_t RECENT_LINES = 60;
+    // The first line of every log, before its seed.
+    static constexpr const char* SEED_LINE = "# seed ";
 
 private:
     MonkeyAction drawTap();

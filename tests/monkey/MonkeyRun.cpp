@@ -157,10 +157,13 @@ void MonkeyRun::play(std::uint64_t seed, double minutes, const std::optional<std
             network.setWeather(spell);
             player.note("weather: " + FlakyNetwork::nameOf(spell));
         }
-        if (replay)
+        if (replay) {
+            // The pauses between actions are lines of their own there.
+            actions -= script[next].kind == MonkeyAction::E_Kind::Wait;
             player.perform(script[next++]);
-        else
+        } else {
             player.playOne();
+        }
         if (driver_->ended()) {
             player.note("the game ended itself; starting it again");
             ++restarts;
