@@ -27,11 +27,11 @@ constexpr int FINGER = 0;
 constexpr int DRAG_MOVES = testing_support::GameDriver::DRAG_MOVES;
 
 // How often each action comes, in thousandths; what is left over is a wait.
-constexpr int TAP_TARGET = 430;
-constexpr int TAP_ANYWHERE = 150;
+constexpr int TAP_TARGET = 480;
+constexpr int TAP_ANYWHERE = 120;
 constexpr int DRAG = 130;
 constexpr int HOLD = 50;
-constexpr int BACK = 80;
+constexpr int BACK = 60;
 constexpr int TYPE = 30;
 constexpr int AWAY = 5;
 
@@ -45,6 +45,8 @@ constexpr int WAIT_HIGH = 300;
 constexpr int AWAY_LOW = 60;
 constexpr int AWAY_HIGH = 3600;
 constexpr int LONGEST_TYPED = 24;
+// The weight of a target never picked; one picked n times weighs 1/(n+1) of it.
+constexpr std::uint64_t NOVELTY = 720720;
 
 // What a player might type: plain letters, digits, marks, accented and Japanese letters and an emoji.
 constexpr std::array<std::string_view, 16> TYPED{
@@ -106,20 +108,35 @@ MonkeyAction MonkeyPlayer::playOne() {
     return action;
 }
 
-MonkeyAction MonkeyPlayer::drawTap() {
+engine::Node* MonkeyPlayer::drawTarget() {
     const std::vector<engine::Node*> targets = touchTargets(driver_.scene());
-    if (targets.empty()) return MonkeyAction{.kind = E_Kind::Tap, .from = randomPoint(), .aim = "no target"};
-    const engine::Node& target = *targets[draws_.below(targets.size())];
-    return MonkeyAction{.kind = E_Kind::Tap, .from = pointIn(target), .aim = describe(target)};
+    if (targets.empty()) return nullptr;
+    std::vector<std::uint64_t> weights;
+    std::uint64_t total = 0;
+    for (const engine::Node* target : targets) {
+        weights.push_back(NOVELTY / static_cast<std::uint64_t>(1 + picked_[describe(*target)]));
+        total += weights.back();
+    }
+    std::uint64_t roll = draws_.below(total);
+    std::size_t index = 0;
+    while (roll >= weights[index]) roll -= weights[index++];
+    ++picked_[describe(*targets[index])];
+    return targets[index];
+}
+
+MonkeyAction MonkeyPlayer::drawTap() {
+    const engine::Node* target = drawTarget();
+    if (!target) return MonkeyAction{.kind = E_Kind::Tap, .from = randomPoint(), .aim = "no target"};
+    return MonkeyAction{.kind = E_Kind::Tap, .from = pointIn(*target), .aim = describe(*target)};
 }
 
 MonkeyAction MonkeyPlayer::drawDrag() {
     // Half the drags start on a touch target (a list, a slider, a unit to move), the rest anywhere.
-    const std::vector<engine::Node*> targets = touchTargets(driver_.scene());
-    if (!targets.empty() && draws_.chance(SeededDraws::PER_MILLE / 2)) {
-        const engine::Node& target = *targets[draws_.below(targets.size())];
-        const engine::Vec2 from = pointIn(target);
-        return MonkeyAction{.kind = E_Kind::Drag, .from = from, .to = randomPoint(), .aim = describe(target)};
+    if (draws_.chance(SeededDraws::PER_MILLE / 2)) {
+        if (const engine::Node* target = drawTarget()) {
+            const engine::Vec2 from = pointIn(*target);
+            return MonkeyAction{.kind = E_Kind::Drag, .from = from, .to = randomPoint(), .aim = describe(*target)};
+        }
     }
     const engine::Vec2 from = randomPoint();
     return MonkeyAction{.kind = E_Kind::Drag, .from = from, .to = randomPoint()};

@@ -1,13 +1,14 @@
 #pragma once
 // A random player: it draws every action from one seed against what the screen shows (a tap on a touch
-// target or anywhere, a drag, a long press, the back key, typing into a focused field, a wait, a spell in
-// the background) and performs it through the same touch dispatch, keys and text input as a person's. Each
-// action goes to a log file as it happens, so that a run that dies still says what it did; a log can be
+// target, new ones before those touched often, or anywhere, a drag, a long press, the back key, typing into a focused
+// field, a wait, a spell in the background) and performs it through the same touch dispatch, keys and text input as a
+// person's. Each action goes to a log file as it happens, so that a run that dies still says what it did; a log can be
 // played back instead of drawing.
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     static constexpr const char* SEED_LINE = "# seed ";
 
 private:
+    // One of the touch targets, those touched less often before more likely, as a curious player picks;
+    // null when there are none.
+    engine::Node* drawTarget();
     MonkeyAction drawTap();
     MonkeyAction drawDrag();
     MonkeyAction drawType();
@@ -64,6 +68,8 @@ private:
     std::string logPath_;
     std::ofstream logFile_;
     std::deque<std::string> recent_;
+    // How often each kind and name of target has been picked.
+    std::map<std::string, int> picked_;
     std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
 };
