@@ -49,13 +49,33 @@ constexpr int CALM_SHARE = 350;
 constexpr int LIGHT_SHARE = 350;
 constexpr int HEAVY_SHARE = 200;
 
-Weather drawWeather(SeededDraws& draws) {
-    const int roll = static_cast<int>(draws.below(SeededDraws::PER_MILLE));
-    if (roll < CALM_SHARE) return Weather::Calm;
-    if (roll < CALM_SHARE + LIGHT_SHARE) return Weather::Light;
-    if (roll < CALM_SHARE + LIGHT_SHARE + HEAVY_SHARE) return Weather::Heavy;
-    return Weather::Down;
-}
+// The network's weather, in spells of game time drawn from the seed.
+class WeatherSpells {
+public:
+    WeatherSpells(FlakyNetwork& network, std::uint64_t seed) : network_(network), draws_(seed ^ WEATHER_STREAM) {}
+
+    // Draws the next spell once the last one is over, and notes it in the player's log.
+    void keepUp(MonkeyPlayer& player) {
+        if (player.gameSeconds() < end_) return;
+        const Weather spell = draw();
+        end_ = player.gameSeconds() + draws_.between(SPELL_LOW, spell == Weather::Down ? DOWN_HIGH : SPELL_HIGH);
+        network_.setWeather(spell);
+        player.note("weather: " + FlakyNetwork::nameOf(spell));
+    }
+
+private:
+    Weather draw() {
+        const int roll = static_cast<int>(draws_.below(SeededDraws::PER_MILLE));
+        if (roll < CALM_SHARE) return Weather::Calm;
+        if (roll < CALM_SHARE + LIGHT_SHARE) return Weather::Light;
+        if (roll < CALM_SHARE + LIGHT_SHARE + HEAVY_SHARE) return Weather::Heavy;
+        return Weather::Down;
+    }
+
+    FlakyNetwork& network_;
+    SeededDraws draws_;
+    double end_ = 0;
+};
 
 std::vector<MonkeyAction> readLog(const std::string& path) {
     std::vector<MonkeyAction> actions;
@@ -140,23 +160,16 @@ void MonkeyRun::play(std::uint64_t seed, double minutes, const std::optional<std
     const std::vector<MonkeyAction> script = replay ? readLog(*replay) : std::vector<MonkeyAction>{};
     FlakyNetwork network(driver_->localServer().control(), seed ^ NETWORK_STREAM);
     MonkeyPlayer player(*driver_, seed, logPath);
-    SeededDraws weather(seed ^ WEATHER_STREAM);
+    WeatherSpells weather(network, seed);
     ScreenWatch watch;
     auto where = [&] {
         return fmt::format("seed {} at {:.0f} s of game time (log {}); the last actions:\n{}", seed,
                            player.gameSeconds(), logPath, player.recentLog());
     };
     const auto began = std::chrono::steady_clock::now();
-    double nextSpell = 0;
     int actions = 0, restarts = 0;
     for (std::size_t next = 0; player.gameSeconds() < minutes * 60 && (!replay || next < script.size()); ++actions) {
-        if (player.gameSeconds() >= nextSpell) {
-            const Weather spell = drawWeather(weather);
-            nextSpell =
-                player.gameSeconds() + weather.between(SPELL_LOW, spell == Weather::Down ? DOWN_HIGH : SPELL_HIGH);
-            network.setWeather(spell);
-            player.note("weather: " + FlakyNetwork::nameOf(spell));
-        }
+        weather.keepUp(player);
         if (replay) {
             // The pauses between actions are lines of their own there.
             actions -= script[next].kind == MonkeyAction::E_Kind::Wait;
