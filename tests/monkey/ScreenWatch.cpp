@@ -88,7 +88,7 @@ bool ScreenWatch::tryToLeave(MonkeyPlayer& player, testing_support::GameDriver& 
     if (!left) {
         player.note("nothing left it; waiting for late answers");
         const auto start = std::chrono::steady_clock::now();
-        driver.settle([&] { return changed(driver, before); }, std::chrono::seconds(LATE_ANSWER_SECONDS));
+        driver.settle([&] { return changed(driver, before); }, lateAnswers_);
         const auto waited = std::chrono::steady_clock::now() - start;
         player.note(fmt::format("waited {} ms of real time",
                                 std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));

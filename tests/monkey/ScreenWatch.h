@@ -3,6 +3,7 @@
 // unchanged for a long while through the player's actions is tried in earnest: with the network healthy, the back key,
 // every touch target and a grid of points anywhere, again after a wait in real time for answers on their way. A screen
 // none of those change cannot be left.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     // Touch targets tried on one screen, at most.
     static constexpr int MOST_TARGETS = 40;
 
+    // `lateAnswers` is the real time the last round of tries waits first.
+    explicit ScreenWatch(std::chrono::seconds lateAnswers = std::chrono::seconds(LATE_ANSWER_SECONDS))
+        : lateAnswers_(lateAnswers) {}
+
     // The screen as the player sees it, as text.
     static std::string screenOf(engine::Scene* scene);
 
@@ -42,6 +47,7 @@ private:
     bool oneRound(MonkeyPlayer& player, testing_support::GameDriver& driver, const std::string& before);
     bool changed(testing_support::GameDriver& driver, const std::string& before) const;
 
+    std::chrono::seconds lateAnswers_;
     std::string screen_;
     double since_ = 0;
 };
