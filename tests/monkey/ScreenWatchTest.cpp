@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 
 #include "MonkeyPlayer.h"
 #include "MonkeyRun.h"
@@ -68,6 +69,8 @@ struct WatchCase {
     engine::Scene* (*make)();
     bool leaves;
 };
+
+void PrintTo(const WatchCase& screen, std::ostream* out) { *out << screen.name; }
 
 class ScreenWatchTest : public ::testing::TestWithParam<WatchCase> {};
 
