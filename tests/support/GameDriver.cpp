@@ -116,17 +116,34 @@ void GameDriver::startTheGame(E_Drawing drawing) {
 }
 
 void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing) {
+    drawing_ = drawing;
     engine::TextInput::instance().finish();
     resetEngine();
+    startServer();
+    launch(std::move(delegate));
+}
+
+bool GameDriver::ended() const { return engine::Director::instance().hasEnded(); }
+
+bool GameDriver::relaunch(const std::function<void()>& between) {
+    engine::TextInput::instance().finish();
+    application_.reset();
+    resetEngine();
+    if (between) between();
+    auto delegate = createApplicationDelegate ? createApplicationDelegate() : nullptr;
+    launch(delegate ? std::move(delegate) : std::make_unique<NoGame>());
+    return started_;
+}
+
+void GameDriver::launch(std::unique_ptr<engine::ApplicationDelegate> delegate) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setWritablePath(dataFolder_);
     files.setSearchPaths({MQ_ASSETS_DIR});
     engine::Director& director = engine::Director::instance();
     director.setFrameSize(frame_);
     director.setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::E_ResolutionPolicy::ShowAll);
-    startServer();
     std::unique_ptr<engine::DisplayHost> display;
-    if (drawing == E_Drawing::On) {
+    if (drawing_ == E_Drawing::On) {
         display = engine::DisplayHost::createOffscreen(frame_);
         EXPECT_TRUE(display) << "drawing needs an off-screen GLES2 context (SDL_VIDEODRIVER=offscreen)";
         // Only screenshots look at the pixels: the frames in between are visited but left undrawn.

@@ -73,6 +73,12 @@ public:
     // The local server the game talks to, on a folder of this run's data folder.
     server::LocalServer& localServer() { return *server_; }
     bool started() const { return started_; }
+    // Whether the game has ended itself, as by its own quit dialog.
+    bool ended() const;
+    // Starts the game again on the same data folder and local server, as the next start of a new process
+    // would. `between` runs once the old game has gone: the caller resets the game's own process-wide
+    // services there. Whether it started.
+    bool relaunch(const std::function<void()>& between);
 
     // Frames on the stepped clock.
     void step(int frames = 1);
@@ -126,6 +132,7 @@ private:
     void startServer();
     // One frame; false once the application stops.
     bool stepOnce();
+    void launch(std::unique_ptr<engine::ApplicationDelegate> delegate);
     std::string refuseTap(const engine::Node& node, engine::Vec2 point) const;
     std::string coverAt(const engine::Node& node, engine::Vec2 point) const;
     ::testing::AssertionResult press(const engine::Node* wanted, engine::Vec2 point);
@@ -139,6 +146,7 @@ private:
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<engine::Application> application_;
     TouchTargetTest touchTarget_ = takesTouches;
+    E_Drawing drawing_ = E_Drawing::Off;
     bool started_ = false;
 };
 

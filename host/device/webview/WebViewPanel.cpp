@@ -46,9 +46,10 @@ constexpr float CLOSE_SIZE = 28;
 constexpr const char* CLOSE_FACE = "Close";
 constexpr const char* FONT = "";
 // Above every layer of the game, as the device's own view would be: drawn over them, and touched before any of
-// them (touches go to the lowest priority number first; the game's menus use numbers far below zero).
+// them, the game's modal windows included (touches go to the lowest priority number first; the game's menus
+// use numbers far below zero).
 constexpr int VIEW_Z = engine::Z_ORDER_TOP - 1;
-constexpr int VIEW_TOUCH_PRIORITY = std::numeric_limits<int>::min() / 2;
+constexpr int VIEW_TOUCH_PRIORITY = std::numeric_limits<int>::min();
 constexpr float HALF_PI = 1.5707963f;
 
 // The outline of a rounded rectangle of `size` from the origin, counter-clockwise.

@@ -70,6 +70,10 @@ void Director::end() {
         leaving->onExitTransitionDidStart();
         leaving->onExit();
         leaving->cleanup();
+        // The game may end from inside a callback of the scene itself (its quit dialog's button): the scene
+        // is freed once that has returned, when the pool drains.
+        leaving->retain();
+        leaving->autorelease();
     }
 }
 

@@ -44,6 +44,8 @@ constexpr auto FRAME_PAUSE = std::chrono::milliseconds(5);
 constexpr int FINGER = 1;
 // A touch priority of the game's slide-in menus, which come before ordinary widgets.
 constexpr int GAME_MENU_PRIORITY = -100000;
+// Where the game's modal windows take touches: ahead of every ordinary handler.
+constexpr int MODAL_TOUCH_PRIORITY = -10001;
 
 class Screen : public lib::extension::web::WebViewDelegate {
 public:
@@ -190,6 +192,23 @@ TEST_F(DesktopWebViewTest, TheViewTakesItsTapsBeforeAnyLayerOfTheGame) {
     tap(textShowing("Close"));
     ASSERT_TRUE(stepUntil("close")) << "the menu beneath took the tap";
     EXPECT_FALSE(DesktopWebView::instance().isShown());
+}
+
+TEST_F(DesktopWebViewTest, TheViewTakesItsTouchesBeforeAModalWindowOfTheGame) {
+    // A modal window's layer: it claims and swallows every touch, ahead of the game's ordinary handlers.
+    engine::Node* modal = engine::Node::create();
+    engine::Director::instance().getRunningScene()->addChild(modal);
+    int modalTouches = 0;
+    engine::TouchListener* swallower = engine::TouchListener::create();
+    swallower->setSwallowTouches(true);
+    swallower->onBegan = [&](engine::Touch&) { return ++modalTouches > 0; };
+    engine::Director::instance().getTouchDispatcher().addListener(swallower, MODAL_TOUCH_PRIORITY, modal);
+    open("webview/credit/list");
+    ASSERT_TRUE(stepUntil("finish"));
+    tap(textShowing("Close"));
+    ASSERT_TRUE(stepUntil("close"));
+    EXPECT_FALSE(DesktopWebView::instance().isShown());
+    EXPECT_EQ(modalTouches, 0);
 }
 
 TEST_F(DesktopWebViewTest, PagesOutsideTheServerOrFailingAreReportedAsFailures) {
