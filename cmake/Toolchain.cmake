@@ -30,6 +30,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # GCC 12 reports bounds and overlap faults inside std::string's own copies at -O2 that are not there.
   list(APPEND MQ_WARNINGS -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Nodes add init() and show() overloads of their own beside the engine's, as the engine's pattern has it.
+  list(APPEND MQ_WARNINGS -Wno-overloaded-virtual)
+endif()
 
 set(MQ_SANITIZE "" CACHE STRING "Sanitizers, as a list: address;undefined, thread, fuzzer-no-link")
 if(MQ_SANITIZE)

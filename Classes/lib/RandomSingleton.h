@@ -5,6 +5,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "lib/Noncopyable.h"
 #include "lib/XOR128.h"
@@ -60,6 +62,15 @@ public:
 
     // For std::shuffle-style callers: Pop() modulo n.
     static int RandomShuffleGenerator(int n);
+    // The classic in-place shuffle: for each place after the first, one draw picks the place it swaps with.
+    // Written out by hand because every peer must draw the same values in the same order.
+    template <class T>
+    static void RandomShuffle(std::vector<T>& items) {
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            const auto j = static_cast<std::size_t>(RandomShuffleGenerator(static_cast<int>(i + 1)));
+            if (i != j) std::swap(items[i], items[j]);
+        }
+    }
 
 private:
     RandomSingleton() = default;

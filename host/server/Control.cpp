@@ -78,12 +78,15 @@ std::chrono::milliseconds Control::contentDelay() const {
 AnswerFault Control::takeAnswerFault() {
     std::lock_guard lock(mutex_);
     if (down_) return AnswerFault{.unreachable = true};
-    return std::exchange(nextFault_, AnswerFault{});
+    const AnswerFault asked = std::exchange(nextFault_, AnswerFault{});
+    const bool none = !asked.drop && !asked.corrupt && !asked.serverError && asked.delay.count() == 0;
+    return none && answerFaultDraw_ ? answerFaultDraw_() : asked;
 }
 
 bool Control::takeContentFault() {
     std::lock_guard lock(mutex_);
-    return std::exchange(corruptContent_, false);
+    const bool asked = std::exchange(corruptContent_, false);
+    return asked || (contentFaultDraw_ && contentFaultDraw_());
 }
 
 int Control::callsCarriedOut() const {
@@ -101,6 +104,16 @@ void Control::noteCarriedOut(CarriedOutCall call) {
     ++carriedOut_;
     callLog_.push_back(std::move(call));
     if (callLog_.size() > CALL_LOG_SIZE) callLog_.pop_front();
+}
+
+void Control::setAnswerFaultDraw(AnswerFaultDraw draw) {
+    std::lock_guard lock(mutex_);
+    answerFaultDraw_ = std::move(draw);
+}
+
+void Control::setContentFaultDraw(ContentFaultDraw draw) {
+    std::lock_guard lock(mutex_);
+    contentFaultDraw_ = std::move(draw);
 }
 
 std::string CarriedOutCall::field(std::string_view key, std::string_view fallback) const {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -80,6 +81,14 @@ public:
 
     static constexpr std::size_t CALL_LOG_SIZE = 256;
 
+    // Decides the faults of every answer that none was asked for: a flaky network for random play. The draw
+    // runs on the server's threads, one answer at a time; an empty one ends it.
+    using AnswerFaultDraw = std::function<AnswerFault()>;
+    void setAnswerFaultDraw(AnswerFaultDraw draw);
+    // The same for content files: whether the one being served goes out spoilt.
+    using ContentFaultDraw = std::function<bool()>;
+    void setContentFaultDraw(ContentFaultDraw draw);
+
 private:
     mutable std::mutex mutex_;
     ServiceState service_;
@@ -89,6 +98,8 @@ private:
     bool corruptContent_ = false;
     int carriedOut_ = 0;
     std::deque<CarriedOutCall> callLog_;
+    AnswerFaultDraw answerFaultDraw_;
+    ContentFaultDraw contentFaultDraw_;
 };
 
 } // namespace server

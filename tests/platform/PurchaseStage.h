@@ -24,6 +24,7 @@
 #include "platform/PurchaseManager.h"
 #include "server/LocalServer.h"
 #include "support/InProcessDevice.h"
+#include "support/LocalServerStage.h"
 #include "support/TempFolder.h"
 
 namespace purchase_test {
@@ -55,11 +56,8 @@ class PurchaseManagerTest : public testing_support::InProcessDeviceTest {
 protected:
     void SetUp() override {
         InProcessDeviceTest::SetUp();
-        namespace fs = std::filesystem;
         root_ = folder_.path();
-        for (const char* dir : {"client", "device", "server", "content"}) fs::create_directories(root_ / dir);
-        engine::FileUtils::getInstance().setWritablePath((root_ / "client").string() + "/");
-        engine::UserDefault::reset();
+        testing_support::prepareDataFolder(root_);
         installDevice();
         startServer();
         engine::Director::reset();
@@ -69,25 +67,12 @@ protected:
     void TearDown() override {
         engine::wallclock::reset();
         PurchaseManager::resetInstance();
-        HttpClient::destroyInstance();
         listener_ = nullptr;
-        GameDataManager::resetInstance();
-        engine::Director::reset();
-        engine::AutoreleasePool::current().clear();
-        server_.stop();
-        engine::UserDefault::reset();
-        engine::FileUtils::reset();
+        testing_support::endRequestRoad(server_);
         InProcessDeviceTest::TearDown();
     }
     // The local server on this data folder, and the game pointed at it.
-    void startServer() {
-        server::Settings settings;
-        settings.dataDir = root_ / "server";
-        settings.contentDir = root_ / "content";
-        settings.apiKey = lib::orm::PreSessionKey();
-        ASSERT_TRUE(server_.start(settings));
-        ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
-    }
+    void startServer() { ASSERT_TRUE(testing_support::startLocalServer(server_, root_)); }
     // The device side as the program installs it; the player always buys.
     void installDevice() {
         device::DesktopSettings desktop;
@@ -119,22 +104,16 @@ protected:
         }
         return false;
     }
-    void ask(const char* category) {
+    // Sends one request and says whether its answer came.
+    bool answered(const char* category) {
         const int before = listener_->answers;
-        ASSERT_TRUE(GameDataManager::GetInstance()->AsyncOrmData(category, {listener_.get(), &Listener::onAnswer}, {}));
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(listener_->answers, before + 1);
+        return GameDataManager::GetInstance()->AsyncOrmData(category, {listener_.get(), &Listener::onAnswer}, {}) &&
+               settle() && listener_->answers == before + 1;
     }
+    void ask(const char* category) { ASSERT_TRUE(answered(category)) << category; }
     // Registers the player unless this data folder already holds one, then starts the session.
     void login() {
-        engine::UserDefault& stored = engine::UserDefault::getInstance();
-        if (stored.getStringForKey(lib::extension::http::HttpRequest::KEY_UIID).empty()) {
-            ask("service/initialize");
-            stored.setStringForKey(lib::extension::http::HttpRequest::KEY_UIID,
-                                   GameDataManager::GetInstance()->GetVPlayerMain()->getIdentifier());
-            stored.flush();
-        }
-        ask(GameDataManager::START_CATEGORY);
+        ASSERT_TRUE(testing_support::signIn([this](const char* category) { return answered(category); }));
         listen();
     }
     std::int64_t paidJewels() {

@@ -18,11 +18,10 @@
 #include "reversi/UserDefault.h"
 #include "reversi/battle/save/AbstractManage.h"
 #include "reversi/battle/save/ControllerSingleton.h"
-#include "reversi/battle/save/FileFault.h"
+#include "engine/files/FileFault.h"
 #include "reversi/battle/save/Result.h"
 #include "reversi/scene/system/Splash.h"
 #include "lib/orm/VPlayerMain.h"
-#include "reversi/battle/tutorial/TutorialDialogCondition.h"
 #include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/title/Opening.h"
@@ -35,7 +34,6 @@ bool unsentResultSaved();
 
 using reversi::scene::battle::Reversi;
 using reversi::scene::title::Opening;
-using Condition = reversi::battle::tutorial::TutorialDialogCondition;
 using reversi::scene::title::Title;
 using shell_journey::layerAs;
 using shell_journey::scriptImages;
@@ -44,41 +42,10 @@ using testing_support::GameDriver;
 
 class FirstLaunchTest : public shell_journey::JourneyTest {
 protected:
-    // Through splash, logo and registration to the terms, then agree: the title.
-    void launchToTitle(const std::string& shots) {
-        ASSERT_TRUE(driver().waitForScene("Splash", 1));
-        shell_journey::screenshot(driver(), shots + "-splash");
-        ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
-        driver().advance(1.2);
-        shell_journey::screenshot(driver(), shots + "-logo");
-        ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
-        ASSERT_TRUE(driver().waitForNode("button_agree"));
-        driver().advance(DIALOG_OPENING_SECONDS);
-        shell_journey::screenshot(driver(), shots + "-terms");
-        ASSERT_TRUE(driver().tap("button_agree"));
-        ASSERT_TRUE(driver().waitForScene("Title"));
-    }
-
-    // From a new install through the comic into the tutorial battle, once the battle has booted.
-    // Every dialog the battle shows is recorded in `shown`, by its picture; `beforeTheStart` runs just before
-    // the start button is touched.
+    void launchToTitle(const std::string& shots) { shell_journey::launchToTheTitle(driver(), shots); }
     void enterTheTutorialBattle(Reversi*& battle, std::vector<std::string>& shown,
                                 const std::function<void()>& beforeTheStart = {}) {
-        launchToTitle("tutorial");
-        waitForLoop();
-        ASSERT_TRUE(driver().tapAt({320, 480}));
-        ASSERT_TRUE(driver().waitForScene("Opening"));
-        Opening* opening = layerAs<Opening>(driver());
-        ASSERT_TRUE(opening);
-        ASSERT_TRUE(
-            driver().waitUntil("the start button", [&] { return opening->getTask() == Opening::E_TaskId::Ready; }));
-        driver().advance(0.5);
-        if (beforeTheStart) beforeTheStart();
-        ASSERT_TRUE(driver().tap("btn_Mx"));
-        ASSERT_TRUE(driver().waitUntil(
-            "the battle", [&] { return (battle = layerAs<Reversi>(driver())); }, BOOT_BUDGET));
-        EXPECT_TRUE(battle->isTutorial());
-        battle->setTutorialDialogListener([&shown](const Condition& row) { shown.push_back(row.imagePath); });
+        shell_journey::enterTheTutorialBattle(driver(), battle, shown, beforeTheStart);
     }
 
     void waitForLoop() { ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver())); }
@@ -320,13 +287,12 @@ TEST_F(FirstLaunchTest, ASetCutShortByAFailedSaveIsNotOfferedAndTheTitleGoesOn) 
     reversi::battle::save::AbstractManage* set =
         reversi::battle::save::ControllerSingleton::GetInstance()->GetCurrent();
     constexpr int SECOND_FILE_OPENS = 4;
-    reversi::battle::save::savefile::fault::arm(SECOND_FILE_OPENS,
-                                                reversi::battle::save::savefile::fault::E_Fault::Fail);
+    engine::filefault::arm(SECOND_FILE_OPENS, engine::filefault::E_Fault::Fail);
     bool saved = true;
     for (const auto& [slot, file] : set->GetGeneralInformation().fileList)
         saved = set->Save(slot, std::string("\x91", 1)) && saved;
     saved = set->SaveGeneralInformation() && saved;
-    reversi::battle::save::savefile::fault::disarm();
+    engine::filefault::disarm();
     ASSERT_FALSE(saved);
     EXPECT_FALSE(interruptedBattleSaved());
 

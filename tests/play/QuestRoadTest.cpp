@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "QuestPlay.h"
 #include "ShellJourney.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
@@ -48,27 +49,21 @@ using reversi::scene::title::Title;
 using shell_journey::layerAs;
 using testing_support::GameDriver;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 // Every page of the menu's tutorials and of the quest top's first visits, seen.
 constexpr unsigned ALL_TUTORIAL_PAGES = 0xffff;
 constexpr int MENU_BUDGET = 3600;
-// The lists slide in and out in 0.35 s; this waits for them to rest.
-constexpr double SLIDE_SECONDS = 0.6;
 constexpr std::int64_t STAGE_STAMINA = 3;
 constexpr std::int64_t STAMINA_LEFT = 4;
-// A battle of the first stage lasts a few minutes of game time; dialogs wait for a touch.
-constexpr int BATTLE_BUDGET = 60 * 60 * 8;
-constexpr int IDLE_FRAMES = 90;
-constexpr int REWARD_TOUCH_FRAMES = 20;
 
-class QuestRoad : public shell_journey::JourneyTest, public ::testing::WithParamInterface<float> {
+class QuestRoad : public shell_journey::JourneyTest,
+                  public shell_journey::QuestPlay,
+                  public ::testing::WithParamInterface<float> {
 protected:
     // A player past the tutorial, registered on the title, then in the main menu on its quest top.
     void reachQuestTop() {
-        playerId = registerToTheTitle(GetParam());
+        playerId = registerPastTheTutorial(GetParam(), ALL_TUTORIAL_PAGES);
         ASSERT_NE(playerId, 0);
-        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
-        finishTutorialOnServer();
+        attach(driver(), "640x" + std::to_string(static_cast<int>(GetParam())));
         // The next start reads the player anew.
         engine::Director::instance().replaceScene(reversi::scene::system::Splash::scene());
         ASSERT_TRUE(driver().waitForScene("Logo", BOOT_BUDGET));
@@ -91,20 +86,7 @@ protected:
         shoot("quest-top");
     }
 
-    std::unique_ptr<SQLite::Database> database() {
-        auto db = std::make_unique<SQLite::Database>(driver().dataFolder() + "local-server/server.sqlite3",
-                                                     SQLite::OPEN_READWRITE);
-        db->setBusyTimeout(5000);
-        return db;
-    }
-    void finishTutorialOnServer() {
-        auto db = database();
-        SQLite::Statement update(*db, "UPDATE player SET tutorial_scene = ?, tutorial_disped = ? WHERE id = ?");
-        update.bind(1, TUTORIAL_COMPLETE);
-        update.bind(2, static_cast<std::int64_t>(ALL_TUTORIAL_PAGES));
-        update.bind(3, playerId);
-        update.exec();
-    }
+    std::unique_ptr<SQLite::Database> database() { return shell_journey::serverDatabase(driver()); }
     std::int64_t stamina() {
         auto db = database();
         SQLite::Statement query(*db, "SELECT life_point FROM player WHERE id = ?");
@@ -112,81 +94,6 @@ protected:
         return query.executeStep() ? query.getColumn(0).getInt64() : -1;
     }
 
-    // The first node of type `T` below `root` that is on the stage.
-    template <class T>
-    static T* below(engine::Node* root) {
-        if (!root) return nullptr;
-        for (const auto& child : root->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child.get()); found && found->getParent()) return found;
-            if (T* deeper = below<T>(child.get())) return deeper;
-        }
-        return nullptr;
-    }
-    template <class T>
-    T* screen() {
-        return below<T>(driver().scene());
-    }
-    // The screen `T` once it is there and its list holds an item that carries `label`.
-    template <class T>
-    ::testing::AssertionResult waitForList(const char* label) {
-        return driver().waitUntil(typeid(T).name(), [&] { return !items(screen<T>(), label).empty(); });
-    }
-    template <class T>
-    static std::vector<engine::ui::Widget*> items(T* owner, const char* label) {
-        std::vector<engine::ui::Widget*> found;
-        engine::ui::ListView* view = owner ? owner->getListView() : nullptr;
-        if (!view) return found;
-        for (const auto& item : view->getItems())
-            if (testing_support::findByName(item.get(), label)) found.push_back(item.get());
-        return found;
-    }
-    // Taps item `index` of screen `T`'s list once the list has come to rest.
-    template <class T>
-    ::testing::AssertionResult tapItem(const char* label, std::size_t index, engine::Vec2 inside) {
-        ::testing::AssertionResult listed = waitForList<T>(label);
-        if (!listed) return listed;
-        driver().advance(SLIDE_SECONDS);
-        const std::vector<engine::ui::Widget*> shown = items(screen<T>(), label);
-        if (shown.size() <= index) return ::testing::AssertionFailure() << "no item " << index;
-        return driver().tapAt(shown[index]->convertToWorldSpace(inside));
-    }
-    // The back button of screen `T` (each screen of the way has its own).
-    template <class T>
-    ::testing::AssertionResult tapBack(const char* name = "button_back") {
-        driver().advance(SLIDE_SECONDS);
-        T* owner = screen<T>();
-        if (!owner) return ::testing::AssertionFailure() << "no " << typeid(T).name();
-        return driver().tap(testing_support::findByName(owner, name));
-    }
-
-    // The first area's newest stage with the first assistor and the deck shown, started.
-    void startNewestStage() {
-        ASSERT_TRUE(driver().tap("button_play_solo"));
-        ASSERT_TRUE(tapItem<Area>("label_area_list", 0, {100, 85}));
-        ASSERT_TRUE(tapItem<Stage>("label_area_list", 0, {100, 85}));
-        ASSERT_TRUE(tapItem<SelectAssistor>("label_name", 0, {400, 100}));
-        ASSERT_TRUE(driver().waitForNode("image_decide_button"));
-        driver().advance(SLIDE_SECONDS);
-        ASSERT_TRUE(driver().tap("image_decide_button"));
-        ASSERT_TRUE(driver().waitForScene("Reversi", MENU_BUDGET));
-    }
-    StageFinish* finish() { return layerAs<StageFinish>(driver()); }
-    ::testing::AssertionResult waitForTask(StageFinish::E_Task_Id task) {
-        return driver().waitUntil("the result's task " + std::to_string(static_cast<int>(task)),
-                                  [&] { return finish() && finish()->getTask() == task; });
-    }
-    // The reward sequence touched on to its OK button; a born unit's card is opened and closed on the way.
-    void touchThroughTheRewards() {
-        int frames = 0;
-        ASSERT_TRUE(driver().waitUntil(
-            "the OK button",
-            [&] {
-                if (finish() && finish()->getTask() == StageFinish::E_Task_Id::Next) return true;
-                if (++frames % REWARD_TOUCH_FRAMES == 0) driver().tapAt({320, 480});
-                return false;
-            },
-            MENU_BUDGET));
-    }
     // The player's gold on the server.
     std::int64_t gold() {
         auto db = database();
@@ -218,45 +125,6 @@ protected:
         reversi::battle::save::ControllerSingleton::Destroy();
         ASSERT_TRUE(driver().waitForScene("Title", BOOT_BUDGET));
         ASSERT_TRUE(shell_journey::waitForTheTitleLoop(driver()));
-    }
-
-    // The battle, played as a player would: on each of the player's turns a tap on the first square that
-    // turns discs; any dialog in between is touched on. Ends when the result scene runs.
-    void playToTheResult() {
-        int idle = 0;
-        int moves = 0;
-        bool shotBattle = false;
-        ASSERT_TRUE(driver().waitUntil(
-            "the result",
-            [&] {
-                if (layerAs<StageFinish>(driver())) return true;
-                Reversi* battle = layerAs<Reversi>(driver());
-                reversi::battle::mode::Normal* mode =
-                    battle && battle->getManage() ? battle->getManage()->GetRunningNormalMode() : nullptr;
-                const bool ours = mode && battle->getTaskId() == Reversi::E_TaskId::TurnActive &&
-                                  mode->GetPracticePlayer() == battle->getManage()->GetPlayerManage()->GetManPlayer();
-                if (ours && !mode->GetBoard()->GetMovableList().empty()) {
-                    if (!shotBattle) {
-                        shotBattle = true;
-                        shoot("battle");
-                    }
-                    const auto square = mode->GetBoard()->GetMovableList().front();
-                    auto* cell = battle->getPartsBoard()->getCellNode(mode->GetBoard()->GetIndexFromPoint(square));
-                    if (cell && driver().tapAt(cell->getPosition())) ++moves;
-                    idle = 0;
-                } else if (++idle % IDLE_FRAMES == 0) {
-                    // A dialog's button, or else the screen (a page of the battle that waits for a touch).
-                    engine::Node* ok = driver().find("ok");
-                    if (!(ok && ok->isVisible() && driver().tap(ok))) driver().tapAt({320, 480});
-                }
-                return false;
-            },
-            BATTLE_BUDGET));
-        EXPECT_GT(moves, 0);
-    }
-
-    void shoot(const std::string& what) {
-        shell_journey::screenshot(driver(), "road-" + what + "-640x" + std::to_string(static_cast<int>(GetParam())));
     }
 
     std::int64_t playerId = 0;
@@ -472,27 +340,6 @@ TEST_P(QuestRoadFlow, YesOnTheNextTitleResumesTheInterruptedBattleWithoutAReques
     reachQuestTop();
     startNewestStage();
     // The player's first turn: its start has saved the battle. Dialogs before it are touched on.
-    auto playersTurn = [&] {
-        Reversi* battle = layerAs<Reversi>(driver());
-        reversi::battle::mode::Normal* mode =
-            battle && battle->getManage() ? battle->getManage()->GetRunningNormalMode() : nullptr;
-        return mode && battle->getTaskId() == Reversi::E_TaskId::TurnActive &&
-               mode->GetPracticePlayer() == battle->getManage()->GetPlayerManage()->GetManPlayer();
-    };
-    auto toThePlayersTurn = [&](const char* what) {
-        int idle = 0;
-        return driver().waitUntil(
-            what,
-            [&] {
-                if (playersTurn()) return true;
-                if (++idle % IDLE_FRAMES == 0) {
-                    engine::Node* ok = driver().find("ok");
-                    if (!(ok && ok->isVisible() && driver().tap(ok))) driver().tapAt({320, 480});
-                }
-                return false;
-            },
-            BATTLE_BUDGET);
-    };
     ASSERT_TRUE(toThePlayersTurn("the player's turn"));
 
     restartToTheTitle();

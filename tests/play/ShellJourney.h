@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "device/Desktop.h"
+#include "device/webview/DesktopWebView.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,10 @@
 #include "support/TempFolder.h"
 
 namespace shell_journey {
+
+// Frames a boot step may take, and the opening of a dialog.
+inline constexpr int BOOT_FRAMES = 1200;
+inline constexpr double DIALOG_OPENING = 0.5;
 
 // The layer of the running scene as `T`, or null.
 template <class T>
@@ -70,8 +75,10 @@ inline void resetGame() {
 // A new install on the desktop's device side, started with `start`; no asset may go missing.
 class JourneyTest : public testing_support::InProcessDeviceTest {
 protected:
-    static constexpr int BOOT_BUDGET = 1200;
-    static constexpr double DIALOG_OPENING_SECONDS = 0.5;
+    static constexpr int BOOT_BUDGET = BOOT_FRAMES;
+    static constexpr double DIALOG_OPENING_SECONDS = DIALOG_OPENING;
+    // The tutorial step a player who has played it through is on.
+    static constexpr int TUTORIAL_COMPLETE = 10;
 
     void SetUp() override {
         InProcessDeviceTest::SetUp();
@@ -95,6 +102,18 @@ protected:
         return *driver_;
     }
     testing_support::GameDriver& driver() { return *driver_; }
+    // The player closes the program and starts it again: this run ends with the game's process-wide
+    // services, and a new one starts on the same install, its data folder and its server's store.
+    testing_support::GameDriver& restart() {
+        const engine::Size frame = driver_->frameSize();
+        const std::string install = driver_->dataFolder();
+        if (auto own = driver_->keepDataFolder()) keptInstall_ = std::move(own);
+        driver_.reset();
+        resetGame();
+        driver_ =
+            std::make_unique<testing_support::GameDriver>(testing_support::GameDriver::E_Drawing::On, frame, install);
+        return *driver_;
+    }
     int calls() { return driver_->localServer().control().callsCarriedOut(); }
 
     // A new player on a frame `height` high, registered and agreed to the terms: the title, and the
@@ -118,6 +137,18 @@ protected:
         if (!passed(driver_->tap("button_agree")) || !passed(driver_->waitForScene("Title"))) return 0;
         const lib::orm::VPlayerMain* main = lib::orm::GameDataManager::GetInstance()->GetVPlayerMain();
         return main ? main->getTPlayerMainId() : 0;
+    }
+
+    // A new player registered as above, then past the tutorial on the server with the menu's pages `disped`
+    // seen, and the announcements allowed to open the server's pages; the next start reads it. The player's id,
+    // or 0.
+    std::int64_t registerPastTheTutorial(float height, std::int64_t disped) {
+        const std::int64_t id = registerToTheTitle(height);
+        if (id == 0) return 0;
+        device::webview::DesktopWebView::instance().setAllowedBase(driver_->localServer().address() + "/");
+        setPlayerColumn("tutorial_scene", TUTORIAL_COMPLETE);
+        setPlayerColumn("tutorial_disped", disped);
+        return id;
     }
 
     // A dialog's button, once its opening animation has ended.
@@ -155,6 +186,8 @@ protected:
 
 private:
     testing_support::TempFolder deviceFolder_;
+    // The data folder of a run that ended, for the next run of the same install.
+    std::unique_ptr<testing_support::TempFolder> keptInstall_;
     std::unique_ptr<testing_support::GameDriver> driver_;
 };
 

@@ -55,7 +55,6 @@ using reversi::scene::title::Title;
 using shell_journey::layerAs;
 using testing_support::GameDriver;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 // The menu tutorial's three parts seen: every entry answers, and the announcements open by themselves.
 constexpr int MENU_TUTORIAL_SEEN = 32 | 64 | 128;
 constexpr int STAMINA_SECONDS = 180;
@@ -89,10 +88,7 @@ protected:
     // A player who has finished both tutorials, started again: the frame with the quest top, once today's
     // login cards and the announcements have been closed. With `stamina`, the player has that much left.
     void enterTheFrame(std::optional<int> stamina = std::nullopt, float height = GameDriver::DESIGN_HEIGHT) {
-        ASSERT_NE(registerToTheTitle(height), 0);
-        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
-        setPlayerColumn("tutorial_scene", TUTORIAL_COMPLETE);
-        setPlayerColumn("tutorial_disped", MENU_TUTORIAL_SEEN);
+        ASSERT_NE(registerPastTheTutorial(height, MENU_TUTORIAL_SEEN), 0);
         if (stamina) setPlayerColumn("life_point", *stamina);
         ASSERT_NO_FATAL_FAILURE(relaunchToTheFrame(true));
     }

@@ -25,7 +25,6 @@ using shell_journey::layerAs;
 using Categories = std::vector<std::string>;
 using testing_support::GameDriver;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 // Every page of the menu tutorial and the announcements' first showing seen.
 constexpr int MENU_TUTORIAL_SEEN = 32 | 64 | 128;
 

@@ -5,6 +5,7 @@
 // run out, and taps through the result's rewards. It takes screenshots of the guides as they appear.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/technic/Manage.h"
+#include "reversi/battle/tutorial/TutorialDialogCondition.h"
 #include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/battle/ReversiIds.h"
 #include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
@@ -23,6 +25,7 @@
 #include "reversi/scene/battle/parts/Board.h"
 #include "reversi/scene/battle/parts/Dock.h"
 #include "reversi/scene/quest/StageFinish.h"
+#include "reversi/scene/title/Opening.h"
 #include "support/GameDriver.h"
 
 namespace shell_journey {
@@ -35,6 +38,45 @@ inline std::vector<std::string> scriptImages() {
                              "tutorial_15", "tutorial_another_battle2"})
         images.push_back(std::string("ui/SYS_UI/2015/") + name + ".png");
     return images;
+}
+
+// A new install through splash, logo and registration to the terms, then agreed: the title. Screenshots are
+// named after `shots`.
+inline void launchToTheTitle(testing_support::GameDriver& driver, const std::string& shots) {
+    ASSERT_TRUE(driver.waitForScene("Splash", 1));
+    screenshot(driver, shots + "-splash");
+    ASSERT_TRUE(driver.waitForScene("Logo", BOOT_FRAMES));
+    driver.advance(1.2);
+    screenshot(driver, shots + "-logo");
+    ASSERT_TRUE(driver.waitForScene("TermsOfService", BOOT_FRAMES));
+    ASSERT_TRUE(driver.waitForNode("button_agree"));
+    driver.advance(DIALOG_OPENING);
+    screenshot(driver, shots + "-terms");
+    ASSERT_TRUE(driver.tap("button_agree"));
+    ASSERT_TRUE(driver.waitForScene("Title"));
+}
+
+// From a new install through the comic into the tutorial battle, once the battle has booted. Every dialog
+// the battle shows is recorded in `shown`, by its picture; `beforeTheStart` runs just before the start
+// button is touched.
+inline void enterTheTutorialBattle(testing_support::GameDriver& driver, reversi::scene::battle::Reversi*& battle,
+                                   std::vector<std::string>& shown, const std::function<void()>& beforeTheStart = {}) {
+    using reversi::scene::title::Opening;
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle(driver, "tutorial"));
+    ASSERT_TRUE(waitForTheTitleLoop(driver));
+    ASSERT_TRUE(driver.tapAt({320, 480}));
+    ASSERT_TRUE(driver.waitForScene("Opening"));
+    Opening* opening = layerAs<Opening>(driver);
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(driver.waitUntil("the start button", [&] { return opening->getTask() == Opening::E_TaskId::Ready; }));
+    driver.advance(0.5);
+    if (beforeTheStart) beforeTheStart();
+    ASSERT_TRUE(driver.tap("btn_Mx"));
+    ASSERT_TRUE(driver.waitUntil(
+        "the battle", [&] { return (battle = layerAs<reversi::scene::battle::Reversi>(driver)); }, BOOT_FRAMES));
+    EXPECT_TRUE(battle->isTutorial());
+    battle->setTutorialDialogListener(
+        [&shown](const reversi::battle::tutorial::TutorialDialogCondition& row) { shown.push_back(row.imagePath); });
 }
 
 class TutorialPlay {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ShellJourney.h"
+#include "UnitPlay.h"
 #include "device/webview/DesktopWebView.h"
 #include "engine/scene/Director.h"
 #include "lib/orm/GameDataManager.h"
@@ -47,7 +48,6 @@ using shell_journey::layerAs;
 using testing_support::GameDriver;
 using Slots = std::array<std::int64_t, 3>;
 
-constexpr int TUTORIAL_COMPLETE = 10;
 constexpr std::int64_t ALL_TUTORIAL_PAGES = 0xffff;
 constexpr int MENU_BUDGET = 3600;
 // Pages fade and slide for a fraction of a second; this waits for them to rest.
@@ -61,17 +61,8 @@ class UnitJourneyTest : public shell_journey::JourneyTest {
 protected:
     // A player past the tutorial with `spares` more units, in the main menu after a new start.
     void reachTheMenu(int spares) {
-        playerId = registerToTheTitle(GameDriver::DESIGN_HEIGHT);
+        playerId = registerPastTheTutorial(GameDriver::DESIGN_HEIGHT, ALL_TUTORIAL_PAGES);
         ASSERT_NE(playerId, 0);
-        device::webview::DesktopWebView::instance().setAllowedBase(driver().localServer().address() + "/");
-        {
-            auto db = database();
-            SQLite::Statement update(*db, "UPDATE player SET tutorial_scene = ?, tutorial_disped = ? WHERE id = ?");
-            update.bind(1, TUTORIAL_COMPLETE);
-            update.bind(2, ALL_TUTORIAL_PAGES);
-            update.bind(3, playerId);
-            update.exec();
-        }
         for (int n = 0; n < spares; ++n) spareUnits.push_back(giveUnit());
         ASSERT_NO_FATAL_FAILURE(restartIntoTheMenu());
     }
@@ -152,17 +143,11 @@ protected:
 
     template <class T>
     T* shown() {
-        for (engine::Node* node : testing_support::inDrawingOrder(driver().scene()))
-            if (auto* found = dynamic_cast<T*>(node); found && found->isVisible() && found->getParent()) return found;
-        return nullptr;
+        return shell_journey::shownPage<T>(driver());
     }
     template <class T>
     T* waitFor(const char* what) {
-        if (!driver().waitUntil(
-                what, [&] { return shown<T>() != nullptr; }, MENU_BUDGET))
-            return nullptr;
-        driver().advance(REST_SECONDS);
-        return shown<T>();
+        return shell_journey::waitForPageAtRest<T>(driver(), what);
     }
     Deck* openTheDecks() {
         if (!driver().tap("deck")) return nullptr;
@@ -176,14 +161,7 @@ protected:
         return driver().tap(testing_support::findByName(box, "image_deckslot_" + std::to_string(slot)));
     }
     ::testing::AssertionResult tapUnit(List* list, std::int64_t id) {
-        const std::vector<uint32_t>& ids = list->getUnitIds();
-        const auto at = std::find(ids.begin(), ids.end(), static_cast<uint32_t>(id));
-        if (at == ids.end()) return ::testing::AssertionFailure() << "unit " << id << " is not listed";
-        const auto index = static_cast<int32_t>(at - ids.begin());
-        engine::Node* cell = list->getCellNode(index / List::COLUMNS + List::LEADING_ROWS, index % List::COLUMNS);
-        ::testing::AssertionResult tapped = driver().tap(cell);
-        driver().advance(REST_SECONDS);
-        return tapped;
+        return shell_journey::tapListedUnit(driver(), list, id);
     }
     // The topmost dialog's button, once the dialog has opened.
     ::testing::AssertionResult answer(const char* name) {

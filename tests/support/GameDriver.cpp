@@ -87,15 +87,12 @@ const bool gLabelsRead = [] {
 
 GameDriver::GameDriver(E_Drawing drawing) : GameDriver(drawing, {DESIGN_WIDTH, DESIGN_HEIGHT}) {}
 
-GameDriver::GameDriver(E_Drawing drawing, engine::Size frame) : frame_(frame) {
-    if (createApplicationDelegate) {
-        if (auto delegate = createApplicationDelegate()) {
-            start(std::move(delegate), drawing);
-            return;
-        }
-    }
-    ADD_FAILURE() << "the game library provides no start-up (createApplicationDelegate)";
-    start(std::make_unique<NoGame>(), drawing);
+GameDriver::GameDriver(E_Drawing drawing, engine::Size frame) : frame_(frame) { startTheGame(drawing); }
+
+GameDriver::GameDriver(E_Drawing drawing, engine::Size frame, std::string install)
+    : frame_(frame), ownFolder_(nullptr), dataFolder_(std::move(install)) {
+    if (!dataFolder_.empty() && dataFolder_.back() != '/') dataFolder_ += '/';
+    startTheGame(drawing);
 }
 
 GameDriver::GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing) {
@@ -107,20 +104,50 @@ GameDriver::GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_
     start(std::move(delegate), drawing);
 }
 
+void GameDriver::startTheGame(E_Drawing drawing) {
+    if (createApplicationDelegate) {
+        if (auto delegate = createApplicationDelegate()) {
+            start(std::move(delegate), drawing);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the game library provides no start-up (createApplicationDelegate)";
+    start(std::make_unique<NoGame>(), drawing);
+}
+
 void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing) {
+    drawing_ = drawing;
     engine::TextInput::instance().finish();
     resetEngine();
+    startServer();
+    launch(std::move(delegate));
+}
+
+bool GameDriver::ended() const { return engine::Director::instance().hasEnded(); }
+
+bool GameDriver::relaunch(const std::function<void()>& between) {
+    engine::TextInput::instance().finish();
+    application_.reset();
+    resetEngine();
+    if (between) between();
+    auto delegate = createApplicationDelegate ? createApplicationDelegate() : nullptr;
+    launch(delegate ? std::move(delegate) : std::make_unique<NoGame>());
+    return started_;
+}
+
+void GameDriver::launch(std::unique_ptr<engine::ApplicationDelegate> delegate) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(data_.path());
+    files.setWritablePath(dataFolder_);
     files.setSearchPaths({MQ_ASSETS_DIR});
     engine::Director& director = engine::Director::instance();
     director.setFrameSize(frame_);
     director.setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::E_ResolutionPolicy::ShowAll);
-    startServer();
     std::unique_ptr<engine::DisplayHost> display;
-    if (drawing == E_Drawing::On) {
+    if (drawing_ == E_Drawing::On) {
         display = engine::DisplayHost::createOffscreen(frame_);
         EXPECT_TRUE(display) << "drawing needs an off-screen GLES2 context (SDL_VIDEODRIVER=offscreen)";
+        // Only screenshots look at the pixels: the frames in between are visited but left undrawn.
+        if (display) display->setDrawOnRead(true);
     }
     const engine::E_RunMode mode = display ? engine::E_RunMode::Offscreen : engine::E_RunMode::Stepped;
     application_ = std::make_unique<engine::Application>(std::move(delegate), mode, std::move(display));
@@ -129,7 +156,7 @@ void GameDriver::start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_
 
 void GameDriver::startServer() {
     server::Settings settings;
-    settings.dataDir = std::filesystem::path(data_.path()) / SERVER_FOLDER;
+    settings.dataDir = std::filesystem::path(dataFolder_) / SERVER_FOLDER;
     settings.contentDir = MQ_ASSETS_DIR;
     server_ = std::make_unique<server::LocalServer>();
     if (!server_->start(settings)) {
@@ -150,7 +177,20 @@ GameDriver::~GameDriver() {
 
 void GameDriver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame)
-        if (!application_->step()) return;
+        if (!stepOnce()) return;
+}
+
+bool GameDriver::stepOnce() {
+    // A drawn frame is never shorter than a device's: whatever the game waits for on other threads (the
+    // server's answers, files read and decoded, the computer player's search) gets at least the real time
+    // it would get on a phone, however quickly the frames themselves are made.
+    const auto deviceFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine::Application::STEPPED_FRAME));
+    const auto started = std::chrono::steady_clock::now();
+    if (!application_->step()) return false;
+    if (application_->getRunMode() == engine::E_RunMode::Offscreen)
+        std::this_thread::sleep_until(started + deviceFrame);
+    return true;
 }
 
 void GameDriver::advance(double seconds) {
@@ -289,7 +329,7 @@ void GameDriver::pressBack() { engine::Director::instance().getKeypadDispatcher(
                                                  int budget) {
     for (int frame = 0;; ++frame) {
         if (condition()) return ::testing::AssertionSuccess();
-        if (frame == budget || !application_->step()) break;
+        if (frame == budget || !stepOnce()) break;
     }
     return failure(fmt::format("waited {} frames for {}", budget, what));
 }

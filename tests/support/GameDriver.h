@@ -57,16 +57,28 @@ public:
     explicit GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing = E_Drawing::Off);
     // The same on a frame of another size.
     GameDriver(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing, engine::Size frame);
+    // The game's own start-up on the data folder `install` of an earlier run, left in place: the next start
+    // of the same install.
+    GameDriver(E_Drawing drawing, engine::Size frame, std::string install);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
     // Absolute and ending in "/": the game's writable directory for this run.
-    const std::string& dataFolder() const { return data_.path(); }
+    const std::string& dataFolder() const { return dataFolder_; }
+    // Hands the data folder over, so that it outlives this run (null when it was not this run's own).
+    std::unique_ptr<TempFolder> keepDataFolder() { return std::move(ownFolder_); }
+    engine::Size frameSize() const { return frame_; }
     engine::Application& application() { return *application_; }
     // The local server the game talks to, on a folder of this run's data folder.
     server::LocalServer& localServer() { return *server_; }
     bool started() const { return started_; }
+    // Whether the game has ended itself, as by its own quit dialog.
+    bool ended() const;
+    // Starts the game again on the same data folder and local server, as the next start of a new process
+    // would. `between` runs once the old game has gone: the caller resets the game's own process-wide
+    // services there. Whether it started.
+    bool relaunch(const std::function<void()>& between);
 
     // Frames on the stepped clock.
     void step(int frames = 1);
@@ -114,8 +126,13 @@ public:
 
 private:
     static constexpr const char* SERVER_FOLDER = "local-server";
+    // Starts the game library's start-up, or fails the test when it brings none.
+    void startTheGame(E_Drawing drawing);
     void start(std::unique_ptr<engine::ApplicationDelegate> delegate, E_Drawing drawing);
     void startServer();
+    // One frame; false once the application stops.
+    bool stepOnce();
+    void launch(std::unique_ptr<engine::ApplicationDelegate> delegate);
     std::string refuseTap(const engine::Node& node, engine::Vec2 point) const;
     std::string coverAt(const engine::Node& node, engine::Vec2 point) const;
     ::testing::AssertionResult press(const engine::Node* wanted, engine::Vec2 point);
@@ -124,10 +141,12 @@ private:
     std::string saveScreenshot() const;
 
     engine::Size frame_{DESIGN_WIDTH, DESIGN_HEIGHT};
-    TempFolder data_;
+    std::unique_ptr<TempFolder> ownFolder_ = std::make_unique<TempFolder>();
+    std::string dataFolder_ = ownFolder_->path();
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<engine::Application> application_;
     TouchTargetTest touchTarget_ = takesTouches;
+    E_Drawing drawing_ = E_Drawing::Off;
     bool started_ = false;
 };
 

@@ -55,6 +55,15 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The advance of `glyph` in a BMFont text description, or -1 when it has none.
+int glyphAdvance(const std::string& font, char glyph) {
+    const std::string line = "char id=" + std::to_string(static_cast<int>(glyph)) + " ";
+    const std::size_t at = font.find(line);
+    if (at == std::string::npos) return -1;
+    const std::size_t advance = font.find("xadvance=", at);
+    return advance == std::string::npos ? -1 : std::stoi(font.substr(advance + std::string("xadvance=").size()));
+}
+
 // Relative path -> contents of every file below `dir`.
 std::map<std::string, std::string> readTree(const fs::path& dir) {
     std::map<std::string, std::string> files;
@@ -134,7 +143,10 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     const std::string sheet = readFile(out() / "ui/SYS_UI/sheets/chips.plist");
     for (const char* frame : {"<key>chip_a.png</key>", "<key>chip_b.png</key>", "<key>panel.png</key>"})
         EXPECT_NE(sheet.find(frame), std::string::npos) << frame;
-    EXPECT_NE(readFile(out() / "font/tiny.fnt").find("chars count=4"), std::string::npos);
+    const std::string font = readFile(out() / "font/tiny.fnt");
+    EXPECT_NE(font.find("chars count=4"), std::string::npos);
+    // "3" is drawn as the sign "MAX": one glyph as wide as its three letters.
+    EXPECT_GT(glyphAdvance(font, '3'), 2 * glyphAdvance(font, '0')) << font;
     EXPECT_NE(readFile(out() / "pictures/puff.plist").find("<key>gravityy</key>\n\t<real>-10.0</real>"),
               std::string::npos);
 
@@ -275,6 +287,8 @@ TEST_F(ContentBuilderTest, MalformedSourcesFailNamingTheFileAndKeepOtherOutputs)
          "nosuch.font.yaml: cannot be built: font family 'Nosuch' is not installed"},
         {"standin.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\ndrawAs: \"1\"\n",
          "standin.font.yaml:1: drawAs: must give one character for each of `chars`"},
+        {"signs.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\ndrawAs: [\"Lv\", \"\"]\n",
+         "signs.font.yaml:1: drawAs: must list a non-empty sign for each of `chars`"},
         {"alternate.font.yaml", "out: font/y\nsize: 20\nchars: \"12\"\naltChars: \"3\"\naltFill: white\n",
          "alternate.font.yaml:1: altChars: must be characters of `chars`"},
     };

@@ -6,6 +6,7 @@
 #include "GameConstants.h"
 #include "engine/core/Log.h"
 #include "lib/extension/util/TimeRecorderSingleton.h"
+#include "lib/extension/util/UnpackLimit.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MServiceSetting.h"
 #include "lib/orm/VExceptionInfo.h"
@@ -44,7 +45,9 @@ void GameDataManager::SetGameData(engine::network::HttpClient*, engine::network:
     try {
         msgpack::zone zone(ZONE_CHUNK_SIZE);
         std::size_t offset = 0;
-        const msgpack::object root = msgpack::unpack(zone, body.data(), body.size(), offset);
+        bool referenced = false;
+        const msgpack::object root = msgpack::unpack(zone, body.data(), body.size(), offset, referenced, nullptr,
+                                                     nullptr, lib::extension::util::unpackLimit(body.size()));
         if (!ingestTables(root)) problem = "not a map of tables with an error row";
     } catch (const std::exception& error) {
         // Truncated, not MessagePack, or a row of the wrong form: what was stored stays.

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "lib/extension/MD5.h"
+#include "lib/extension/util/UnpackLimit.h"
 #include "lib/orm/Util.h"
 
 #include <msgpack.hpp>
@@ -44,7 +45,7 @@ bool sidecarMatches(const std::string& path, const std::vector<uint8_t>& bytes) 
 bool fillFromBytes(BaseOrm& record, const TableSchema& schema, const std::vector<uint8_t>& bytes,
                    const std::string& path) {
     const std::size_t size = bytes.size();
-    const msgpack::unpack_limit limit(size, size, size, size, size, MAX_DEPTH);
+    const msgpack::unpack_limit limit = extension::util::unpackLimit(size, MAX_DEPTH);
     msgpack::zone zone(ZONE_CHUNK_SIZE);
     std::size_t offset = 0;
     bool referenced = false;

@@ -190,6 +190,16 @@ bool Manage::SaveInterruption() {
     return battle->SaveGeneralInformation();
 }
 
+bool Manage::SaveInterruptionInBackground() {
+    save::Battle* battle = save::ControllerSingleton::GetInstance()->GetBattle();
+    if (!battle) return SaveInterruption();
+    battle->DeferWrites();
+    const bool saved = SaveInterruption();
+    // Nothing was handed over when the save stopped early or wrote nothing.
+    battle->CancelDeferredWrites();
+    return saved;
+}
+
 int Manage::GetMultiPlayIndex(long long playerId) const {
     int index = 0;
     for (const auto& [number, player] : playerData) {

@@ -127,6 +127,10 @@ public:
     // the save set. True, writing nothing, in the tutorial and for a multiplayer guest; false at the first
     // slot not written (the set then stays incomplete and is not offered).
     bool SaveInterruption();
+    // The same save with its files written on the save set's worker thread (AbstractManage::DeferWrites), for
+    // a turn start that must not wait for the disk. False only when the state could not be packed; a file
+    // that cannot be written leaves the set incomplete, as above.
+    bool SaveInterruptionInBackground();
 
 private:
     static bool Consume(bool& flag) {

@@ -12,6 +12,7 @@ class Composition {
 public:
     // hp, attack, defense, recovery.
     using PlusStatus = std::array<unsigned, 4>;
+    enum E_PlusStatus : std::size_t { PLUS_HP = 0, PLUS_ATTACK = 1, PLUS_DEFENSE = 2, PLUS_RECOVERY = 3 };
 
     static unsigned GetCompositionPrice(const player::data::unit::UserUnit& base,
                                         const std::vector<material::Material>& materials);

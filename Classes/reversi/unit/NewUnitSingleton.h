@@ -1,7 +1,7 @@
 #pragma once
 // The player's units that the server reports as new and the player has not looked at yet.
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "lib/Noncopyable.h"
@@ -35,7 +35,7 @@ private:
     NewUnitSingleton() = default;
     static std::unique_ptr<NewUnitSingleton> instance_;
 
-    std::set<unsigned> marked_;
+    std::unordered_set<unsigned> marked_;
 };
 
 } // namespace reversi::unit

@@ -1,5 +1,5 @@
-// The cost of drawing frames: one atlas in one draw call, no allocation in a steady frame, and a cost
-// that grows in step with the number of nodes.
+// The cost of drawing frames: one atlas in one draw call, no allocation in a steady frame, no label painted
+// again while its text stays, and a cost that grows in step with the number of nodes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 
 namespace engine::bench {
 namespace {
@@ -24,6 +25,9 @@ constexpr int MOVING_SPRITES = 2000;
 constexpr int ATLAS_SIDE = 64;
 constexpr int FRAMES = 4;
 constexpr int FRAME_SIDE = ATLAS_SIDE / 2;
+constexpr int LABELS = 20;
+constexpr float LABEL_FONT_SIZE = 24;
+constexpr int LABEL_SPACING = 24;
 
 // An atlas of four coloured frames, made in memory.
 std::vector<SpriteFrame*> makeAtlas() {
@@ -128,6 +132,38 @@ void SteadyFrameAllocations(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("a frame in which nothing is created allocated");
 }
 BENCHMARK(SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+// Labels moved and given their own text again every frame, over the moving sprites: none is painted again.
+void UnchangedLabelsAreNotRepainted(benchmark::State& state) {
+    SpriteStage stage(MOVING_SPRITES);
+    if (!readyOrSkip(stage, state)) return;
+    std::vector<Label*> labels; // owned by the scene
+    for (int i = 0; i < LABELS; ++i) {
+        Label* label = Label::createWithTTF("HP " + std::to_string(i * 100), "", LABEL_FONT_SIZE);
+        if (!label) {
+            state.SkipWithError("no font for the labels");
+            return;
+        }
+        label->setPosition(static_cast<float>(i * LABEL_SPACING % SURFACE), static_cast<float>(i * LABEL_SPACING));
+        Director::instance().getRunningScene()->addChild(label);
+        labels.push_back(label);
+    }
+    stage.frame();
+    const uint64_t before = Label::totalRasterizations();
+    for (auto _ : state) {
+        for (Label* label : labels) {
+            label->setString(std::string(label->getString()));
+            label->setPosition(std::fmod(label->getPositionX() + 1, SURFACE), label->getPositionY());
+        }
+        stage.frame();
+        stage.finish();
+    }
+    const uint64_t repaints = Label::totalRasterizations() - before;
+    state.counters["labels"] = LABELS;
+    state.counters["repaints_per_frame"] = static_cast<double>(repaints) / static_cast<double>(state.iterations());
+    if (repaints != 0) state.SkipWithError("a label whose text stayed was painted again");
+}
+BENCHMARK(UnchangedLabelsAreNotRepainted)->Unit(benchmark::kMicrosecond);
 
 void FrameCostByNodes(benchmark::State& state) {
     const int nodes = static_cast<int>(state.range(0));

@@ -1,7 +1,8 @@
-// The cost of a scrolling frame of the unit list: the grid builds only the rows in sight, so a box of 1,000
-// units should cost about what a box of 50 does. One run scrolls through the whole grid (a box of 50 spends
-// part of it on the empty rows at either end); the other moves the same distance over the same rows of
-// units whatever the box holds, so that only what the number of units itself costs tells them apart.
+// The cost of a scrolling frame of the unit list, its update and its draw list (into a renderer that only
+// collects the vertices): the grid builds only the rows in sight, so a box of 1,000 units should cost about
+// what a box of 50 does. One run scrolls through the whole grid (a box of 50 spends part of it on the empty
+// rows at either end); the other moves the same distance over the same rows of units whatever the box holds,
+// so that only what the number of units itself costs tells them apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
 #include "reversi/scene/frame/contents/unit/List.h"
 #include "reversi/unit/MasterUnitSingleton.h"
+#include "support/DrawList.h"
 
 namespace reversi::scene::frame::contents::unit::bench {
 namespace {
@@ -55,6 +57,7 @@ public:
         engine::Director::reset();
         storeUnits(count);
         scene_ = engine::Scene::create();
+        engine::Director::instance().setRenderer(&drawList_);
         engine::Director::instance().runWithScene(scene_.get());
         auto data = std::make_unique<List::ListPrepareData>();
         data->action = Action::UNIT_LIST;
@@ -66,6 +69,7 @@ public:
     ~ListStage() {
         list_ = nullptr;
         scene_ = nullptr;
+        engine::Director::instance().setRenderer(nullptr);
         engine::Director::reset();
         engine::TextureCache::reset();
         player::data::unit::UnitSingleton::Destroy();
@@ -133,6 +137,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    bench_support::DrawList drawList_;
     engine::RefPtr<engine::Scene> scene_;
     engine::RefPtr<List> list_;
     float direction_ = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawNode.h"
@@ -44,8 +45,11 @@ constexpr float HEADING_SIZE = 30;
 constexpr float CLOSE_SIZE = 28;
 constexpr const char* CLOSE_FACE = "Close";
 constexpr const char* FONT = "";
-// Above every layer of the game, as the device's own view would be.
+// Above every layer of the game, as the device's own view would be: drawn over them, and touched before any of
+// them, the game's modal windows included (touches go to the lowest priority number first; the game's menus
+// use numbers far below zero).
 constexpr int VIEW_Z = engine::Z_ORDER_TOP - 1;
+constexpr int VIEW_TOUCH_PRIORITY = std::numeric_limits<int>::min();
 constexpr float HALF_PI = 1.5707963f;
 
 // The outline of a rounded rectangle of `size` from the origin, counter-clockwise.
@@ -85,6 +89,7 @@ WebViewPanel::WebViewPanel(const engine::Rect& area, LinkTap onLink, std::functi
     : area_(area), onLink_(std::move(onLink)), onClose_(std::move(onClose)) {
     group_ = engine::ui::TouchGroup::create();
     group_->setName(ROOT_NAME);
+    group_->setTouchPriority(VIEW_TOUCH_PRIORITY);
     buildFrame();
     buildCloseButton();
     engine::Scene* scene = engine::Director::instance().getRunningScene();

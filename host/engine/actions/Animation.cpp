@@ -1,7 +1,5 @@
 #include "engine/actions/Animation.h"
 
-#include "engine/render/SpriteFrameCache.h"
-
 namespace engine {
 
 Animation* Animation::create() { return makeAutoreleased<Animation>(); }
@@ -32,10 +30,6 @@ void Animation::addSpriteFrame(SpriteFrame* frame, float delayUnits) {
     if (!frame) return;
     frames_.push_back({frame, delayUnits});
     totalDelayUnits_ += delayUnits;
-}
-
-void Animation::addSpriteFrameWithName(const std::string& name) {
-    addSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
 }
 
 } // namespace engine

@@ -26,8 +26,6 @@ public:
     Animation* clone() const;
 
     void addSpriteFrame(SpriteFrame* frame, float delayUnits = 1);
-    // A frame from the frame cache; a missing name is logged there and adds nothing.
-    void addSpriteFrameWithName(const std::string& name);
     const std::vector<Frame>& getFrames() const { return frames_; }
 
     float getDelayPerUnit() const { return delayPerUnit_; }

@@ -170,18 +170,6 @@ void AudioEngine::resumeEffect(unsigned id) {
 
 bool AudioEngine::isEffectPlaying(unsigned id) const { return channelOf(id) >= 0; }
 
-void AudioEngine::stopAllEffects() {
-    if (open_) Mix_HaltChannel(-1);
-}
-
-void AudioEngine::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
-}
-
-void AudioEngine::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
-}
-
 bool AudioEngine::preloadEffect(const std::string& name) {
     if (!open_) return false;
     const std::string path = resolve(name);

@@ -42,9 +42,6 @@ public:
     void resumeEffect(unsigned id);
     // Whether the effect of `id` is still sounding (paused ones count).
     bool isEffectPlaying(unsigned id) const;
-    void stopAllEffects();
-    void pauseAllEffects();
-    void resumeAllEffects();
     // Reads an effect ahead of its first play; false when it cannot be read.
     bool preloadEffect(const std::string& name);
     // Stops the effect's playing copies and frees its data.

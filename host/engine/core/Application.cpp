@@ -8,6 +8,7 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TargetsOnlyRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -76,6 +77,10 @@ bool Application::step() {
     if (host_) host_->prepareFrame();
     director.mainLoop(static_cast<float>(nextDelta()));
     if (host_) host_->present();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        log::debug("first frame shown");
+    }
     if (director.hasEnded()) {
         quit_ = true;
         return false;
@@ -145,11 +150,14 @@ DisplayHost::DisplayHost(std::unique_ptr<GLContext> context) : context_(std::mov
     assert(context_);
     context_->makeCurrent();
     renderer_ = std::make_unique<GLRenderer>();
+    targetsOnly_ = std::make_unique<TargetsOnlyRenderer>(*renderer_);
 }
 
 DisplayHost::~DisplayHost() {
     Director& director = Director::instance();
-    if (director.getRenderer() == renderer_.get()) director.setRenderer(nullptr);
+    if (director.getRenderer() == renderer_.get() || director.getRenderer() == targetsOnly_.get())
+        director.setRenderer(nullptr);
+    targetsOnly_.reset();
     renderer_.reset();
     context_.reset();
 }
@@ -163,14 +171,29 @@ void DisplayHost::prepareFrame() {
         director.setFrameSize(drawable);
     // The game may change its design resolution at any time; the viewport follows it.
     renderer_->setViewport(director.getViewport(), director.getDesignResolutionSize());
-    director.setRenderer(renderer_.get());
+    if (drawOnRead_)
+        director.setRenderer(targetsOnly_.get());
+    else
+        director.setRenderer(renderer_.get());
 }
 
-void DisplayHost::present() { context_->swap(); }
+void DisplayHost::present() {
+    if (!drawOnRead_) context_->swap();
+}
 
 void DisplayHost::waitForEvents(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 bool DisplayHost::saveScreenshot(const std::string& path) {
+    if (drawOnRead_) {
+        // The last frame as it stands, drawn now; the frames after it go on undrawn.
+        Director& director = Director::instance();
+        Renderer* const visiting = director.getRenderer();
+        renderer_->setViewport(director.getViewport(), director.getDesignResolutionSize());
+        director.setRenderer(renderer_.get());
+        director.drawScene();
+        director.setRenderer(visiting);
+        context_->swap();
+    }
     const Size size = context_->drawableSize();
     const std::vector<uint8_t> pixels = context_->readPixels();
     return !pixels.empty() &&

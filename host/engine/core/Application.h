@@ -13,6 +13,7 @@ namespace engine {
 class Application;
 class GLContext;
 class GLRenderer;
+class TargetsOnlyRenderer;
 
 // What the game does at the edges of its life.
 class ApplicationDelegate {
@@ -59,6 +60,12 @@ public:
     bool isValid() const;
     GLContext& getContext() const { return *context_; }
 
+    // With `onRead`, frames are drawn only when they are read back: the scene is still visited every frame
+    // and render targets are still drawn, but the frame's own pixels are drawn just before a screenshot.
+    // Off-screen runs that look only at some frames save the software rasterizer most of its work.
+    void setDrawOnRead(bool onRead) { drawOnRead_ = onRead; }
+    bool drawsOnRead() const { return drawOnRead_; }
+
     bool pollEvents(Application&) override { return true; }
     void prepareFrame() override;
     void present() override;
@@ -68,6 +75,8 @@ public:
 private:
     std::unique_ptr<GLContext> context_;
     std::unique_ptr<GLRenderer> renderer_;
+    std::unique_ptr<TargetsOnlyRenderer> targetsOnly_;
+    bool drawOnRead_ = false;
 };
 
 enum class E_RunMode { Window, Offscreen, Stepped };
@@ -139,6 +148,8 @@ private:
     bool launched_ = false;
     bool background_ = false;
     bool quit_ = false;
+    // Whether a frame has been shown yet: the first is logged, for measuring how long a start takes.
+    bool shownOnce_ = false;
 };
 
 } // namespace engine

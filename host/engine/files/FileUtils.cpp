@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileFault.h"
 
 namespace engine {
 
@@ -149,21 +150,26 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     const mode_t mode = ownerOnly ? 0600 : 0644;
     // A temporary left by a killed run may carry other permissions: start from a fresh file.
     ::unlink(temporary.c_str());
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int descriptor =
+        filefault::fails() ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) {
         log::error("cannot write {}: {}", path, std::strerror(errno));
         return false;
     }
+    const filefault::E_Fault writing = filefault::take(true);
+    const std::size_t length = writing == filefault::E_Fault::None ? data.size() : data.size() / 2;
     std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t count = ::write(descriptor, data.data() + written, data.size() - written);
+    while (written < length) {
+        const ssize_t count = ::write(descriptor, data.data() + written, length - written);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         written += static_cast<std::size_t>(count);
     }
-    const bool complete = written == data.size() && ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!complete || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (writing == filefault::E_Fault::Kill) filefault::kill();
+    const bool complete =
+        written == data.size() && !filefault::failed(writing) && !filefault::fails() && ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0 && !filefault::fails();
+    if (!complete || !closed || filefault::fails() || ::rename(temporary.c_str(), path.c_str()) != 0) {
         log::error("cannot write {}: {}", path, std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
@@ -182,7 +188,7 @@ bool FileUtils::createDirectory(const std::string& path) {
     return true;
 }
 
-bool FileUtils::removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) { return !filefault::fails() && ::unlink(path.c_str()) == 0; }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;

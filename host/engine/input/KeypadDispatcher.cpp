@@ -21,11 +21,6 @@ void KeypadDispatcher::removeListenersOf(Node* owner) {
         if (entry.owner.get() == owner) entry.removed = true;
 }
 
-std::size_t KeypadDispatcher::listenerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed && e.owner.get(); }));
-}
-
 void KeypadDispatcher::backPressed() {
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed || !e.owner.get(); }),

@@ -18,7 +18,6 @@ public:
     int addBackListener(Node* owner, Listener onBack);
     void removeListener(int handle);
     void removeListenersOf(Node* owner);
-    std::size_t listenerCount() const;
 
     void backPressed();
 

@@ -47,11 +47,6 @@ void DrawNode::drawPolygon(const Vec2* points, std::size_t count, const Color4F&
     for (std::size_t i = 0; i < count; ++i) drawSegment(points[i], points[(i + 1) % count], borderWidth / 2, border);
 }
 
-void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    const Vec2 corners[4] = {origin, {destination.x, origin.y}, destination, {origin.x, destination.y}};
-    addQuad(corners, color);
-}
-
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
     Vec2 rim[DOT_SEGMENTS];
     for (std::size_t i = 0; i < DOT_SEGMENTS; ++i) {

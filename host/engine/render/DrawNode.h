@@ -16,7 +16,6 @@ public:
     // A convex polygon; a border of `borderWidth` is laid along its edges when positive.
     void drawPolygon(const Vec2* points, std::size_t count, const Color4F& fill, float borderWidth,
                      const Color4F& border);
-    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawDot(const Vec2& position, float radius, const Color4F& color);
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
     void clear();

@@ -133,11 +133,6 @@ void GLContext::swap() {
         SDL_GL_SwapWindow(window_);
 }
 
-bool GLContext::setVSync(bool on) {
-    if (isOffscreen()) return false;
-    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
-}
-
 Size GLContext::drawableSize() const {
     if (isOffscreen()) return {static_cast<float>(width_), static_cast<float>(height_)};
     int width = 0, height = 0;

@@ -26,8 +26,6 @@ public:
     void makeCurrent();
     // Shows the frame (windows); off-screen it only finishes the drawing.
     void swap();
-    // Waits for the display's refresh at each swap when on; false when the display cannot.
-    bool setVSync(bool on);
     // The surface in pixels, which exceeds the window's size on high-DPI screens.
     Size drawableSize() const;
     // The surface's pixels as RGBA rows from the top.

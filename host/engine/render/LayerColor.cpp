@@ -36,10 +36,6 @@ bool LayerColor::init(const Color4B& color, float width, float height) {
     return true;
 }
 
-void LayerColor::changeWidth(float width) { setContentSize(Size{width, contentSize_.height}); }
-
-void LayerColor::changeHeight(float height) { setContentSize(Size{contentSize_.width, height}); }
-
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size{width, height}); }
 
 void LayerColor::cornerColors(Color4B* corners) const {

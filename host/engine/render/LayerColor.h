@@ -15,8 +15,6 @@ public:
     bool init(const Color4B& color);
     bool init(const Color4B& color, float width, float height);
 
-    void changeWidth(float width);
-    void changeHeight(float height);
     void changeWidthAndHeight(float width, float height);
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }

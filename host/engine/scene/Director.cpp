@@ -70,6 +70,10 @@ void Director::end() {
         leaving->onExitTransitionDidStart();
         leaving->onExit();
         leaving->cleanup();
+        // The game may end from inside a callback of the scene itself (its quit dialog's button): the scene
+        // is freed once that has returned, when the pool drains.
+        leaving->retain();
+        leaving->autorelease();
     }
 }
 
@@ -99,14 +103,17 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     if (next_) applyNextScene();
-    if (renderer_) {
-        renderer_->beginFrame(clearColor_);
-        if (running_) running_->visit(*renderer_, Mat4(1.0f), 255, colors::White);
-        renderer_->endFrame();
-    }
+    drawScene();
     AutoreleasePool::current().clear();
     time_ += dt;
     ++frames_;
+}
+
+void Director::drawScene() {
+    if (!renderer_) return;
+    renderer_->beginFrame(clearColor_);
+    if (running_) running_->visit(*renderer_, Mat4(1.0f), 255, colors::White);
+    renderer_->endFrame();
 }
 
 void Director::setFrameSize(const Size& pixels) {

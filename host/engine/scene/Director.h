@@ -42,6 +42,8 @@ public:
     // One frame: calls posted from other threads, actions, timers, a pending scene change, drawing, then the
     // autorelease pool.
     void mainLoop(float dt);
+    // The drawing part of a frame alone: the running scene through the renderer, nothing advanced.
+    void drawScene();
     double getTime() const { return time_; }
     uint64_t getFrameCount() const { return frames_; }
     float getDeltaTime() const { return delta_; }

@@ -111,8 +111,6 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
-void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
-
 Node* Node::getChildByTag(int tag) const {
     for (const auto& child : children_)
         if (child->tag_ == tag) return child.get();

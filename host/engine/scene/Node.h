@@ -31,7 +31,6 @@ public:
     void removeFromParent();
     virtual void removeFromParentAndCleanup(bool cleanup);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }

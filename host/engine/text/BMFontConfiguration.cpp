@@ -58,6 +58,10 @@ bool splitLine(std::string_view text, Line& line) {
 
 } // namespace
 
+// Far more pages than any font packs (each is a picture of its own); a larger count is a damaged file, whose
+// page list would otherwise take gigabytes.
+constexpr int MAX_PAGES = 256;
+
 // Reads the text format into a configuration; the first problem ends the reading with its reason.
 class BMFontParser {
 public:
@@ -112,7 +116,8 @@ private:
         const auto height = number(line, "scaleH");
         const auto pages = number(line, "pages");
         if (!lineHeight || !base || !width || !height || !pages) return "an incomplete common line";
-        if (*lineHeight <= 0 || *width <= 0 || *height <= 0 || *pages < 1) return "impossible metrics";
+        if (*lineHeight <= 0 || *width <= 0 || *height <= 0 || *pages < 1 || *pages > MAX_PAGES)
+            return "impossible metrics";
         font_.lineHeight_ = *lineHeight;
         font_.base_ = *base;
         font_.pageSize_ = {static_cast<float>(*width), static_cast<float>(*height)};

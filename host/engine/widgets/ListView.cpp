@@ -12,8 +12,6 @@ bool ListView::init() {
     return true;
 }
 
-void ListView::pushBackDefaultItem() { insertDefaultItem(items_.size()); }
-
 void ListView::insertDefaultItem(std::size_t index) {
     if (model_) insertCustomItem(model_->clone(), index);
 }
@@ -35,10 +33,6 @@ void ListView::removeItem(std::size_t index) {
     removeChild(item);
     if (selected_ >= static_cast<int>(items_.size())) selected_ = -1;
     requestRefreshView();
-}
-
-void ListView::removeLastItem() {
-    if (!items_.empty()) removeItem(items_.size() - 1);
 }
 
 void ListView::removeAllItems() {

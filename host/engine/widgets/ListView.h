@@ -23,13 +23,11 @@ public:
     // The model that default items are deep copies of.
     void setItemModel(Widget* model) { model_ = model; }
     Widget* getItemModel() const { return model_.get(); }
-    // Appends (inserts) a copy of the model; nothing without one.
-    void pushBackDefaultItem();
+    // Inserts a copy of the model at `index`; nothing without one.
     void insertDefaultItem(std::size_t index);
     void pushBackCustomItem(Widget* item);
     void insertCustomItem(Widget* item, std::size_t index);
     void removeItem(std::size_t index);
-    void removeLastItem();
     void removeAllItems();
     // Null when `index` is out of range.
     Widget* getItem(std::size_t index) const;

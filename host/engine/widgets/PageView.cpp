@@ -19,11 +19,6 @@ void PageView::insertPage(Layout* page, std::size_t index) {
     placePages(currentOffset());
 }
 
-void PageView::removePage(Layout* page) {
-    auto found = std::find(pages_.begin(), pages_.end(), page);
-    if (found != pages_.end()) removePageAtIndex(static_cast<std::size_t>(found - pages_.begin()));
-}
-
 void PageView::removePageAtIndex(std::size_t index) {
     if (index >= pages_.size()) return;
     RefPtr<Layout> page = pages_[index];

@@ -24,7 +24,6 @@ public:
 
     void addPage(Layout* page);
     void insertPage(Layout* page, std::size_t index);
-    void removePage(Layout* page);
     void removePageAtIndex(std::size_t index);
     void removeAllPages();
     Layout* getPage(std::size_t index) const;

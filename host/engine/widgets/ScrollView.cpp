@@ -124,10 +124,6 @@ void ScrollView::scrollToTop(float time, bool attenuated) { scrollToPercentVerti
 void ScrollView::scrollToBottom(float time, bool attenuated) {
     scrollToPercentVertical(FULL_PERCENT, time, attenuated);
 }
-void ScrollView::scrollToLeft(float time, bool attenuated) { scrollToPercentHorizontal(0, time, attenuated); }
-void ScrollView::scrollToRight(float time, bool attenuated) {
-    scrollToPercentHorizontal(FULL_PERCENT, time, attenuated);
-}
 
 void ScrollView::scrollToPercentVertical(float percent, float time, bool attenuated) {
     prepareLayout();
@@ -135,18 +131,9 @@ void ScrollView::scrollToPercentVertical(float percent, float time, bool attenua
     startAutoScroll({inner_->getPositionX(), y}, time, attenuated);
 }
 
-void ScrollView::scrollToPercentHorizontal(float percent, float time, bool attenuated) {
-    prepareLayout();
-    const float x = getMinContainerPosition().x * percent / FULL_PERCENT;
-    startAutoScroll({x, inner_->getPositionY()}, time, attenuated);
-}
-
 void ScrollView::jumpToTop() { scrollToPercentVertical(0, 0, false); }
 void ScrollView::jumpToBottom() { scrollToPercentVertical(FULL_PERCENT, 0, false); }
-void ScrollView::jumpToLeft() { scrollToPercentHorizontal(0, 0, false); }
-void ScrollView::jumpToRight() { scrollToPercentHorizontal(FULL_PERCENT, 0, false); }
 void ScrollView::jumpToPercentVertical(float percent) { scrollToPercentVertical(percent, 0, false); }
-void ScrollView::jumpToPercentHorizontal(float percent) { scrollToPercentHorizontal(percent, 0, false); }
 
 void ScrollView::jumpToPosition(const Vec2& position) {
     prepareLayout();

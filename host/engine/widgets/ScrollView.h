@@ -58,17 +58,11 @@ public:
     // Animated scrolls; `attenuated` slows down towards the end.
     void scrollToTop(float time, bool attenuated);
     void scrollToBottom(float time, bool attenuated);
-    void scrollToLeft(float time, bool attenuated);
-    void scrollToRight(float time, bool attenuated);
-    // 0 is the top (left), 100 the bottom (right).
+    // 0 is the top, 100 the bottom.
     void scrollToPercentVertical(float percent, float time, bool attenuated);
-    void scrollToPercentHorizontal(float percent, float time, bool attenuated);
     void jumpToTop();
     void jumpToBottom();
-    void jumpToLeft();
-    void jumpToRight();
     void jumpToPercentVertical(float percent);
-    void jumpToPercentHorizontal(float percent);
     // Moves the container to `position`, held within the limits.
     void jumpToPosition(const Vec2& position);
     void stopAutoScroll();

@@ -103,12 +103,6 @@ Widget* TouchGroup::getWidgetByName(const std::string& name) const {
     return nullptr;
 }
 
-Widget* TouchGroup::getWidgetByTag(int tag) const {
-    for (const auto& root : roots_)
-        if (Widget* found = Helper::seekWidgetByTag(root, tag)) return found;
-    return nullptr;
-}
-
 void TouchGroup::setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
 void TouchGroup::setTouchPriority(int priority) {

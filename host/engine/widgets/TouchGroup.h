@@ -28,7 +28,6 @@ public:
     // The first widget added, the usual root of a loaded layout.
     Widget* getRootWidget() const;
     Widget* getWidgetByName(const std::string& name) const;
-    Widget* getWidgetByTag(int tag) const;
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }

@@ -153,10 +153,11 @@ std::optional<E_ErrorCode> BattleState::arriveAtBeatBarrier(std::int64_t sender,
 
 void BattleState::releaseCompleteBarriers() {
     std::vector<int> complete;
-    for (const auto& [task, arrived] : turnBarriers_) {
+    for (const auto& barrier : turnBarriers_) {
+        const auto& arrived = barrier.second;
         const bool everybody = std::all_of(members_.begin(), members_.end(),
                                            [&](std::int64_t id) { return !isPresent(id) || arrived.contains(id); });
-        if (everybody) complete.push_back(task);
+        if (everybody) complete.push_back(barrier.first);
     }
     for (int task : complete) releaseTurnBarrier(task);
     if (beatChains_.empty()) return;

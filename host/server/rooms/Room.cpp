@@ -30,11 +30,6 @@ void Room::sendAll(const std::string& text) {
         if (each.connected) each.peer->send(text);
 }
 
-void Room::sendOthers(std::int64_t senderId, const std::string& text) {
-    for (RoomMember& each : members)
-        if (each.connected && each.playerId != senderId) each.peer->send(text);
-}
-
 void Room::sendGuests(const std::string& text) {
     for (std::size_t i = 1; i < members.size(); ++i)
         if (members[i].connected) members[i].peer->send(text);

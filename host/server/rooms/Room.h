@@ -77,7 +77,6 @@ public:
     // Each sends one text to the connected members it names; a member whose send fails is left to its
     // own connection's departure.
     void sendAll(const std::string& text);
-    void sendOthers(std::int64_t senderId, const std::string& text);
     void sendGuests(const std::string& text);
     bool sendTo(std::int64_t playerId, const std::string& text);
 

@@ -6,6 +6,7 @@
 #include <Poco/Net/WebSocket.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "server/rooms/RoomFields.h"
@@ -122,10 +123,22 @@ std::string SocketEndpoint::refusal(E_ErrorCode code) {
     return picojson::value(reply).serialize();
 }
 
+namespace {
+
+// picojson throws for a number beyond the range of a double; from a peer that is one more malformed text.
+bool parsesAsObject(const std::string& text, picojson::value& root) {
+    try {
+        return picojson::parse(root, text).empty() && root.is<picojson::object>();
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::optional<std::string> SocketEndpoint::receive(const std::string& text, const std::shared_ptr<SocketPeer>& peer) {
     picojson::value root;
-    if (!picojson::parse(root, text).empty() || !root.is<picojson::object>())
-        return refusal(E_ErrorCode::MalformedBody);
+    if (!parsesAsObject(text, root)) return refusal(E_ErrorCode::MalformedBody);
     SocketMessage message;
     message.fields = root.get<picojson::object>();
     const std::optional<std::int64_t> player = wholeNumber(message.fields, "t_player_main_id");

@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include <SQLiteCpp/Transaction.h>
+
 #include "server/store/DeckStore.h"
 #include "server/store/LastCallStore.h"
 #include "server/store/LifePointClock.h"
@@ -30,6 +32,9 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     database->setBusyTimeout(BUSY_TIMEOUT_MS);
     database->exec("PRAGMA foreign_keys = ON");
+    // One transaction for the whole schema: a first start writes its tables in one go instead of one journal
+    // and one sync of the disk for each.
+    SQLite::Transaction schema(*database);
     createPlayerTables(*database);
     createPlayerTransferTables(*database);
     createSessionTables(*database);
@@ -44,6 +49,7 @@ std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& data
     createPurchaseTables(*database);
     createMissionTables(*database);
     createPartnerTables(*database);
+    schema.commit();
     return database;
 }
 

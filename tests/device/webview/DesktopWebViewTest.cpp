@@ -22,8 +22,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TouchGroup.h"
 #include "lib/extension/web/WebViewManager.h"
 #include "support/InProcessDevice.h"
 #include "support/NodeTree.h"
@@ -40,6 +42,10 @@ constexpr const char* PAGE = R"(<html><head><title>x</title><style>p{color:red}<
 constexpr int FRAME_BUDGET = 300;
 constexpr auto FRAME_PAUSE = std::chrono::milliseconds(5);
 constexpr int FINGER = 1;
+// A touch priority of the game's slide-in menus, which come before ordinary widgets.
+constexpr int GAME_MENU_PRIORITY = -100000;
+// Where the game's modal windows take touches: ahead of every ordinary handler.
+constexpr int MODAL_TOUCH_PRIORITY = -10001;
 
 class Screen : public lib::extension::web::WebViewDelegate {
 public:
@@ -170,6 +176,39 @@ TEST_F(DesktopWebViewTest, TheCloseButtonRemovesTheViewAndTellsTheGame) {
     EXPECT_FALSE(DesktopWebView::instance().isShown());
     EXPECT_EQ(platform::WebViewManager::GetInstance()->getDelegate(), nullptr);
     EXPECT_EQ(screen_.events, (std::vector<std::string>{"finish", "close"}));
+}
+
+TEST_F(DesktopWebViewTest, TheViewTakesItsTapsBeforeAnyLayerOfTheGame) {
+    // The game's menus claim their touches ahead of the scene's ordinary widgets; the view lies over all of it.
+    engine::RefPtr<engine::ui::TouchGroup> menu(engine::ui::TouchGroup::create());
+    menu->setTouchPriority(GAME_MENU_PRIORITY);
+    engine::ui::Layout* cover = engine::ui::Layout::create();
+    cover->setContentSize(engine::Director::instance().getWinSize());
+    cover->setTouchEnabled(true);
+    menu->addWidget(cover);
+    engine::Director::instance().getRunningScene()->addChild(menu.get());
+    open("webview/credit/list");
+    ASSERT_TRUE(stepUntil("finish"));
+    tap(textShowing("Close"));
+    ASSERT_TRUE(stepUntil("close")) << "the menu beneath took the tap";
+    EXPECT_FALSE(DesktopWebView::instance().isShown());
+}
+
+TEST_F(DesktopWebViewTest, TheViewTakesItsTouchesBeforeAModalWindowOfTheGame) {
+    // A modal window's layer: it claims and swallows every touch, ahead of the game's ordinary handlers.
+    engine::Node* modal = engine::Node::create();
+    engine::Director::instance().getRunningScene()->addChild(modal);
+    int modalTouches = 0;
+    engine::TouchListener* swallower = engine::TouchListener::create();
+    swallower->setSwallowTouches(true);
+    swallower->onBegan = [&](engine::Touch&) { return ++modalTouches > 0; };
+    engine::Director::instance().getTouchDispatcher().addListener(swallower, MODAL_TOUCH_PRIORITY, modal);
+    open("webview/credit/list");
+    ASSERT_TRUE(stepUntil("finish"));
+    tap(textShowing("Close"));
+    ASSERT_TRUE(stepUntil("close"));
+    EXPECT_FALSE(DesktopWebView::instance().isShown());
+    EXPECT_EQ(modalTouches, 0);
 }
 
 TEST_F(DesktopWebViewTest, PagesOutsideTheServerOrFailingAreReportedAsFailures) {

@@ -18,6 +18,7 @@
 #include "reversi/unit/NewUnitSingleton.h"
 #include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
+#include "support/PackedAnswer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,13 +26,11 @@ namespace {
 using lib::orm::E_ResponseType;
 using lib::orm::GameDataManager;
 
-using Cell = std::variant<long long, std::string>;
-using Cells = std::map<std::string, Cell>;
-// An answer's tables in the order they are packed; a table of no rows is an empty array.
-using Answer = std::vector<std::pair<std::string, std::vector<Cells>>>;
+using Cell = testing_support::AnswerCell;
+using Cells = testing_support::AnswerCells;
+using Answer = testing_support::AnswerTables;
 
 constexpr const char* APP_VERSION = "2.0.9";
-constexpr const char* SAMPLE_TIME = "2015-06-01 12:00:00";
 
 const Answer::value_type& noError() {
     static const Answer::value_type table{"v_exception_info", {Cells{}}};
@@ -53,40 +52,10 @@ protected:
         InProcessDeviceTest::TearDown();
     }
 
-    // A row of `table` in wire order: every column its default unless `cells` names it.
     void packRow(msgpack::packer<msgpack::sbuffer>& packer, const std::string& table, const Cells& cells) const {
-        const auto& columns = manager_->findTable(table)->schema().columns;
-        packer.pack_array(static_cast<uint32_t>(columns.size()));
-        for (const lib::orm::Column& column : columns) {
-            const auto given = cells.find(std::string(column.name));
-            if (given != cells.end()) {
-                std::visit([&](const auto& value) { packer.pack(value); }, given->second);
-            } else if (column.type == lib::orm::ColumnType::Text) {
-                packer.pack(std::string());
-            } else if (column.type == lib::orm::ColumnType::Time) {
-                packer.pack(std::string(SAMPLE_TIME));
-            } else {
-                packer.pack(0);
-            }
-        }
+        testing_support::packAnswerRow(packer, *manager_, table, cells);
     }
-
-    std::string pack(const Answer& answer) const {
-        msgpack::sbuffer buffer;
-        msgpack::packer<msgpack::sbuffer> packer(buffer);
-        packer.pack_map(static_cast<uint32_t>(answer.size()));
-        for (const auto& [table, rows] : answer) {
-            packer.pack(table);
-            packer.pack_array(static_cast<uint32_t>(rows.size()));
-            for (const Cells& row : rows) {
-                if (manager_->findTable(table))
-                    packRow(packer, table, row);
-                else
-                    packer.pack_array(0);
-            }
-        }
-        return std::string(buffer.data(), buffer.size());
-    }
+    std::string pack(const Answer& answer) const { return testing_support::packAnswer(*manager_, answer); }
 
     // A signed 200 answer of these bytes, ingested as the completion handler would.
     engine::network::HttpResponse* receive(const std::string& bytes) {

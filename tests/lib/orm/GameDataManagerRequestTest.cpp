@@ -20,6 +20,7 @@
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "server/LocalServer.h"
 #include "support/InProcessDevice.h"
+#include "support/LocalServerStage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -52,31 +53,17 @@ class GameDataManagerRequest : public testing_support::InProcessDeviceTest {
 protected:
     void SetUp() override {
         InProcessDeviceTest::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path root = folder_.path();
-        for (const char* dir : {"client", "device", "server", "content"}) fs::create_directories(root / dir);
-        engine::FileUtils::getInstance().setWritablePath((root / "client").string() + "/");
-        engine::UserDefault::reset();
+        const std::filesystem::path root = folder_.path();
+        testing_support::prepareDataFolder(root);
         device::Desktop::install({"1.0.0", "jp.co.quillbern.morvenquil", (root / "device").string()});
-        server::Settings settings;
-        settings.dataDir = root / "server";
-        settings.contentDir = root / "content";
-        settings.apiKey = lib::orm::PreSessionKey();
-        ASSERT_TRUE(server_.start(settings));
-        ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
+        ASSERT_TRUE(testing_support::startLocalServer(server_, root));
         engine::Director::reset();
         manager_ = GameDataManager::GetInstance();
         screen_ = Screen::create();
     }
     void TearDown() override {
-        HttpClient::destroyInstance();
         screen_ = nullptr;
-        GameDataManager::resetInstance();
-        engine::Director::reset();
-        engine::AutoreleasePool::current().clear();
-        server_.stop();
-        engine::UserDefault::reset();
-        engine::FileUtils::reset();
+        testing_support::endRequestRoad(server_);
         InProcessDeviceTest::TearDown();
     }
 
@@ -100,11 +87,8 @@ protected:
     }
     // Registers and starts a session, as the title screen does.
     void login() {
-        ASSERT_EQ(askAndWait("service/initialize"), E_ResponseType::Usable);
-        ASSERT_NE(manager_->GetVPlayerMain(), nullptr);
-        engine::UserDefault::getInstance().setStringForKey(lib::extension::http::HttpRequest::KEY_UIID,
-                                                           manager_->GetVPlayerMain()->getIdentifier());
-        ASSERT_EQ(askAndWait(GameDataManager::START_CATEGORY), E_ResponseType::Usable);
+        ASSERT_TRUE(testing_support::signIn(
+            [this](const char* category) { return askAndWait(category) == E_ResponseType::Usable; }));
         ASSERT_NE(manager_->GetTPlayerSession(), nullptr);
     }
     std::string url(const std::string& category) const { return server_.address() + "/" + category; }

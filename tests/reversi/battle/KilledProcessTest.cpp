@@ -11,15 +11,15 @@
 #include <sstream>
 
 #include "HeadlessStage.h"
-#include "reversi/battle/save/FileFault.h"
+#include "engine/files/FileFault.h"
 #include "support/ChildTest.h"
 
 namespace reversi::battle::testing {
 namespace {
 
-using save::savefile::fault::E_Fault;
+using engine::filefault::E_Fault;
 using testing_support::ChildTest;
-namespace fault = save::savefile::fault;
+namespace fault = engine::filefault;
 
 // A save step count no turn's save comes near: the loops below end long before.
 constexpr int kMostSteps = 400;

@@ -30,6 +30,7 @@
 #include "server/content/ContentFolder.h"
 #include "server/store/DeckStore.h"
 #include "server/store/UnitStore.h"
+#include "support/LocalServerStage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -66,32 +67,19 @@ constexpr unsigned LARGEST_BOX_CONSTANT = 46;
 class UnitCommits : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* dir : {"client", "server", "content"}) fs::create_directories(root() / dir);
-        engine::FileUtils::getInstance().setWritablePath((root() / "client").string() + "/");
-        engine::UserDefault::reset();
+        testing_support::prepareDataFolder(root());
         storeMasters();
-        server::Settings settings;
-        settings.dataDir = root() / "server";
-        settings.contentDir = root() / "content";
-        settings.apiKey = lib::orm::PreSessionKey();
-        ASSERT_TRUE(server_.start(settings));
-        ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
+        ASSERT_TRUE(testing_support::startLocalServer(server_, root()));
         engine::Director::reset();
         screen_ = Screen::create();
         login();
     }
     void TearDown() override {
-        HttpClient::destroyInstance();
         screen_ = nullptr;
         UnitSingleton::Destroy();
         reversi::unit::MasterUnitSingleton::Destroy();
         reversi::unit::MasterAbilitySingleton::Destroy();
-        GameDataManager::resetInstance();
-        engine::Director::reset();
-        engine::AutoreleasePool::current().clear();
-        server_.stop();
-        engine::UserDefault::reset();
-        engine::FileUtils::reset();
+        testing_support::endRequestRoad(server_);
     }
 
     fs::path root() const { return folder_.path(); }
@@ -143,11 +131,11 @@ protected:
         return false;
     }
     GameDataManager::Handler handler() { return {screen_.get(), &Screen::onAnswer}; }
-    void ask(const char* category) {
+    // Sends one request and says whether it was answered usable.
+    bool answered(const char* category) {
         const int before = screen_->answers;
-        ASSERT_TRUE(GameDataManager::GetInstance()->AsyncOrmData(category, handler(), {}));
-        ASSERT_TRUE(waitForAnswers(before + 1));
-        ASSERT_EQ(screen_->last, E_ResponseType::Usable);
+        return GameDataManager::GetInstance()->AsyncOrmData(category, handler(), {}) && waitForAnswers(before + 1) &&
+               screen_->last == E_ResponseType::Usable;
     }
     // Waits for the answer of a commit just posted and rebuilds the unit cache from it.
     void receiveUnits(bool posted) {
@@ -158,11 +146,7 @@ protected:
         ASSERT_TRUE(UnitSingleton::GetInstance()->LoadFromGameDataManager());
     }
     void login() {
-        ask("service/initialize");
-        engine::UserDefault::getInstance().setStringForKey(
-            lib::extension::http::HttpRequest::KEY_UIID,
-            GameDataManager::GetInstance()->GetVPlayerMain()->getIdentifier());
-        ask(GameDataManager::START_CATEGORY);
+        ASSERT_TRUE(testing_support::signIn([this](const char* category) { return answered(category); }));
     }
     unsigned gold() const { return GameDataManager::GetInstance()->GetVPlayerMain()->getGold(); }
 

@@ -34,7 +34,17 @@ protected:
         }
         return members;
     }
+    // `who` hosting on a new connection once the server has seen its last one end, which a dropped
+    // connection reports only some time later; null when it never may.
+    std::unique_ptr<RoomClient> hostOnceFree(const server_test::RoomIdentity& who, const std::string& name) {
+        for (int attempt = 0; attempt < HOST_ATTEMPTS; ++attempt) {
+            auto client = std::make_unique<RoomClient>(harness.server.port(), who, name);
+            if (!client->host().empty()) return client;
+        }
+        return nullptr;
+    }
 
+    static constexpr int HOST_ATTEMPTS = 5;
     server_test::ServerHarness harness;
     std::string roomId;
 };
@@ -195,15 +205,12 @@ TEST_F(RoomHandlersTest, APlayerWhoseBattleRoomItLeftMayEnterAnotherAndAnEmptyBa
     // The guest's connection ends in the battle; on a new one it may host.
     const server_test::RoomIdentity guest = members[1]->who();
     members[1]->drop();
-    members[0]->quiet(0.3); // time for the server to see the connection end
-    RoomClient back(harness.server.port(), guest, "Back");
-    EXPECT_FALSE(back.host().empty());
+    const std::unique_ptr<RoomClient> back = hostOnceFree(guest, "Back");
+    EXPECT_TRUE(back);
     // Once the host has gone too, the battle room is closed and the host is free.
     const server_test::RoomIdentity host = members[0]->who();
     members[0]->drop();
-    back.quiet(0.3);
-    RoomClient hostAgain(harness.server.port(), host, "Host");
-    EXPECT_FALSE(hostAgain.host().empty());
+    EXPECT_TRUE(hostOnceFree(host, "Host"));
 }
 
 TEST_F(RoomHandlersTest, AHostWhoLeavesOrIsLostEndsTheRoomAndMayHostAgain) {

@@ -39,15 +39,18 @@ def plan(source: Source, index: Any) -> list[Job]:
                     "width": source.optional(outline, "width", int, 0)},
         "padding": source.optional(doc, "padding", int, DEFAULT_PADDING),
     }
-    # Stand-in glyphs: a character may draw another one ("a" drawn as a "1"), in its own fill.
-    draw_as = source.optional(doc, "drawAs", str, "")
+    # Stand-in glyphs: a character may draw another one ("a" drawn as a "1"), in its own fill. As a list, each
+    # entry may be a short sign of several characters ("l" drawn as "Lv").
+    draw_as = source.optional(doc, "drawAs", (str, list), "")
     if draw_as and len(draw_as) != len(chars):
         raise source.fail(doc, "drawAs", "must give one character for each of `chars`")
+    if isinstance(draw_as, list) and not all(isinstance(sign, str) and sign for sign in draw_as):
+        raise source.fail(doc, "drawAs", "must list a non-empty sign for each of `chars`")
     alt_chars = source.optional(doc, "altChars", str, "")
     if any(char not in chars for char in alt_chars):
         raise source.fail(doc, "altChars", "must be characters of `chars`")
     if draw_as:
-        payload["drawAs"] = draw_as
+        payload["drawAs"] = list(draw_as)
     if alt_chars:
         payload["altChars"] = alt_chars
         payload["altFill"] = colors.paint(source.require(doc, "altFill", (str, list)), source, doc, "altFill")

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/files/FileFault.h"
 #include "lib/extension/MD5.h"
 #include "lib/extension/http/AssetsManager.h"
 
@@ -51,16 +52,17 @@ std::string AssetsManager::getSavedMd5() const {
 }
 
 bool AssetsManager::saveMd5(const std::string& path, const std::string& md5) {
-    std::FILE* file = std::fopen((path + SIDECAR_SUFFIX).c_str(), "wb");
+    std::FILE* file = engine::filefault::fails() ? nullptr : std::fopen((path + SIDECAR_SUFFIX).c_str(), "wb");
     if (!file) return false;
-    const bool written = std::fwrite(md5.data(), 1, md5.size(), file) == md5.size();
+    const bool written = engine::filefault::write(file, md5.data(), md5.size());
     // The close flushes: a full disk shows only here.
-    return std::fclose(file) == 0 && written;
+    return std::fclose(file) == 0 && !engine::filefault::fails() && written;
 }
 
 bool AssetsManager::createDirectory(const char* path) {
+    if (isDirectory(path)) return true;
     // The creation mask applies; it is never changed, as several downloads run at once.
-    if (::mkdir(path, DIRECTORY_MODE) == 0) return true;
+    if (!engine::filefault::fails() && ::mkdir(path, DIRECTORY_MODE) == 0) return true;
     return errno == EEXIST && isDirectory(path);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/files/FileFault.h"
 #include "engine/files/FileUtils.h"
 #include "lib/extension/http/AssetsManager.h"
 
@@ -12,8 +13,19 @@ namespace {
 
 constexpr std::size_t FILE_BUFFER = 262144;
 
-std::size_t writeToFile(char* bytes, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(bytes, size, count, static_cast<std::FILE*>(file));
+// The package file being written; its first block is the writing step that a test may fail or kill.
+struct Target {
+    std::FILE* file = nullptr;
+    bool started = false;
+};
+
+std::size_t writeToFile(char* bytes, std::size_t size, std::size_t count, void* target) {
+    auto* into = static_cast<Target*>(target);
+    const std::size_t length = size * count;
+    if (into->started) return std::fwrite(bytes, 1, length, into->file);
+    into->started = true;
+    // Fewer bytes than handed over stop the transfer with a write error.
+    return engine::filefault::write(into->file, bytes, length) ? length : 0;
 }
 
 int reportProgress(void* manager, curl_off_t totalToDownload, curl_off_t nowDownloaded, curl_off_t totalToUpload,
@@ -35,7 +47,7 @@ AssetsManager::DownloadResult AssetsManager::downLoad() {
     if (!md5_.empty() && md5_ == getSavedMd5()) return UP_TO_DATE;
 
     const std::string path = getOutFileName();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = engine::filefault::fails() ? nullptr : std::fopen(path.c_str(), "wb");
     if (!file) {
         sendErrorMessage(CREATE_FILE, ERROR_VALUE_NONE);
         return DOWNLOAD_FAILED;
@@ -53,7 +65,8 @@ AssetsManager::DownloadResult AssetsManager::downLoad() {
     curl_slist* headers = curl_slist_append(nullptr, agent.c_str());
     curl_easy_setopt(curl, CURLOPT_URL, packageUrl_.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    Target target{file};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -66,7 +79,7 @@ AssetsManager::DownloadResult AssetsManager::downLoad() {
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
     // The partial file of a failed transfer stays; it has no sidecar, so the next update starts again.
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = std::fclose(file) == 0 && !engine::filefault::fails();
     if (result != CURLE_OK) {
         sendErrorMessage(NETWORK, static_cast<int>(result));
         return DOWNLOAD_FAILED;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileFault.h"
 #include "lib/extension/http/AssetsManager.h"
 
 namespace lib::extension::http {
@@ -17,20 +18,23 @@ constexpr std::size_t COPY_BLOCK = 8192;
 
 // Copies the open entry into `target`; true when every byte was written and the file closed.
 bool copyEntry(unzFile zip, const std::string& target) {
-    std::FILE* file = std::fopen(target.c_str(), "wb");
+    std::FILE* file = engine::filefault::fails() ? nullptr : std::fopen(target.c_str(), "wb");
     if (!file) return false;
     std::setvbuf(file, nullptr, _IOFBF, FILE_BUFFER);
     std::vector<char> block(COPY_BLOCK);
     bool copied = true;
-    for (;;) {
+    // The first block is the entry's one counted writing step.
+    for (bool first = true;; first = false) {
         const int read = unzReadCurrentFile(zip, block.data(), static_cast<unsigned>(block.size()));
         if (read == 0) break;
-        if (read < 0 || std::fwrite(block.data(), 1, static_cast<std::size_t>(read), file) != std::size_t(read)) {
+        const auto length = static_cast<std::size_t>(read);
+        if (read < 0 || !(first ? engine::filefault::write(file, block.data(), length)
+                                : std::fwrite(block.data(), 1, length, file) == length)) {
             copied = false;
             break;
         }
     }
-    return std::fclose(file) == 0 && copied;
+    return std::fclose(file) == 0 && !engine::filefault::fails() && copied;
 }
 
 } // namespace
@@ -46,7 +50,8 @@ bool AssetsManager::uncompress() {
         char name[NAME_BUFFER] = {};
         ok = unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK &&
              info.size_filename < NAME_BUFFER;
-        const std::string entry = name;
+        // The buffer holds an ended name only when the whole name fitted.
+        const std::string entry = ok ? std::string(name) : std::string();
         // Entry names are relative to the storage path and may not climb out of it.
         ok = ok && !entry.empty() && entry.front() != '/' && !hasParentComponent(entry);
         if (!ok) {

@@ -2,6 +2,8 @@
 
 #include "engine/net/HttpResponse.h"
 
+#include <stdexcept>
+
 namespace lib::extension::http {
 
 namespace {
@@ -9,9 +11,14 @@ const picojson::object EMPTY;
 }
 
 JsonUtil::JsonUtil(engine::network::HttpResponse* response) : body(createResponseBodyStringFromResponse(response)) {
-    // A syntax error is not reported: the document keeps what was built before it.
+    // A syntax error is not reported: the document keeps what was built before it. A number beyond the range
+    // of a double, which the library throws for, leaves nothing.
     std::string error;
-    picojson::parse(document, body.begin(), body.end(), &error);
+    try {
+        picojson::parse(document, body.begin(), body.end(), &error);
+    } catch (const std::overflow_error&) {
+        document = picojson::value();
+    }
 }
 
 std::string JsonUtil::createResponseBodyStringFromResponse(engine::network::HttpResponse* response) {

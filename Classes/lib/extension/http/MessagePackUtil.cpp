@@ -1,6 +1,7 @@
 #include "lib/extension/http/MessagePackUtil.h"
 
 #include "engine/net/HttpResponse.h"
+#include "lib/extension/util/UnpackLimit.h"
 
 namespace lib::extension::http {
 
@@ -12,7 +13,9 @@ MessagePackUtil::MessagePackUtil(engine::network::HttpResponse* response)
     : zone(std::make_unique<msgpack::zone>(ZONE_CHUNK_SIZE)) {
     const std::string body = createResponseBodyStringFromResponse(response);
     std::size_t offset = 0;
-    const msgpack::object top = msgpack::unpack(*zone, body.data(), body.size(), offset);
+    bool referenced = false;
+    const msgpack::object top = msgpack::unpack(*zone, body.data(), body.size(), offset, referenced, nullptr, nullptr,
+                                                util::unpackLimit(body.size()));
     if (top.type != msgpack::type::MAP) throw msgpack::type_error();
     for (const msgpack::object_kv& pair : top.via.map) {
         std::string key;

@@ -138,15 +138,6 @@ void Board::RefreshRules() {
     InitMovable();
 }
 
-void Board::ShuffleWithSharedRandom(std::vector<Point>& points) const {
-    // Written out by hand: every peer must draw the same values in the same order.
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const int j = lib::RandomSingleton::RandomShuffleGenerator(static_cast<int>(i + 1));
-        assert(j >= 0 && static_cast<std::size_t>(j) <= i);
-        std::swap(points[i], points[static_cast<std::size_t>(j)]);
-    }
-}
-
 void Board::CollectVariableObstaclePoints() {
     for (unsigned x = 0; x < TiledMapEditorInfo::GRID; ++x) {
         for (unsigned y = 0; y < TiledMapEditorInfo::GRID; ++y) {
@@ -154,7 +145,7 @@ void Board::CollectVariableObstaclePoints() {
                 variableObstaclePoints.emplace_back(static_cast<int32_t>(x), static_cast<int32_t>(y));
         }
     }
-    ShuffleWithSharedRandom(variableObstaclePoints);
+    lib::RandomSingleton::RandomShuffle(variableObstaclePoints);
 }
 
 void Board::EraseTiledMapGimmickObstacle(const std::vector<Point>& points) {
@@ -203,7 +194,7 @@ std::vector<Board::Point> Board::GetCanPutTreasureGimmickPoint() const {
     // The cell list runs rows outer; the candidates run columns outer.
     std::sort(points.begin(), points.end(),
               [](const Point& a, const Point& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    ShuffleWithSharedRandom(points);
+    lib::RandomSingleton::RandomShuffle(points);
     return points;
 }
 

@@ -170,7 +170,6 @@ private:
     void PlaceObstacle(gimmick::data::master::Gimmick* master, const Point& tile, unsigned obstacleType);
     std::vector<Point> GetCanPutTreasureGimmickPoint() const;
     bool HasObstacleAt(const Point& point) const;
-    void ShuffleWithSharedRandom(std::vector<Point>& points) const;
 
     Stage stage;
     uint32_t sheetChanges = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "lib/extension/socket/WebSocketManager.h"
+#include "lib/extension/util/JsonText.h"
 
 namespace reversi::battle::multi {
 
@@ -147,7 +148,7 @@ void Adapter::convertQueData() {
 
 bool Adapter::ConvertText(const std::string& text, ReceivePacketData* out) {
     picojson::value root;
-    const std::string error = picojson::parse(root, text);
+    const std::string error = lib::extension::util::parseJson(root, text);
     if (!error.empty() || !root.is<picojson::object>()) return false;
     const picojson::object& object = root.get<picojson::object>();
     *out = ReceivePacketData{};

@@ -312,9 +312,10 @@ bool Manage::SavePlayer() {
                 for (const auto& [index, source] : enemyUnit->GetRoutineMap()) sources[index] = source;
             }
             q.pack_map(static_cast<uint32_t>(sources.size()));
-            for (const auto& [index, source] : sources) {
-                q.pack(index);
-                packRecord(q, [&](Packer& r) { packRoutine(r, *source); });
+            for (const auto& entry : sources) {
+                q.pack(entry.first);
+                const EnemyUnit::RoutineSource& source = *entry.second;
+                packRecord(q, [&](Packer& r) { packRoutine(r, source); });
             }
         });
     };

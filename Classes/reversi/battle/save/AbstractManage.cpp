@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "lib/extension/MD5.h"
+#include "lib/extension/util/UnpackLimit.h"
 #include "reversi/battle/save/SaveFile.h"
 #include "reversi/quest/data/SaveForm.h"
 
@@ -61,9 +62,8 @@ namespace detail {
 
 msgpack::object_handle unpackWhole(const std::string& bytes) {
     // Nothing in a set is larger than the file that holds it, nor deep.
-    constexpr std::size_t MAX_DEPTH = 32;
     const std::size_t size = bytes.size();
-    const msgpack::unpack_limit limit(size, size, size, size, size, MAX_DEPTH);
+    const msgpack::unpack_limit limit = lib::extension::util::unpackLimit(size);
     std::size_t offset = 0;
     msgpack::object_handle handle = msgpack::unpack(bytes.data(), size, offset, nullptr, nullptr, limit);
     if (offset != size) throw msgpack::insufficient_bytes("trailing bytes after the object");
@@ -87,11 +87,15 @@ std::string AbstractManage::FileInformation::CalculationMD5() const {
 AbstractManage::AbstractManage(std::string basePath)
     : listInformation_(basePath, LIST_FILE_NAME), basePath_(std::move(basePath)) {}
 
+AbstractManage::~AbstractManage() { WaitForWrites(); }
+
 void AbstractManage::SetFileInformation(int slot, const std::string& fileName) {
+    WaitForWrites();
     general_.fileList[slot] = FileInformation(basePath_, fileName);
 }
 
 bool AbstractManage::Init(const std::string& version) {
+    WaitForWrites();
     InitListInformation();
     if (!savefile::exists(listInformation_.GetMD5FullPath())) {
         if (!MakeDirectoryRecusive(listInformation_.GetPath())) return false;
@@ -135,27 +139,67 @@ void AbstractManage::resetList(const std::string& version) {
 }
 
 bool AbstractManage::Save(int slot, const std::string& bytes) {
+    WaitForWrites();
     const auto found = general_.fileList.find(slot);
     if (found == general_.fileList.end()) return false;
-    if (!savefile::write(found->second.GetMD5FullPath(), bytes)) {
+    if (deferring_) {
+        deferred_.push_back({slot, found->second.GetMD5FullPath(), bytes});
+        return true;
+    }
+    return writeSlot(slot, found->second.GetMD5FullPath(), bytes);
+}
+
+bool AbstractManage::writeSlot(int slot, const std::string& path, const std::string& bytes) {
+    if (!savefile::write(path, bytes)) {
         staleSlots_.insert(slot);
         return false;
     }
     // The digest of what was meant to be written: a file that differs from it never counts.
-    found->second.digest_ = lib::extension::md5(bytes);
+    general_.fileList[slot].digest_ = lib::extension::md5(bytes);
     staleSlots_.erase(slot);
     return true;
 }
 
 bool AbstractManage::SaveGeneralInformation() {
+    WaitForWrites();
+    if (!deferring_) return writeList(listInformation_.GetMD5FullPath());
+    deferring_ = false;
+    written_ = false;
+    writer_ = std::thread([this, slots = std::move(deferred_), list = listInformation_.GetMD5FullPath()] {
+        for (const DeferredSlot& each : slots)
+            if (!writeSlot(each.slot, each.path, each.bytes)) return;
+        written_ = writeList(list);
+    });
+    deferred_.clear();
+    return true;
+}
+
+bool AbstractManage::writeList(const std::string& path) {
     if (!staleSlots_.empty()) {
         engine::log::warning("save: the list of {} is kept, slot {} was not written", basePath_, *staleSlots_.begin());
         return false;
     }
-    return savefile::write(listInformation_.GetMD5FullPath(), packList(general_));
+    return savefile::write(path, packList(general_));
+}
+
+void AbstractManage::DeferWrites() {
+    WaitForWrites();
+    deferring_ = true;
+    deferred_.clear();
+}
+
+void AbstractManage::CancelDeferredWrites() {
+    deferring_ = false;
+    deferred_.clear();
+}
+
+bool AbstractManage::WaitForWrites() const {
+    if (writer_.joinable()) writer_.join();
+    return written_;
 }
 
 bool AbstractManage::readVerified(int slot, std::string& bytes) const {
+    WaitForWrites();
     const auto found = general_.fileList.find(slot);
     if (found == general_.fileList.end()) return false;
     std::string read;
@@ -166,12 +210,14 @@ bool AbstractManage::readVerified(int slot, std::string& bytes) const {
 }
 
 bool AbstractManage::Delete() {
+    WaitForWrites();
     bool removed = true;
     for (const auto& [slot, file] : general_.fileList) removed = savefile::remove(file.GetMD5FullPath()) && removed;
     return removed;
 }
 
 bool AbstractManage::HasInterruptionFileExist() const {
+    WaitForWrites();
     for (const auto& [slot, file] : general_.fileList)
         if (file.CalculationMD5() != file.digest_) return false;
     return true;

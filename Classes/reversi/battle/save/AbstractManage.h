@@ -6,13 +6,16 @@
 // Every file is written under a temporary name and renamed over the old one, so a kill or a full disk
 // leaves each file either old or new, never cut. A turn writes its slots, then the list: a kill in
 // between leaves slots that no longer match the list, which is no set at all, never a mixed one.
-// Main thread only.
+//
+// Called on the main thread only. A deferred save (DeferWrites) alone writes on a worker thread of its own,
+// and every call on the set first waits for that worker, so nothing else ever runs beside it.
 #include <msgpack.hpp>
 
 #include <exception>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -50,7 +53,8 @@ public:
     explicit AbstractManage(std::string basePath);
     AbstractManage(const AbstractManage&) = delete;
     AbstractManage& operator=(const AbstractManage&) = delete;
-    virtual ~AbstractManage() = default;
+    // Waits for a deferred save still being written.
+    virtual ~AbstractManage();
 
     // Makes the set usable under the server's save-data version: reads the list, or makes a new one when
     // there is none, it cannot be read, or it was written under another version. False when the directory
@@ -60,7 +64,10 @@ public:
     virtual void InitListInformation() = 0;
     void SetFileInformation(int slot, const std::string& fileName);
     const std::string& GetBasePath() const { return basePath_; }
-    const GeneralInformation& GetGeneralInformation() const { return general_; }
+    const GeneralInformation& GetGeneralInformation() const {
+        WaitForWrites();
+        return general_;
+    }
 
     // Writes `bytes` as the slot's file and records their digest in the list in memory. False, keeping the
     // slot's old file and digest, when the slot is not listed or the file cannot be written whole.
@@ -71,6 +78,16 @@ public:
     // Rewrites the list file from the list in memory. False when it cannot be written whole, and while a
     // slot's last Save failed: that list would pair the slot's older file with the newer others.
     bool SaveGeneralInformation();
+
+    // From here until the next SaveGeneralInformation, Save only keeps each slot's bytes (true for a listed
+    // slot), and SaveGeneralInformation hands them to a worker thread, which writes them and then the list
+    // exactly as Save and SaveGeneralInformation would, stopping at the first slot that fails; it returns at
+    // once, true. A turn's save then costs its frame no file operation.
+    void DeferWrites();
+    // Forgets the bytes kept since DeferWrites, writing nothing; nothing happens once they were handed over.
+    void CancelDeferredWrites();
+    // Waits for the worker of the last deferred save; true when it wrote every slot and the list.
+    bool WaitForWrites() const;
 
     // Reads a slot into `out` while the restore flag is set and the file matches its digest. False on any
     // fault, with `out` untouched; it never throws.
@@ -95,14 +112,27 @@ protected:
     bool readVerified(int slot, std::string& bytes) const;
 
 private:
+    struct DeferredSlot {
+        int slot;
+        std::string path;
+        std::string bytes;
+    };
     bool readList();
     void resetList(const std::string& version);
+    // What Save and SaveGeneralInformation do on disk, without waiting for the worker.
+    bool writeSlot(int slot, const std::string& path, const std::string& bytes);
+    bool writeList(const std::string& path);
 
     FileInformation listInformation_;
     GeneralInformation general_;
     std::string basePath_;
     // Slots whose last Save failed since they were last written.
     std::set<int> staleSlots_;
+    bool deferring_ = false;
+    std::vector<DeferredSlot> deferred_;
+    // The worker of the last deferred save, and whether it wrote everything (read once it has ended).
+    mutable std::thread writer_;
+    mutable bool written_ = true;
 };
 
 namespace detail {

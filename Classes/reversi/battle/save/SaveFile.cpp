@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "reversi/battle/save/FileFault.h"
+#include "engine/files/FileFault.h"
 
 namespace reversi::battle::save::savefile {
 
 namespace {
+
+namespace fault = engine::filefault;
 
 // One fwrite through a buffer that holds most slots whole.
 constexpr std::size_t STDIO_BUFFER_SIZE = 262144;
@@ -24,29 +26,16 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// False when a step failed; `errno` tells why.
-bool failed(fault::E_Fault fault) {
-    if (fault != fault::E_Fault::Fail) return false;
-    errno = EIO;
-    return true;
-}
-
 bool writeAll(const std::string& path, const std::string& bytes) {
-    if (failed(fault::take())) return false;
+    if (fault::fails()) return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
     std::vector<char> buffer(STDIO_BUFFER_SIZE);
     std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
-    const fault::E_Fault writing = fault::take(true);
-    const std::size_t length = writing == fault::E_Fault::None ? bytes.size() : bytes.size() / 2;
-    const bool written = std::fwrite(bytes.data(), 1, length, file) == length && writing == fault::E_Fault::None;
-    if (writing == fault::E_Fault::Kill) {
-        std::fflush(file);
-        fault::kill();
-    }
+    const bool written = fault::write(file, bytes.data(), bytes.size());
     const bool flushed = std::fflush(file) == 0;
     // The buffer must outlive the stream, so the file is closed here and not by a guard.
-    const bool closed = std::fclose(file) == 0 && !failed(fault::take());
+    const bool closed = std::fclose(file) == 0 && !fault::fails();
     return written && flushed && closed;
 }
 
@@ -72,15 +61,14 @@ bool read(const std::string& path, std::string& bytes) {
 
 bool write(const std::string& path, const std::string& bytes) {
     const std::string temporary = temporaryPath(path);
-    if (writeAll(temporary, bytes) && !failed(fault::take()) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
+    if (writeAll(temporary, bytes) && !fault::fails() && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     engine::log::warning("save: {} could not be written ({})", path, std::strerror(errno));
     std::remove(temporary.c_str());
     return false;
 }
 
 bool remove(const std::string& path) {
-    if (failed(fault::take())) return false;
+    if (fault::fails()) return false;
     std::remove(temporaryPath(path).c_str());
     return std::remove(path.c_str()) == 0 || errno == ENOENT;
 }

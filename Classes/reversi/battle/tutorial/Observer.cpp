@@ -36,7 +36,7 @@ struct Row {
 
 Condition MakeCondition(const Row& row) {
     Condition condition;
-    condition.title = row.title;
+    condition.dialogTitle = row.title;
     condition.imagePath = kImageFolder + row.image;
     condition.turn = row.turn;
     condition.newTask = TaskTurnActive;

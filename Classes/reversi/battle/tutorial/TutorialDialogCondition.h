@@ -33,9 +33,9 @@ struct TutorialDialogCondition {
     };
     static constexpr uint32_t kDialogOk = 1;
 
-    std::string title;
-    std::string imagePath; // takes the title's place in the dialog
-    std::string text;      // shown only without an image
+    std::string dialogTitle;
+    std::string imagePath;  // takes the title's place in the dialog
+    std::string dialogText; // shown only without an image
     uint32_t dialogKind = kDialogOk;
     uint32_t turn = 0;
     uint32_t newTask = 0;

@@ -8,25 +8,65 @@
 #include "reversi/battle/player/Object.h"
 #include "reversi/scene/battle/ReversiViews.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace reversi::scene::battle {
 
 namespace {
 using Method = reversi::battle::multi::E_Websocket_Method_Id;
+
+// The method ids as the adapter takes them, in the order given.
+std::vector<int32_t> ids(std::initializer_list<Method> methods) {
+    std::vector<int32_t> out;
+    out.reserve(methods.size());
+    for (Method method : methods) out.push_back(static_cast<int32_t>(method));
+    return out;
+}
 } // namespace
 
 void Reversi::InitializeAppropriateMethodIdList() {
     appropriateMethods_.clear();
     for (int32_t task = 0; task < kTaskCount; ++task) appropriateMethods_[static_cast<E_TaskId>(task)];
-    const std::vector<int32_t> turnActive = {3000,  3001,  4000,  4001,  7000,  8000, 9000,  10000, 10001,
-                                             1003,  1004,  11000, 11001, 4002,  3002, 12000, 3003,  13000,
-                                             14000, 14001, 15000, 20001, 20000, 7000, 7001,  7002,  7003};
-    const std::vector<int32_t> turnFlags = {3001, 20001, 20000};
-    const std::vector<int32_t> result = {5000,  10000, 10001, 11000, 11001, 14000,
-                                         14001, 15000, 9000,  15001, 20001, 20000};
-    const std::vector<int32_t> dialogs = {7001, 7002, 7003, 4000, 4000, 12000, 9000, 3002, 4001, 3001, 4002, 8000};
-    const std::vector<int32_t> attacks = {7000, 9000};
+    const std::vector<int32_t> turnActive = ids({Method::TurnActionFinished,
+                                                 Method::TurnChange,
+                                                 Method::PutOnCell,
+                                                 Method::SetUnitSkillRun,
+                                                 Method::SynchroAccepted,
+                                                 Method::MultiBeatRise,
+                                                 Method::GoodJob,
+                                                 Method::HostDisconnectedInBattle,
+                                                 Method::GuestDisconnectedInBattle,
+                                                 Method::RoomMemberJoined,
+                                                 Method::RoomMemberLeft,
+                                                 Method::HostDisconnectedInRoom,
+                                                 Method::GuestDisconnectedInRoom,
+                                                 Method::DirectSkillRise,
+                                                 Method::ServerTurnTimeout,
+                                                 Method::DenyUserOperation,
+                                                 Method::ClientTurnTimeout,
+                                                 Method::ChangeTargetEnemy,
+                                                 Method::HostGiveUp,
+                                                 Method::GuestGiveUp,
+                                                 Method::HostLose,
+                                                 Method::LocalConnectionLost,
+                                                 Method::LocalConnectionClosed,
+                                                 Method::SynchroAccepted,
+                                                 Method::SynchroPoint,
+                                                 Method::SynchroForecastDetermined,
+                                                 Method::SynchroFinished});
+    const std::vector<int32_t> turnFlags =
+        ids({Method::TurnChange, Method::LocalConnectionLost, Method::LocalConnectionClosed});
+    const std::vector<int32_t> result =
+        ids({Method::BattleLoseDialogResult, Method::HostDisconnectedInBattle, Method::GuestDisconnectedInBattle,
+             Method::HostDisconnectedInRoom, Method::GuestDisconnectedInRoom, Method::HostGiveUp, Method::GuestGiveUp,
+             Method::HostLose, Method::GoodJob, Method::HostWin, Method::LocalConnectionLost,
+             Method::LocalConnectionClosed});
+    const std::vector<int32_t> dialogs =
+        ids({Method::SynchroPoint, Method::SynchroForecastDetermined, Method::SynchroFinished, Method::PutOnCell,
+             Method::PutOnCell, Method::DenyUserOperation, Method::GoodJob, Method::ServerTurnTimeout,
+             Method::SetUnitSkillRun, Method::TurnChange, Method::DirectSkillRise, Method::MultiBeatRise});
+    const std::vector<int32_t> attacks = ids({Method::SynchroAccepted, Method::GoodJob});
     appropriateMethods_[E_TaskId::TurnActive] = turnActive;
     for (E_TaskId task : {E_TaskId::TurnChangeModal, E_TaskId::SkillFinishing, E_TaskId::BeatFinishing})
         appropriateMethods_[task] = turnFlags;
@@ -35,14 +75,20 @@ void Reversi::InitializeAppropriateMethodIdList() {
                           E_TaskId::SoundPage, E_TaskId::SkillDialog})
         appropriateMethods_[task] = dialogs;
     // A device awaiting the echo of its own direct skill must hear that the connection went.
-    appropriateMethods_[E_TaskId::SkillDialog].insert(appropriateMethods_[E_TaskId::SkillDialog].end(), {20001, 20000});
+    const std::vector<int32_t> gone = ids({Method::LocalConnectionLost, Method::LocalConnectionClosed});
+    std::vector<int32_t>& skillDialog = appropriateMethods_[E_TaskId::SkillDialog];
+    skillDialog.insert(skillDialog.end(), gone.begin(), gone.end());
     for (E_TaskId task :
          {E_TaskId::UnitPut, E_TaskId::AttackPickup, E_TaskId::Unused14, E_TaskId::PlayerAttack, E_TaskId::Unused30})
         appropriateMethods_[task] = attacks;
-    appropriateMethods_[E_TaskId::FlipAnimation] = {7000};
-    appropriateMethods_[E_TaskId::BeatRunning] = {12000, 8002, 9000, 20001, 20001, 20000};
+    appropriateMethods_[E_TaskId::FlipAnimation] = ids({Method::SynchroAccepted});
+    appropriateMethods_[E_TaskId::BeatRunning] =
+        ids({Method::DenyUserOperation, Method::MultiBeatResult, Method::GoodJob, Method::LocalConnectionLost,
+             Method::LocalConnectionLost, Method::LocalConnectionClosed});
     // A guest who has won hears the host leaving and the connection going: its win is fixed either way.
-    appropriateMethods_[E_TaskId::WaitHostWin] = {16000, 15001, 9000, 10000, 20001, 20000};
+    appropriateMethods_[E_TaskId::WaitHostWin] =
+        ids({Method::BattleFinish, Method::HostWin, Method::GoodJob, Method::HostDisconnectedInBattle,
+             Method::LocalConnectionLost, Method::LocalConnectionClosed});
 }
 
 const std::vector<int32_t>& Reversi::getAppropriateMethods(E_TaskId task) const {

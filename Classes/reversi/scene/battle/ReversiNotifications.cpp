@@ -259,7 +259,7 @@ void Reversi::onRecovery(engine::Ref* object) {
 void Reversi::onItemDropped(engine::Ref* object) {
     auto* drop = dynamic_cast<parts::ItemDrop::CCNotificationData*>(object);
     if (!drop || !views_->battle) return;
-    if (drop->dropKind == parts::ItemDrop::CCNotificationData::Money)
+    if (drop->dropKind == parts::ItemDrop::CCNotificationData::KindMoney)
         views_->battle->addMoneyValue(drop->dropAmount);
     else
         views_->battle->addTreasureValue(drop->dropAmount);

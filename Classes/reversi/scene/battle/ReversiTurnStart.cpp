@@ -48,7 +48,8 @@ void Reversi::taskChangeActionTurnActive() {
             v.board->visiblePutCellGuide(normal->GetBoard()->GetCurrentState(), true);
     }
     if (auto* compute = normal->GetCompute(reversi::battle::mode::Normal::TurnChangeCompute)) compute->Destroy();
-    manage_->SaveInterruption();
+    // The files are written beside the frames: the disk may take longer than a frame.
+    manage_->SaveInterruptionInBackground();
     showActiveTurnBanners(practice);
     if (!enemy) emphasizePracticeSide(practice);
     if (enemy || autoPilot) {

@@ -87,8 +87,17 @@ void BaseListPage::setCustomTableView(int32_t /*direction*/, int32_t columns, ui
 
 unsigned BaseListPage::numberOfCellsInTableView(TableView*) { return rows_; }
 
+// A row that scrolled out of sight hands its cell back for the next row to come in: the table keeps every cell
+// it was given back until it is asked for one, so a list that only ever made new cells would hold on to every
+// row it ever showed, and each frame would walk them all. A cell still held elsewhere (the one a finger is
+// being lifted from while the list reloads) keeps its row for its holder; a new cell stands in for it.
 TableViewCell* BaseListPage::tableCellAtIndex(TableView* table, unsigned row) {
-    TableViewCell* cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueCell();
+    // Once dequeued, a cell nobody else holds has only the autorelease pool's reference.
+    if (cell && cell->getReferenceCount() == 1)
+        cell->removeAllChildren();
+    else
+        cell = TableViewCell::create();
     Node* rowNode = Node::create();
     uint32_t mask = 0;
     for (int32_t column = 0; column < columns_; ++column) {

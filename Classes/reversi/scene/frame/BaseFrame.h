@@ -41,6 +41,21 @@ public:
         ID_MISSION = 11,
         ID_BANNER = 12,
     };
+    // The page a quest-top banner leads to, as its payload names it: the unit menu's pages, the lottery, then
+    // the partner menu's pages.
+    enum E_BannerLink : int32_t {
+        BANNER_UNIT_LIST = 1,
+        BANNER_COMPOSITE = 2,
+        BANNER_EVOLUTION = 3,
+        BANNER_DECK = 4,
+        BANNER_SALE = 5,
+        BANNER_COLLECTION_BOOK = 6,
+        BANNER_LOTTERY = 7,
+        BANNER_PARTNER_LIST = 8,
+        BANNER_MAILBOX = 9,
+        BANNER_PARTNER_SEARCH = 10,
+        BANNER_PARTNER_INVITE = 11,
+    };
     static constexpr const char* MENU_MUSIC = "sound/bgm/menu";
     static constexpr int Z_BACKGROUND = 0;
     static constexpr int Z_PAGE = 1;

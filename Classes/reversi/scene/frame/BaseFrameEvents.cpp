@@ -244,28 +244,33 @@ void BaseFrame::onBanner(util::CCNotificationManager* notification) {
     PageRequest made;
     int32_t parent = ID_UNIT_MENU;
     switch (banner) {
-    case 1: made = requestWith(E_Page::UNIT_LIST, Action::UNIT_LIST, PageRequest::NO_ACTION); break;
-    case 2: made = requestWith(E_Page::UNIT_LIST, Action::UNIT_COMPOSITE_BASE_SELECT, 1); break;
-    case 3: made = requestWith(E_Page::UNIT_LIST, Action::UNIT_EVOLUTION_BASE_SELECT, 1); break;
-    case 4:
+    case BANNER_UNIT_LIST: made = requestWith(E_Page::UNIT_LIST, Action::UNIT_LIST, PageRequest::NO_ACTION); break;
+    case BANNER_COMPOSITE:
+        made = requestWith(E_Page::UNIT_LIST, Action::UNIT_COMPOSITE_BASE_SELECT, Action::UNIT_MENU);
+        break;
+    case BANNER_EVOLUTION:
+        made = requestWith(E_Page::UNIT_LIST, Action::UNIT_EVOLUTION_BASE_SELECT, Action::UNIT_MENU);
+        break;
+    case BANNER_DECK:
         made = requestWith(E_Page::UNIT_DECK, Action::UNIT_DECK_EDIT, Action::UNIT_LIST);
         made.deckId = static_cast<int32_t>(player::data::deck::DeckSingleton::GetLastSelectedDeckId());
         break;
-    case 5: made = requestWith(E_Page::UNIT_SALE, PageRequest::NO_ACTION, PageRequest::NO_ACTION); break;
-    case 6: made = request(E_Page::UNIT_COLLECTION_BOOK); break;
-    case 7:
+    case BANNER_SALE: made = requestWith(E_Page::UNIT_SALE, PageRequest::NO_ACTION, PageRequest::NO_ACTION); break;
+    case BANNER_COLLECTION_BOOK: made = request(E_Page::UNIT_COLLECTION_BOOK); break;
+    case BANNER_LOTTERY:
         made = requestWith(E_Page::LOTTERY_TOP, Action::LOTTERY_TOP, Action::QUEST_TOP);
         parent = ID_LOTTERY;
         break;
-    case 8: made = request(E_Page::PARTNER_LIST); break;
-    case 9: made = request(E_Page::PARTNER_MAILBOX); break;
-    case 10: made = request(E_Page::PARTNER_SEARCH); break;
-    case 11: made = request(E_Page::PARTNER_INVITE); break;
+    case BANNER_PARTNER_LIST: made = request(E_Page::PARTNER_LIST); break;
+    case BANNER_MAILBOX: made = request(E_Page::PARTNER_MAILBOX); break;
+    case BANNER_PARTNER_SEARCH: made = request(E_Page::PARTNER_SEARCH); break;
+    case BANNER_PARTNER_INVITE: made = request(E_Page::PARTNER_INVITE); break;
     default: return;
     }
-    if (banner >= 8) parent = ID_PARTNER_MENU;
-    if (banner <= 6 && unitMenu_) unitMenu_->disappear();
-    if (banner >= 8 && partnerMenu_) partnerMenu_->disappear();
+    const bool partnerPage = banner >= BANNER_PARTNER_LIST;
+    if (partnerPage) parent = ID_PARTNER_MENU;
+    if (banner <= BANNER_COLLECTION_BOOK && unitMenu_) unitMenu_->disappear();
+    if (partnerPage && partnerMenu_) partnerMenu_->disappear();
     // Banner pages get both menus, as the pages the menus open do.
     openPage(made, parent);
 }

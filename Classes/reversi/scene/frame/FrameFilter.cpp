@@ -97,6 +97,15 @@ void FrameFilter::attachWidget(engine::ui::Widget* widget) {
     if (widget) addWidget(widget);
 }
 
+void FrameFilter::attachGuideCopy(engine::ui::Widget* copy, const engine::Vec2& world, ButtonListener listener) {
+    if (!copy) return;
+    copy->setPosition(convertToNodeSpace(world));
+    copy->setTouchEnabled(true);
+    copy->addTouchEventListener(std::move(listener));
+    attachWidget(copy);
+    attachArrowAnimationWithNodeOffset(copy);
+}
+
 void FrameFilter::detachWidget() {
     if (widget_) removeWidget(widget_.get());
     widget_ = nullptr;

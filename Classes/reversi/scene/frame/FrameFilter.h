@@ -41,6 +41,9 @@ public:
     void attachLowerMenuButtonWithArrowAnimation(const std::string& name, ButtonListener listener);
     void detachLowerMenuButton();
     void attachWidget(engine::ui::Widget* widget);
+    // Puts `copy` on the cover at the point `world` of the screen, touchable with `listener`, with the guide
+    // arrow over it: the one thing the player may touch. Nothing when `copy` is null.
+    void attachGuideCopy(engine::ui::Widget* copy, const engine::Vec2& world, ButtonListener listener);
     void detachWidget();
     engine::ui::Widget* getAttachedWidget() const { return widget_.get(); }
     engine::Node* getArrowAnimation() const { return arrow_.get(); }

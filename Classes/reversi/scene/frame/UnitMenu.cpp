@@ -85,11 +85,8 @@ void UnitMenu::attachDeckTutorialGuide() {
     FrameFilter* filter = frame->attachFrameFilter();
     engine::ui::Widget* copy = button->clone();
     if (!filter || !copy) return;
-    copy->setPosition(filter->convertToNodeSpace(button->getWorldPosition()));
-    copy->addTouchEventListener(engine::ui::Widget::TouchEventListener::weak(this, &UnitMenu::onGuideTouched));
-    copy->setTouchEnabled(true);
-    filter->attachWidget(copy);
-    filter->attachArrowAnimationWithNodeOffset(copy);
+    filter->attachGuideCopy(copy, button->getWorldPosition(),
+                            engine::ui::Widget::TouchEventListener::weak(this, &UnitMenu::onGuideTouched));
     guideCopy_ = copy;
 }
 

@@ -65,7 +65,7 @@ bool UpperMenu::init() {
     root_ = engine::ui::LayoutReader::createWidgetFromFile(LAYOUT_FILE);
     if (!root_) return false;
     lib::extension::util::updateWidgetLabelFontForGame(root_.get(), true, true, false);
-    root_->setPosition({0, std::floor(designScreenSize().height - HEIGHT)});
+    placeAtTop();
     addWidget(root_.get());
     header_ = findWidget(root_.get(), "header");
     return true;
@@ -73,7 +73,14 @@ bool UpperMenu::init() {
 
 void UpperMenu::onEnter() {
     AbstractBaseScene::onEnter();
+    // The one header outlives the screen it was made for (a new start of the game on a window of another
+    // height keeps it): it takes the top of the screen it enters now, and with it the touches there.
+    placeAtTop();
     setSchedule(true);
+}
+
+void UpperMenu::placeAtTop() {
+    if (root_) root_->setPosition({0, std::floor(designScreenSize().height - HEIGHT)});
 }
 
 void UpperMenu::onExit() {

@@ -71,6 +71,8 @@ protected:
     ~UpperMenu() override = default;
 
 private:
+    // At the top of the design screen as it is now.
+    void placeAtTop();
     engine::ui::Widget* widget(const char* name) const;
     void setText(const char* name, const std::string& text) const;
     void setPercent(const char* name, int32_t percent) const;

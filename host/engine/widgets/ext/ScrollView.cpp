@@ -165,16 +165,6 @@ Rect ScrollView::getViewRect() const {
                 {std::fabs(corner.x - origin.x), std::fabs(corner.y - origin.y)}};
 }
 
-bool ScrollView::isNodeVisible(const Node* node) const {
-    if (!node) return false;
-    const Rect box = node->getBoundingBox();
-    const Vec2 low = container_->convertToWorldSpace(box.origin);
-    const Vec2 high = container_->convertToWorldSpace({box.maxX(), box.maxY()});
-    const Rect world{{std::min(low.x, high.x), std::min(low.y, high.y)},
-                     {std::fabs(high.x - low.x), std::fabs(high.y - low.y)}};
-    return getViewRect().intersects(world);
-}
-
 void ScrollView::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;

@@ -69,8 +69,6 @@ public:
     // The last step the container moved by the finger, or by a fling.
     const Vec2& getScrollDistance() const { return scrollDistance_; }
     const std::vector<Touch>& getTouches() const { return touches_; }
-    // Whether any of `node` (a child of the container) shows inside the view.
-    bool isNodeVisible(const Node* node) const;
     // The view's rectangle in world space.
     Rect getViewRect() const;
 

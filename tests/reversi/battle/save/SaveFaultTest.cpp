@@ -103,6 +103,38 @@ TEST_F(SaveFaults, AFailedSlotKeepsItsOldFileAndDigestUntilItIsWrittenAgain) {
     EXPECT_FALSE(ControllerSingleton::GetInstance()->Load(1, Kind::Battle)) << "the new list cannot be written";
 }
 
+// A turn's save handed to the worker writes the same whole set; what reads the set next waits for it. A full
+// disk there keeps the last whole turn, is reported by the wait, and no later list pairs the old slot with
+// newer ones. Bytes kept and then cancelled are never written.
+TEST_F(SaveFaults, ADeferredTurnIsWrittenWholeBesideTheFrameOrLeavesTheLastWholeTurn) {
+    {
+        AbstractManage& set = load(Kind::Battle);
+        set.DeferWrites();
+        ASSERT_TRUE(saveTurn(set, 2));
+        EXPECT_EQ(resumableTurn(set), 2) << "a read right after the save waits for the worker";
+        EXPECT_TRUE(set.WaitForWrites());
+    }
+    EXPECT_EQ(resumableTurn(load(Kind::Battle)), 2) << "a new process finds the deferred turn whole";
+
+    AbstractManage& full = load(Kind::Battle);
+    {
+        const FileSizeLimit limit(FULL_DISK_BYTES);
+        full.DeferWrites();
+        ASSERT_TRUE(saveTurn(full, 3)) << "handing over never waits for the disk";
+        EXPECT_FALSE(full.WaitForWrites());
+    }
+    EXPECT_FALSE(full.SaveGeneralInformation()) << "the slot that failed was not written again";
+    EXPECT_EQ(resumableTurn(load(Kind::Battle)), 2);
+
+    AbstractManage& cancelled = load(Kind::Battle);
+    cancelled.DeferWrites();
+    for (const auto& [slot, info] : cancelled.GetGeneralInformation().fileList)
+        ASSERT_TRUE(cancelled.Save(slot, slotBytes(4, slot)));
+    cancelled.CancelDeferredWrites();
+    EXPECT_TRUE(cancelled.SaveGeneralInformation());
+    EXPECT_EQ(resumableTurn(load(Kind::Battle)), 2);
+}
+
 } // namespace
 
 namespace {

@@ -27,10 +27,10 @@ TEST(TutorialObserver, TheFirstTurnShowsSixDialogsInARowThenNone) {
     const Observer fresh;
     const TutorialDialogCondition* first = fresh.GetTutorial(1, kActive, kChanging, 5);
     ASSERT_NE(first, nullptr) << "the observer's own step decides, not the argument";
-    EXPECT_EQ(first->title, "ゲーム画面説明");
+    EXPECT_EQ(first->dialogTitle, "ゲーム画面説明");
     EXPECT_EQ(first->imagePath, "ui/SYS_UI/2015/tutorial_2.png");
     EXPECT_EQ(first->dialogKind, TutorialDialogCondition::kDialogOk);
-    EXPECT_TRUE(first->text.empty());
+    EXPECT_TRUE(first->dialogText.empty());
 }
 
 TEST(TutorialObserver, EachLaterTurnOpensWithItsOwnDialog) {
@@ -45,7 +45,7 @@ TEST(TutorialObserver, EachLaterTurnOpensWithItsOwnDialog) {
         EXPECT_EQ(observer.GetStep(), 1u);
         const TutorialDialogCondition* condition = observer.OnTaskChange(kActive, kChanging);
         ASSERT_NE(condition, nullptr) << picture;
-        EXPECT_EQ(condition->title, title);
+        EXPECT_EQ(condition->dialogTitle, title);
         EXPECT_EQ(Picture(condition), picture);
         EXPECT_EQ(observer.OnFinishedDialog(kActive, kActive), nullptr);
     }
@@ -70,7 +70,7 @@ TEST(TutorialObserver, TheSkillTurnWaitsForTheSkillBeforeTheBeatDialog) {
     EXPECT_EQ(observer.OnFinishedDialog(kActive, kActive), nullptr);
     const TutorialDialogCondition* beat = observer.OnTaskChange(kActive, kSkillFinishing);
     ASSERT_NE(beat, nullptr);
-    EXPECT_EQ(beat->title, "クレイジービートについて");
+    EXPECT_EQ(beat->dialogTitle, "クレイジービートについて");
     EXPECT_EQ(beat->specialEffect, TutorialDialogCondition::SpecialTechnicPoint);
     EXPECT_EQ(beat->guide, TutorialDialogCondition::GuideSwipe);
     EXPECT_EQ(beat->constraintTermType, 0u);
@@ -85,7 +85,7 @@ TEST(TutorialObserver, TheClosingDialogIsAskedOfAFreshObserver) {
     const Observer observer;
     const TutorialDialogCondition* closing = observer.GetTutorial(Observer::kClosingTurn, kActive, kActive, 1);
     ASSERT_NE(closing, nullptr);
-    EXPECT_EQ(closing->title, "チュートリアルクリア");
+    EXPECT_EQ(closing->dialogTitle, "チュートリアルクリア");
     EXPECT_EQ(Picture(closing), "tutorial_16.png");
     EXPECT_EQ(closing->turn, Observer::kClosingTurn);
     EXPECT_EQ(closing->emphasisTarget, TutorialDialogCondition::EmphasisNone);

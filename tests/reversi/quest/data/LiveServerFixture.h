@@ -20,6 +20,7 @@
 #include "lib/orm/VPlayerMain.h"
 #include "server/LocalServer.h"
 #include "server/store/Database.h"
+#include "support/LocalServerStage.h"
 #include "support/TempFolder.h"
 
 namespace quest_test {
@@ -44,34 +45,20 @@ protected:
     static constexpr int MAX_FRAMES = 1000;
 
     void SetUp() override {
-        namespace fs = std::filesystem;
-        const fs::path root = folder_.path();
-        for (const char* dir : {"client", "server", "content"}) fs::create_directories(root / dir);
-        engine::FileUtils::getInstance().setWritablePath((root / "client").string() + "/");
-        engine::UserDefault::reset();
-        server::Settings settings;
-        settings.dataDir = root / "server";
-        settings.contentDir = root / "content";
-        settings.apiKey = lib::orm::PreSessionKey();
-        ASSERT_TRUE(server_.start(settings));
-        ConfigureProductionHosts(server_.address() + "/", server_.address() + "/contents/");
+        const std::filesystem::path root = folder_.path();
+        testing_support::prepareDataFolder(root);
+        ASSERT_TRUE(testing_support::startLocalServer(server_, root));
         engine::Director::reset();
         lib::orm::GameDataManager::resetInstance();
         manager_ = lib::orm::GameDataManager::GetInstance();
         screen_ = Screen::create();
-        database_ = server::store::openDatabase(settings.dataDir);
+        database_ = server::store::openDatabase(root / "server");
         login();
     }
     void TearDown() override {
-        engine::network::HttpClient::destroyInstance();
         screen_ = nullptr;
         database_.reset();
-        lib::orm::GameDataManager::resetInstance();
-        engine::Director::reset();
-        engine::AutoreleasePool::current().clear();
-        server_.stop();
-        engine::UserDefault::reset();
-        engine::FileUtils::reset();
+        testing_support::endRequestRoad(server_);
     }
 
     // Steps frames, as the game does, until the screen has had `answers` answers and nothing is pending.
@@ -106,11 +93,8 @@ protected:
 
 private:
     void login() {
-        ASSERT_EQ(askAndWait("service/initialize"), lib::orm::E_ResponseType::Usable);
-        ASSERT_NE(manager_->GetVPlayerMain(), nullptr);
-        engine::UserDefault::getInstance().setStringForKey(lib::extension::http::HttpRequest::KEY_UIID,
-                                                           manager_->GetVPlayerMain()->getIdentifier());
-        ASSERT_EQ(askAndWait(lib::orm::GameDataManager::START_CATEGORY), lib::orm::E_ResponseType::Usable);
+        ASSERT_TRUE(testing_support::signIn(
+            [this](const char* category) { return askAndWait(category) == lib::orm::E_ResponseType::Usable; }));
     }
 
     int sent_ = 0;

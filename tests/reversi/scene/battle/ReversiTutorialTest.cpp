@@ -34,6 +34,19 @@ protected:
         Start();
         reversi->setTutorialDialogListener([this](const Condition& row) { shown.push_back(&row); });
     }
+    // Starts the tutorial and answers each of the first turn's dialogs as it comes, until none is left.
+    void PassTheFirstDialogs() {
+        StartTutorial();
+        ASSERT_TRUE(RunUntil([&] { return reversi->isTutorialDialogShown(); }, 60));
+        ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }, 2));
+        while (reversi->isTutorialDialogShown()) {
+            const size_t before = shown.size();
+            reversi->callbackTutorialDialogOk(shown.back());
+            if (reversi->isTutorialDialogShown()) {
+                ASSERT_TRUE(RunUntil([&] { return shown.size() > before; }, 4));
+            }
+        }
+    }
     // The tutorial dialog standing over the battle, or null.
     engine::Node* dialog() const {
         for (const auto& child : reversi->getChildren())
@@ -94,22 +107,12 @@ TEST_F(ReversiTutorial, TheFirstTurnShowsItsSixDialogsInOrderWithTheEmphasisBetw
 }
 
 TEST_F(ReversiTutorial, APutLimitWithoutTermRefusesTheBoardUntilTheBeatModeEnds) {
-    StartTutorial();
-    ASSERT_TRUE(RunUntil([&] { return reversi->isTutorialDialogShown(); }, 60));
-    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }, 2));
-    while (reversi->isTutorialDialogShown()) {
-        const size_t before = shown.size();
-        reversi->callbackTutorialDialogOk(shown.back());
-        if (reversi->isTutorialDialogShown()) {
-            ASSERT_TRUE(RunUntil([&] { return shown.size() > before; }, 4));
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstDialogs());
     // The beat mode's own limit: term type 0, which no turn dissolves.
     reversi->setPlayerTutorialConstraintBehavior(1, 0, 0, 1, mode()->GetTurn());
     ASSERT_TRUE(man()->IsExistConstraintBehavior(PUT_UNIT_PIECE));
     const auto moves = mode()->GetBoard()->GetMovableList();
     ASSERT_FALSE(moves.empty());
-    ASSERT_FALSE(mode()->GetBoard()->GetMovableList().empty());
     engine::Touch touch = TouchAtFirstLegalSquare();
     reversi->onTouchBegan(touch);
     reversi->onTouchEnded(touch);
@@ -126,16 +129,7 @@ TEST_F(ReversiTutorial, APutLimitWithoutTermRefusesTheBoardUntilTheBeatModeEnds)
 }
 
 TEST_F(ReversiTutorial, TheDockItemGuideDarkensTheBoardUntilTheSkillIsChosenAndStartsNoAttack) {
-    StartTutorial();
-    ASSERT_TRUE(RunUntil([&] { return reversi->isTutorialDialogShown(); }, 60));
-    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }, 2));
-    while (reversi->isTutorialDialogShown()) {
-        const size_t before = shown.size();
-        reversi->callbackTutorialDialogOk(shown.back());
-        if (reversi->isTutorialDialogShown()) {
-            ASSERT_TRUE(RunUntil([&] { return shown.size() > before; }, 4));
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstDialogs());
     ASSERT_TRUE(RunUntil([&] { return reversi->getTaskId() == Task::TurnActive; }, 10));
     Condition guide;
     guide.guide = Condition::GuideDockItem;

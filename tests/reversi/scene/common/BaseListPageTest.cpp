@@ -195,6 +195,43 @@ TEST_F(BaseListPageTest, ThePercentRunsFromTheTopDown) {
     EXPECT_EQ(page.getPercent(), 0);
 }
 
+// A long list scrolled up and down many times holds the same objects as after the first pass: rows that leave
+// sight hand their cells to the rows coming in, and each cell then shows its new row alone.
+TEST_F(BaseListPageTest, ScrollingReusesTheCellsOfRowsThatLeftSight) {
+    constexpr uint32_t ROWS = 60;
+    GridPage page;
+    page.holes = {"1,45"};
+    build(page, ROWS);
+    TableView* table = page.getCustomTableView();
+    const float top = table->minContainerOffset().y;
+    const auto sweep = [&] {
+        for (float y = top; y < 0; y += CELL / 3) {
+            table->setContentOffset({0, y});
+            step();
+        }
+        for (float y = 0; y > top; y -= CELL / 3) {
+            table->setContentOffset({0, y});
+            step();
+        }
+    };
+    sweep();
+    const int afterOne = engine::Ref::liveCount();
+    sweep();
+    sweep();
+    EXPECT_EQ(engine::Ref::liveCount(), afterOne) << "the cells of rows out of sight pile up";
+
+    table->setContentOffset({0, top + CELL * 44});
+    step();
+    for (unsigned row = 44; row <= 46; ++row) {
+        SCOPED_TRACE(row);
+        TableViewCell* cell = table->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->getChildrenCount(), 1u) << "a reused cell keeps nothing of its last row";
+        EXPECT_NE(cell->getChildByTag(static_cast<int>(row)), nullptr);
+        EXPECT_EQ(page.getRowMask(static_cast<int32_t>(row)), row == 45 ? 0b1101u : 0b1111u);
+    }
+}
+
 TEST_F(BaseListPageTest, AListReopensWhereItWasScrolled) {
     Vec2 left;
     {

@@ -7,6 +7,7 @@
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MPlayerLevel.h"
 #include "lib/orm/VPlayerMain.h"
+#include "platform/native/PreferenceSingleton.h"
 #include "reversi/DataFixture.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
@@ -86,6 +87,24 @@ TEST_F(UpperMenuTest, ShowsThePlayerAndCountsStaminaBackWithoutARequest) {
     EXPECT_EQ(text("label_life_point"), "6/20");
     EXPECT_EQ(text("label_life_point_time"), "2:59");
     EXPECT_FLOAT_EQ(percent("progress_bar_life_point"), 30);
+}
+
+TEST_F(UpperMenuTest, AHeaderKeptFromAnEarlierStartTakesTheTopOfATallerScreenAndOnlyItsTouches) {
+    constexpr float TALL = 1138;
+    EXPECT_FLOAT_EQ(header->getRootWidgetOfHeader()->getPositionY(), testing::DESIGN_HEIGHT - UpperMenu::HEIGHT);
+    // The game starts again on a taller window; the header made for the first one is added to the new frame.
+    header->removeFromParent();
+    native::PreferenceSingleton::GetInstance()->window.designHeight = TALL;
+    engine::Director::instance().setDesignResolutionSize(testing::DESIGN_WIDTH, TALL,
+                                                         engine::E_ResolutionPolicy::ShowAll);
+    scene->addChild(header);
+    frames(1);
+    EXPECT_FLOAT_EQ(header->getRootWidgetOfHeader()->getPositionY(), TALL - UpperMenu::HEIGHT);
+    // Where a page's button stands under the header of the taller screen, the header takes no touch.
+    engine::Touch below{0, {90, TALL - UpperMenu::HEIGHT - 100}};
+    EXPECT_FALSE(header->onTouchBegan(below));
+    engine::Touch inside{0, {90, TALL - UpperMenu::HEIGHT / 2}};
+    EXPECT_TRUE(header->onTouchBegan(inside));
 }
 
 TEST_F(UpperMenuTest, TheLastPointHidesTheCountdown) {

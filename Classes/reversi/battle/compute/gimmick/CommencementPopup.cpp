@@ -105,11 +105,7 @@ bool CommencementPopup::PlaceRow(const lib::orm::VFloorGimmick& row, data::maste
     // A row without a count places nothing (the count would divide by zero).
     if (existing >= row.getMaxValue() || row.getLotValue() == 0) return false;
     std::vector<console::board::cell::Point> empty = GetBoard()->GetEmptyPointList();
-    // Written out by hand: every peer draws the same values in the same order.
-    for (size_t k = 1; k < empty.size(); ++k) {
-        const auto j = static_cast<size_t>(lib::RandomSingleton::RandomShuffleGenerator(static_cast<int>(k + 1)));
-        std::swap(empty[k], empty[j]);
-    }
+    lib::RandomSingleton::RandomShuffle(empty);
     uint32_t n = Draw() % row.getLotValue() + 1;
     n = std::min({n, row.getMaxValue() - existing, static_cast<uint32_t>(empty.size())});
     bool obstacle = false;

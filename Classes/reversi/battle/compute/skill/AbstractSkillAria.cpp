@@ -108,10 +108,7 @@ AbstractSkillAria::OwnerList AbstractSkillAria::ChooseRemembered(const std::stri
     // Remembered squares of a sheet that has gone would point at freed cells.
     if (choiceBoard != board || choiceSheet != board->GetSheetSerial()) ReleaseSimulation();
     if (const auto found = simulationChoices.find(key); found != simulationChoices.end()) return found->second;
-    for (size_t i = 1; i < candidates.size(); ++i) {
-        const auto j = static_cast<size_t>(lib::RandomSingleton::RandomShuffleGenerator(static_cast<int>(i + 1)));
-        std::swap(candidates[i], candidates[j]);
-    }
+    lib::RandomSingleton::RandomShuffle(candidates);
     candidates.resize(std::min(count, candidates.size()));
     choiceBoard = board;
     choiceSheet = board->GetSheetSerial();

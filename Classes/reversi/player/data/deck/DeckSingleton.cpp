@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/files/UserDefault.h"
+#include "lib/extension/util/UnpackLimit.h"
 #include "reversi/UserDefault.h"
 #include "reversi/player/data/deck/SaveCache.h"
 #include "reversi/quest/data/SaveForm.h"
@@ -31,7 +32,8 @@ std::string packDecks(const std::vector<lib::orm::TPlayerDeck>& rows) {
 // False for bytes that are not a list of decks.
 bool unpackDecks(const std::string& bytes, std::vector<lib::orm::TPlayerDeck>& rows) {
     try {
-        const msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        const msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr,
+                                                              lib::extension::util::unpackLimit(bytes.size()));
         rows = quest::data::saveform::unpackList<lib::orm::TPlayerDeck>(handle.get());
         return true;
     } catch (const std::exception&) {

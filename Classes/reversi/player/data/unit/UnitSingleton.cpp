@@ -2,6 +2,7 @@
 
 #include <msgpack.hpp>
 
+#include "lib/extension/util/UnpackLimit.h"
 #include "reversi/option/ControllerSingleton.h"
 #include "reversi/player/data/deck/SaveCache.h"
 #include "reversi/quest/data/SaveForm.h"
@@ -26,7 +27,8 @@ std::string packUnits(const std::vector<lib::orm::VPlayerUnit>& rows) {
 // False for bytes that are not a list of units.
 bool unpackUnits(const std::string& bytes, std::vector<lib::orm::VPlayerUnit>& rows) {
     try {
-        const msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
+        const msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr,
+                                                              lib::extension::util::unpackLimit(bytes.size()));
         rows = quest::data::saveform::unpackList<lib::orm::VPlayerUnit>(handle.get());
         return true;
     } catch (const std::exception&) {

@@ -14,12 +14,12 @@ constexpr int LEFT = 0;
 common::ModalBase* createOk(const reversi::battle::tutorial::TutorialDialogCondition& condition,
                             TutorialDialog::Selector okSelector, void* data) {
     auto* dialog = common::dialog::DialogOK::create();
-    dialog->show(condition.title, "OK", false);
+    dialog->show(condition.dialogTitle, "OK", false);
     if (!condition.imagePath.empty()) {
         dialog->setWindowImage(condition.imagePath);
         dialog->setTitleEnabled(false);
     } else {
-        dialog->setContentText(condition.text, LEFT);
+        dialog->setContentText(condition.dialogText, LEFT);
     }
     dialog->setCallback(std::move(okSelector), data);
     return dialog;
@@ -39,11 +39,11 @@ TutorialDialog::CreateTutorialDialog(const reversi::battle::tutorial::TutorialDi
     if (!condition) return nullptr;
     switch (static_cast<int>(condition->dialogKind)) {
     case KIND_OK: return createOk(*condition, std::move(okSelector), data);
-    case KIND_OK_CANCEL: return createOkCancel<common::dialog::DialogOkCancel>(condition->title);
-    case KIND_WIDE_OK_CANCEL: return createOkCancel<common::dialog::DialogWideOkCancel>(condition->title);
+    case KIND_OK_CANCEL: return createOkCancel<common::dialog::DialogOkCancel>(condition->dialogTitle);
+    case KIND_WIDE_OK_CANCEL: return createOkCancel<common::dialog::DialogWideOkCancel>(condition->dialogTitle);
     case KIND_LIST: {
         auto* dialog = common::dialog::DialogList::create();
-        dialog->show(condition->title, true);
+        dialog->show(condition->dialogTitle, true);
         return dialog;
     }
     default: return nullptr;

@@ -82,11 +82,11 @@ void CrazyBeat::loadAsyncTextures(bool multi) {
     engine::WeakPtr<CrazyBeat> self(this);
     for (const auto& path : texturePaths)
         engine::TextureCache::getInstance().addImageAsync(path, [self](engine::Texture2D* texture) {
-            if (CrazyBeat* alive = self.get()) alive->onTextureLoaded(texture);
+            if (CrazyBeat* alive = self.get()) alive->loadAsyncTexturesCallback(texture);
         });
 }
 
-void CrazyBeat::onTextureLoaded(engine::Ref* /*texture*/) {
+void CrazyBeat::loadAsyncTexturesCallback(engine::Ref* /*texture*/) {
     // A missing picture counts as arrived: the mode plays without it rather than waiting for ever.
     ++loadedTextureCount;
     if (loadedTextureCount >= static_cast<int>(texturePaths.size())) allTexturesLoaded = true;

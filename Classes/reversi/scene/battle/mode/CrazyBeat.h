@@ -227,7 +227,7 @@ private:
     reversi::battle::player::Object* getEntrancePlayer() const;
     // How many chains the entrance player holds.
     int getEntranceComboCount() const;
-    void onTextureLoaded(engine::Ref* texture);
+    void loadAsyncTexturesCallback(engine::Ref* texture);
 
     E_CrazyBeat_TaskId task = E_CrazyBeat_TaskId::Constructed;
     int boardShownCount = 0;

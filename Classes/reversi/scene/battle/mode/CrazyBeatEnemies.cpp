@@ -121,7 +121,7 @@ void CrazyBeat::onItemDropNotification(engine::Ref* payload) {
                                : dynamic_cast<parts::ItemDrop::CCNotificationData*>(payload);
     if (!data || !attackPlan) return;
     if (battle) {
-        if (data->dropKind == parts::ItemDrop::CCNotificationData::Money)
+        if (data->dropKind == parts::ItemDrop::CCNotificationData::KindMoney)
             battle->addMoneyValue(data->dropAmount);
         else
             battle->addTreasureValue(data->dropAmount);

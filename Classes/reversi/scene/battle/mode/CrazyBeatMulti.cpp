@@ -50,8 +50,10 @@ void CrazyBeat::resultMultiBeat(const std::map<int64_t, int>& chains, int target
         // Only members of this battle count, never below nothing and never more than any play can reach.
         const auto players = manage ? manage->GetBattlePlayerData() : reversi::battle::Manage::PlayerDataMap{};
         for (const auto& [id, count] : chains) {
-            const bool known = std::any_of(players.begin(), players.end(),
-                                           [id](const auto& entry) { return entry.second.tPlayerMainId == id; });
+            const int64_t member = id;
+            const bool known = std::any_of(players.begin(), players.end(), [member](const auto& entry) {
+                return entry.second.tPlayerMainId == member;
+            });
             if (!known || count < 0) continue;
             counted[id] = std::min(count, MAX_MULTI_CHAIN);
         }

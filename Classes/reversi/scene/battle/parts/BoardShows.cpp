@@ -31,14 +31,6 @@ constexpr float kFocusShare = 0.55f;
 constexpr float kFocusMove = 0.15f;
 constexpr float kFocusHold = 0.5f;
 
-// The classic in-place shuffle, one draw of the shared source per element after the first, as every peer
-// does it.
-void shuffleShared(std::vector<int32_t>& list) {
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const auto j = static_cast<std::size_t>(lib::RandomSingleton::RandomShuffleGenerator(static_cast<int>(i + 1)));
-        if (i != j) std::swap(list[i], list[j]);
-    }
-}
 } // namespace
 
 void Board::runAppearanceCellUnitAnimation(Callback callback) {
@@ -60,7 +52,7 @@ void Board::runAppearanceCellUnitAnimation(Callback callback) {
 
 void Board::runAppearanceSide(int side) {
     std::vector<int32_t>& list = appearanceLists_[side];
-    shuffleShared(list);
+    lib::RandomSingleton::RandomShuffle(list);
     const bool first = side == console::board::cell::Cell::First;
     engine::WeakPtr<Board> self(this);
     const Callback next = [self, side] {

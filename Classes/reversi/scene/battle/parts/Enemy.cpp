@@ -31,10 +31,8 @@ constexpr int Z_STRENGTH = 9;
 constexpr int Z_PICTURE = 1;
 constexpr int Z_RING = 3;
 constexpr int Z_NEXT_VALUE = 4;
-constexpr int Z_DEFEAT = 5;
 constexpr int Z_SIGN = 2;
 const engine::Vec2 BAR_ANCHOR{0, 0.5f};
-constexpr int TAG_DEFEAT_PICTURE = 1;
 
 // The frame as a sprite; an empty sprite stands in for a missing frame (logged by the cache), so the view's
 // flow never depends on a picture being there.

@@ -93,8 +93,8 @@ void ItemDrop::onDropParticleAnimationFinished(DropItem* item) {
         notifyDropTreasure(item->dropAmount);
 }
 
-void ItemDrop::notifyDropMoney(uint32_t amount) { notifyDrop(CCNotificationData::Money, amount); }
-void ItemDrop::notifyDropTreasure(uint32_t amount) { notifyDrop(CCNotificationData::Treasure, amount); }
+void ItemDrop::notifyDropMoney(uint32_t amount) { notifyDrop(CCNotificationData::KindMoney, amount); }
+void ItemDrop::notifyDropTreasure(uint32_t amount) { notifyDrop(CCNotificationData::KindTreasure, amount); }
 
 void ItemDrop::notifyDrop(int32_t kind, uint32_t amount) {
     if (!parentScene) return;

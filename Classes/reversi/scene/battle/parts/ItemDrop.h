@@ -35,7 +35,7 @@ public:
 
     class CCNotificationData : public engine::Ref {
     public:
-        enum E_DropKind : int32_t { Money = 0, Treasure = 1 };
+        enum E_DropKind : int32_t { KindMoney = 0, KindTreasure = 1 };
         static CCNotificationData* create();
         bool init() { return true; }
         int32_t dropKind = 0;

@@ -3,6 +3,9 @@
 #include "reversi/battle/board/BoardFixture.h"
 #include "reversi/battle/compute/gimmick/action/Damage.h"
 #include "reversi/battle/compute/gimmick/action/DamageFloor.h"
+#include "reversi/battle/compute/gimmick/action/RecoveryHitPoint.h"
+#include "reversi/battle/compute/gimmick/action/RecoverySkillPoint.h"
+#include "reversi/battle/compute/gimmick/action/RecoveryTechnicPoint.h"
 #include "reversi/battle/compute/gimmick/action/Warp.h"
 #include "reversi/battle/effect/Manage.h"
 #include "reversi/battle/effect/data/EffectSource.h"
@@ -10,8 +13,10 @@
 #include "reversi/battle/gimmick/data/DamageFloor.h"
 #include "reversi/battle/gimmick/data/Warp.h"
 #include "reversi/battle/gimmick/data/master/Gimmick.h"
+#include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Object.h"
 #include "reversi/battle/player/Unit.h"
+#include "reversi/battle/player/technic/Manage.h"
 #include "reversi/unit/MasterUnitMain.h"
 
 namespace reversi::battle::compute::gimmick {
@@ -198,6 +203,73 @@ TEST_F(GimmickInvocation, AWarpCarriesTheDiscAndItsUnitToTheOtherWarpAndTheCount
     EXPECT_EQ(board.GetBattleCell(to)->GetUnit(), held.get());
     EXPECT_EQ(board.GetCountCell(Cell::First), firstDiscs) << "kept counts follow the move";
     EXPECT_EQ(destination->GetWarpUnit(), held.get());
+}
+
+TEST_F(GimmickInvocation, RecoverySquaresGiveBackHitPointsSkillTurnsAndTechnicPoints) {
+    practice.SetHp(400, true);
+    const std::unique_ptr<GimmickSource> heal = Gimmick(battle::gimmick::GimmickHitPointRecovery, 250);
+    Invocation hp;
+    const auto* healed = dynamic_cast<action::RecoveryHitPoint::ResultAction*>(Run(hp, heal.get(), nullptr));
+    ASSERT_NE(healed, nullptr);
+    EXPECT_EQ(healed->recovery, 250u);
+    EXPECT_EQ(practice.GetHp(false), 650);
+    EXPECT_EQ(healed->players, std::vector<player::Object*>{&practice});
+
+    // Skill turns: every skilled unit of the deck, by a fixed count or in thousandths of the turns it needs.
+    const auto deckId = static_cast<int32_t>(practice.GetDeckNumber());
+    for (int32_t slot = 1; slot <= 2; ++slot) {
+        unit::MasterUnitMain master;
+        master.setMUnitMainId(static_cast<uint32_t>(100 + slot));
+        master.setMUnitSkillId(slot == 1 ? 7 : 0);
+        practice.GetDeck()->SetUnit(deckId, slot, std::make_unique<player::Unit>(master, &practice, slot));
+    }
+    player::Unit* skilled = practice.GetDeck()->GetDeckSlot(deckId, 1);
+    player::Unit* plain = practice.GetDeck()->GetDeckSlot(deckId, 2);
+    ASSERT_TRUE(skilled && plain && skilled->HasSkill() && !plain->HasSkill());
+    skilled->SetSkillPoint(6);
+    struct TurnCase {
+        uint32_t value;
+        uint32_t reference;
+        uint32_t taken;
+    };
+    for (const TurnCase& c : {TurnCase{2, Action::ValueFixed, 2}, TurnCase{500, Action::ValueRelative, 3}}) {
+        skilled->SetSkillCounter(5);
+        plain->SetSkillCounter(5);
+        const std::unique_ptr<GimmickSource> square =
+            Gimmick(battle::gimmick::GimmickSkillPointRecovery, c.value, c.reference);
+        Invocation turns;
+        const auto* done = dynamic_cast<action::RecoverySkillPoint::ResultAction*>(Run(turns, square.get(), nullptr));
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->total, c.taken);
+        EXPECT_EQ(skilled->GetSkillCounter(), 5 - c.taken);
+        EXPECT_EQ(plain->GetSkillCounter(), 5u) << "a unit without a skill waits for nothing";
+        ASSERT_EQ(done->units.size(), 1u);
+        EXPECT_EQ(done->units[0].second, skilled);
+        EXPECT_EQ(done->players, std::vector<player::Object*>{&practice});
+    }
+
+    // Technic points: a fixed amount, or thousandths of the maximum.
+    const auto maximum = static_cast<uint32_t>(player::technic::Manage::GetMaxTechnicPoint());
+    struct PointCase {
+        uint32_t value;
+        uint32_t reference;
+        uint32_t gained;
+    };
+    for (const PointCase& c : {PointCase{maximum / 2, Action::ValueFixed, maximum / 2},
+                               PointCase{250, Action::ValueRelative, maximum / 4}}) {
+        player::technic::Manage* technic = practice.GetTechnicManage();
+        technic->AddTechnicPoint(-static_cast<double>(technic->GetTechnicPoint()));
+        const std::unique_ptr<GimmickSource> square =
+            Gimmick(battle::gimmick::GimmickTechnicPointRecovery, c.value, c.reference);
+        Invocation points;
+        const auto* done =
+            dynamic_cast<action::RecoveryTechnicPoint::ResultAction*>(Run(points, square.get(), nullptr));
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->total, c.gained);
+        EXPECT_EQ(technic->GetTechnicPoint(), c.gained);
+        ASSERT_EQ(done->playerAmounts.size(), 1u);
+        EXPECT_EQ(done->playerAmounts[0].first, &practice);
+    }
 }
 
 TEST_F(GimmickInvocation, AGimmickTypeWithoutActionRunsNothing) {

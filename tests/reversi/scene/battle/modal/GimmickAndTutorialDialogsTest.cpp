@@ -86,7 +86,7 @@ TEST_F(GimmickListTest, KnownGimmicksOpenNoListAndShowNoSign) {
 
 TEST(TutorialDialogTest, EachKindBecomesItsDialogAndAnUnknownKindNone) {
     reversi::battle::tutorial::TutorialDialogCondition entry;
-    entry.title = "Combos";
+    entry.dialogTitle = "Combos";
     entry.dialogKind = 5;
     EXPECT_EQ(TutorialDialog::CreateTutorialDialog(&entry, nullptr, nullptr, nullptr), nullptr);
     entry.dialogKind = TutorialDialog::KIND_OK_CANCEL;
@@ -107,8 +107,8 @@ class TutorialOkDialogTest : public ModalStage {};
 
 TEST_F(TutorialOkDialogTest, TheOkKindShowsItsTextOrItsPictureAndAnswersOnOk) {
     reversi::battle::tutorial::TutorialDialogCondition entry;
-    entry.title = "Combos";
-    entry.text = "Flip many discs.";
+    entry.dialogTitle = "Combos";
+    entry.dialogText = "Flip many discs.";
     int answered = 0;
     int datum = 7;
     auto* withText = dynamic_cast<common::dialog::DialogOK*>(TutorialDialog::CreateTutorialDialog(

@@ -125,7 +125,7 @@ TEST_F(AttackShow, TwoEnemiesDyingInOneAttackDropAndPayOnce) {
     });
     stage->on(kDropId, [&](engine::Ref* object) {
         auto* data = dynamic_cast<ItemDrop::CCNotificationData*>(object);
-        (data->dropKind == ItemDrop::CCNotificationData::Money ? money : treasures) += data->dropAmount;
+        (data->dropKind == ItemDrop::CCNotificationData::KindMoney ? money : treasures) += data->dropAmount;
     });
     PlayAttack({first, second}, 9);
 

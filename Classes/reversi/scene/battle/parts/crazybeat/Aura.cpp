@@ -10,10 +10,6 @@ namespace {
 constexpr const char* kSound = "sound/se/tb_wheel";
 }
 
-Aura::CCNotificationData* Aura::CCNotificationData::create() {
-    return engine::makeAutoreleasedFrom<CCNotificationData>();
-}
-
 Aura* Aura::create(mode::CrazyBeat* scene, int notificationId) {
     return engine::makeAutoreleasedFrom<Aura>(scene, notificationId);
 }
@@ -38,7 +34,9 @@ void Aura::appearAnimationCallback(engine::Node* /*node*/) {
     notifyFinishing();
 }
 
-void Aura::notifyFinishing() { scene->postCCNotification(scene, notificationId, CCNotificationData::create()); }
+void Aura::notifyFinishing() {
+    scene->postCCNotification(scene, notificationId, CCNotificationData::create(E_Notification::Finished));
+}
 
 void Aura::detachAura() {
     if (!shown) return;

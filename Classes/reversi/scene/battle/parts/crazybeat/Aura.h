@@ -1,28 +1,15 @@
 #pragma once
 // The aura that closes the play of the beat mode.
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/crazybeat/BeatPart.h"
 
 #include <cstdint>
-
-namespace engine {
-class Node;
-}
-namespace reversi::scene::battle::mode {
-class CrazyBeat;
-}
 
 namespace reversi::scene::battle::parts::crazybeat {
 
 class Aura : public engine::Ref {
 public:
-    class CCNotificationData : public engine::Ref {
-    public:
-        static CCNotificationData* create();
-        int32_t kind = 0;
-
-    protected:
-        ~CCNotificationData() override = default;
-    };
+    enum class E_Notification : int32_t { Finished = 0 };
+    using CCNotificationData = KindNotification<E_Notification>;
 
     static constexpr const char* DIRECTORY = "battle/production/crazy_beat_aura/Published-iOS/";
 

@@ -1,16 +1,9 @@
 #pragma once
 // The ground of the beat scene (solo or multiplayer) and its flash on a hit of the strongest element.
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/crazybeat/BeatPart.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Node;
-}
-namespace reversi::scene::battle::mode {
-class CrazyBeat;
-}
 
 namespace reversi::scene::battle::parts::crazybeat {
 

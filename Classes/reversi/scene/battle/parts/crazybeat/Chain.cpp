@@ -21,12 +21,6 @@ void removeNode(engine::RefPtr<engine::Node>& node) {
 }
 } // namespace
 
-Chain::CCNotificationData* Chain::CCNotificationData::create(E_Notification kind) {
-    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
-    data->kind = kind;
-    return data;
-}
-
 Chain* Chain::create(mode::CrazyBeat* scene, int notificationId) {
     return engine::makeAutoreleasedFrom<Chain>(scene, notificationId);
 }

@@ -1,16 +1,9 @@
 #pragma once
 // The running chain numbers of the beat mode, with the word "chain", and the total at the end.
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/crazybeat/BeatPart.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-class Node;
-}
-namespace reversi::scene::battle::mode {
-class CrazyBeat;
-}
 
 namespace reversi::scene::battle::parts::crazybeat {
 
@@ -18,14 +11,7 @@ class Chain : public engine::Ref {
 public:
     enum class E_Notification : int32_t { NumberEnded = 1, TotalEnded = 2 };
 
-    class CCNotificationData : public engine::Ref {
-    public:
-        static CCNotificationData* create(E_Notification kind);
-        E_Notification kind = E_Notification::NumberEnded;
-
-    protected:
-        ~CCNotificationData() override = default;
-    };
+    using CCNotificationData = KindNotification<E_Notification>;
 
     static constexpr const char* DIRECTORY = "battle/production/crazy_beat_chain/Published-iOS/";
     static constexpr int TAG_NUMBER = 1;

@@ -11,8 +11,6 @@ namespace {
 constexpr const char* kSound = "sound/se/cb_ko";
 }
 
-Ko::CCNotificationData* Ko::CCNotificationData::create() { return engine::makeAutoreleasedFrom<CCNotificationData>(); }
-
 Ko* Ko::create(mode::CrazyBeat* scene, int notificationId) {
     return engine::makeAutoreleasedFrom<Ko>(scene, notificationId);
 }
@@ -33,7 +31,7 @@ void Ko::attachKoBackground(int z) {
 }
 
 void Ko::koAnimationCallback(engine::Node* /*node*/) {
-    scene->postCCNotification(scene, notificationId, CCNotificationData::create());
+    scene->postCCNotification(scene, notificationId, CCNotificationData::create(E_Notification::Ended));
 }
 
 } // namespace reversi::scene::battle::parts::crazybeat

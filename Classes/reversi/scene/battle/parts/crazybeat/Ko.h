@@ -1,28 +1,15 @@
 #pragma once
 // The knock-out title of the beat mode, shown when no enemy is left standing, and its background.
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/crazybeat/BeatPart.h"
 
 #include <cstdint>
-
-namespace engine {
-class Node;
-}
-namespace reversi::scene::battle::mode {
-class CrazyBeat;
-}
 
 namespace reversi::scene::battle::parts::crazybeat {
 
 class Ko : public engine::Ref {
 public:
-    class CCNotificationData : public engine::Ref {
-    public:
-        static CCNotificationData* create();
-        int32_t kind = 1;
-
-    protected:
-        ~CCNotificationData() override = default;
-    };
+    enum class E_Notification : int32_t { Ended = 1 };
+    using CCNotificationData = KindNotification<E_Notification>;
 
     static constexpr const char* DIRECTORY = "battle/production/ko/Published-iOS/";
     // The parts of the full title that the short one leaves out.

@@ -11,12 +11,6 @@ constexpr const char* kSound = "sound/se/tb_wheel";
 using Done = engine::Callback<void(engine::Node*)>;
 } // namespace
 
-Smog::CCNotificationData* Smog::CCNotificationData::create(E_Notification kind) {
-    auto* data = engine::makeAutoreleasedFrom<CCNotificationData>();
-    data->kind = kind;
-    return data;
-}
-
 Smog* Smog::create(engine::Node* target, mode::CrazyBeat* scene, int notificationId) {
     return engine::makeAutoreleasedFrom<Smog>(target, scene, notificationId);
 }

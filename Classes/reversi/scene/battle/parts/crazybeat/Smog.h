@@ -1,15 +1,8 @@
 #pragma once
 // The smoke that covers the return from the beat mode to the battle, drawn over the battle scene.
-#include "engine/core/RefPtr.h"
+#include "reversi/scene/battle/parts/crazybeat/BeatPart.h"
 
 #include <cstdint>
-
-namespace engine {
-class Node;
-}
-namespace reversi::scene::battle::mode {
-class CrazyBeat;
-}
 
 namespace reversi::scene::battle::parts::crazybeat {
 
@@ -17,14 +10,7 @@ class Smog : public engine::Ref {
 public:
     enum class E_Notification : int32_t { Covered = 1, Gone = 2 };
 
-    class CCNotificationData : public engine::Ref {
-    public:
-        static CCNotificationData* create(E_Notification kind);
-        E_Notification kind = E_Notification::Covered;
-
-    protected:
-        ~CCNotificationData() override = default;
-    };
+    using CCNotificationData = KindNotification<E_Notification>;
 
     static constexpr const char* DIRECTORY = "battle/production/crazy_beat_explosion/Published-iOS/";
 

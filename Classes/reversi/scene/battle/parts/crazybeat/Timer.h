@@ -1,19 +1,11 @@
 #pragma once
 // The ten-second timer of the beat mode: a window with the remaining time as "SS:CC" and the countdown of
 // the last three seconds.
-#include "engine/core/RefPtr.h"
 #include "engine/text/Label.h"
+#include "reversi/scene/battle/parts/crazybeat/BeatPart.h"
 
 #include <cstdint>
 #include <string>
-
-namespace engine {
-class Node;
-
-} // namespace engine
-namespace reversi::scene::battle::mode {
-class CrazyBeat;
-}
 
 namespace reversi::scene::battle::parts::crazybeat {
 

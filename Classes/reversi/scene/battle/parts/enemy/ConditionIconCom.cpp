@@ -115,12 +115,12 @@ void ConditionIconCom::changeIcon() {
         if (Sprite* icon =
                 Sprite::createWithSpriteFrameName(getIconSpriteFrameNameByConditionType(data.conditionType))) {
             icon->setPosition(iconPosition);
-            icon->setTag(1);
+            icon->setTag(ICON_TAG);
             container->addChild(icon);
         }
         if (Label* turns = Label::createWithBMFont("number/white_small1.fnt", std::to_string(data.turns))) {
             turns->setPosition(valuePosition);
-            turns->setTag(2);
+            turns->setTag(TURNS_TAG);
             container->addChild(turns);
         }
         rootNode->addChild(container);
@@ -141,8 +141,8 @@ void ConditionIconCom::updatePosition(float x, const engine::Vec2& basePoint, co
     iconPosition = {x + icon.x - basePoint.x, icon.y};
     valuePosition = {x + value.x - basePoint.x, value.y};
     for (const auto& container : iconContainers) {
-        if (engine::Node* sprite = container->getChildByTag(1)) sprite->setPosition(iconPosition);
-        if (engine::Node* label = container->getChildByTag(2)) label->setPosition(valuePosition);
+        if (engine::Node* sprite = container->getChildByTag(ICON_TAG)) sprite->setPosition(iconPosition);
+        if (engine::Node* label = container->getChildByTag(TURNS_TAG)) label->setPosition(valuePosition);
     }
 }
 

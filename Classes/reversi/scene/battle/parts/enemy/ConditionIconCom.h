@@ -37,6 +37,9 @@ public:
     // The effect types shown, in this order.
     static constexpr uint32_t SHOWN_EFFECT_TYPES[] = {1, 2, 1014, 12};
     static constexpr int ROOT_DEPTH = 551;
+    // Tags of a condition's icon and of its turns inside its container.
+    static constexpr int ICON_TAG = 1;
+    static constexpr int TURNS_TAG = 2;
 
     explicit ConditionIconCom(Enemy* enemyView);
     ~ConditionIconCom();
@@ -59,6 +62,8 @@ public:
     AbstractBaseScene* GetParentScene() const;
 
     const std::vector<ConditionData>& getCurrentConditions() const { return currentConditions; }
+    // One container per condition shown, holding its icon and its turns.
+    const std::vector<engine::RefPtr<engine::Node>>& getIconContainers() const { return iconContainers; }
     engine::Node* getRootNode() const { return rootNode.get(); }
 
 private:

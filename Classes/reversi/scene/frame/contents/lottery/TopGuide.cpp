@@ -67,12 +67,9 @@ void Top::onDrawGuideClosed(engine::Node*, void*) {
     engine::ui::Widget* copy = button->clone();
     // The button stands on the panel's background: its place on screen goes through that.
     const engine::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());
-    copy->setPosition(filter->convertToNodeSpace(world));
     copy->setTag(button->getTag());
-    copy->setTouchEnabled(true);
-    copy->addTouchEventListener(engine::ui::Widget::TouchEventListener::weak(this, &Top::btnLotTouchEventListener));
-    filter->attachWidget(copy);
-    filter->attachArrowAnimationWithNodeOffset(copy);
+    filter->attachGuideCopy(copy, world,
+                            engine::ui::Widget::TouchEventListener::weak(this, &Top::btnLotTouchEventListener));
     playDecisionSound();
 }
 

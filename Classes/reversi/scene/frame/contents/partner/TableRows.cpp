@@ -1,10 +1,18 @@
 #include "reversi/scene/frame/contents/partner/TableRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "reversi/scene/SceneHelper.h"
 
 namespace reversi::scene::frame::contents::partners {
+
+uint32_t tableRowsFor(std::size_t entries, float viewHeight, float rowHeight) {
+    const auto rows = static_cast<uint32_t>(entries) + LEADING_ROWS + TRAILING_ROWS;
+    if (rowHeight <= 0) return rows;
+    const auto filling = static_cast<uint32_t>(std::ceil(viewHeight / rowHeight)) + LEADING_ROWS;
+    return std::max(rows, filling);
+}
 
 engine::Node* buildEntryTable(common::BaseListPage& page, engine::Node* owner, engine::ui::Widget* root,
                               const char* frameName, const char* touchRectName, std::size_t entries,
@@ -16,7 +24,8 @@ engine::Node* buildEntryTable(common::BaseListPage& page, engine::Node* owner, e
     engine::Node* base = engine::Node::create();
     owner->addChild(base);
     page.setBasePage(base);
-    page.setCustomTableView(0, 1, tableRowsFor(entries), cellSize, box.origin, box.size, false);
+    page.setCustomTableView(0, 1, tableRowsFor(entries, box.size.height, cellSize.height), cellSize, box.origin,
+                            box.size, false);
     if (engine::ui::Widget* touchRect = findWidget(root, touchRectName)) {
         page.setTouchArea(touchRect->getBoundingBox());
         touchRect->removeFromParent();
@@ -44,7 +53,7 @@ engine::Vec2 firstEntryOffset(const lib::extension::view::CustomTableView* table
 void reloadKeepingOffset(lib::extension::view::CustomTableView* table, std::size_t entries) {
     if (!table) return;
     const engine::Vec2 before = table->getContentOffset();
-    table->setRowNum(static_cast<int>(tableRowsFor(entries)));
+    table->setRowNum(static_cast<int>(tableRowsFor(entries, table->getViewSize().height, table->getCellHeight())));
     table->reloadData();
     // Offsets are negative: the lowest valid one is the view's height less the content's.
     const float lowest = table->getViewSize().height - table->getContentSize().height;

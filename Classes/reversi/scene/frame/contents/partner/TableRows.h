@@ -1,6 +1,7 @@
 #pragma once
 // The partner list and the mailbox share their table's shape: a row per entry with two empty rows above
-// and two below, and a reload that keeps where the player had scrolled.
+// and two below (more below when the entries do not fill the view), and a reload that keeps where the player
+// had scrolled.
 #include <cstddef>
 #include <cstdint>
 
@@ -14,9 +15,10 @@ inline constexpr int32_t LEADING_ROWS = 2;
 inline constexpr int32_t TRAILING_ROWS = 2;
 inline constexpr float CELL_SPACING = 16;
 
-inline uint32_t tableRowsFor(std::size_t entries) {
-    return static_cast<uint32_t>(entries) + LEADING_ROWS + TRAILING_ROWS;
-}
+// The rows of a table of `entries` in a view `viewHeight` high. A short list is padded with empty rows below
+// until the rows after the leading ones fill the view: its first entry can then open at the view's top, as a
+// long list's does, instead of under the empty rows.
+uint32_t tableRowsFor(std::size_t entries, float viewHeight, float rowHeight);
 
 // Builds `page`'s table of one column in the place of the layout's widget `frameName` (hidden then), on a new
 // child of `owner`, for `entries` rows of `cellSize`; touches count inside `touchRectName`, which is removed.

@@ -84,8 +84,16 @@ void List::buildPage() {
         sizeUpDisplaySizeDiffFull(list_.get(), layoutSize);
         list_->setItemsMargin(ITEM_MARGIN);
     }
+    // The layout leaves the frame's footer its band at the bottom; over the battle there is none, and the list
+    // reaches down to the bottom of the screen.
+    const float footerBand = fromScene_ == FROM_BATTLE && list_ ? list_->getPositionY() : 0;
+    if (footerBand > 0) {
+        list_->setContentSize({list_->getContentSize().width, list_->getContentSize().height + footerBand});
+        list_->setPositionY(0);
+    }
     if (slider_) {
         positionUpDisplaySizeDiffHalf(slider_.get(), layoutSize);
+        slider_->setPositionY(slider_->getPositionY() - footerBand / 2);
         slider_->setVisible(false);
         if (list_) lib::extension::util::linkedScrollViewAndSlider(list_.get(), slider_.get(), false);
     }

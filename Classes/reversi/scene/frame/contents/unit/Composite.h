@@ -15,6 +15,10 @@
 #include "reversi/scene/PrepareData.h"
 #include "reversi/scene/frame/contents/unit/BaseUnit.h"
 
+namespace lib::orm {
+class MUnitMain;
+}
+
 namespace reversi::scene::frame::contents::unit {
 
 namespace parts {
@@ -82,6 +86,14 @@ private:
     // The steps of the page, in CompositePreview.cpp.
     void setCompositionLayout();
     void loadUnitData(uint32_t baseId);
+    // The parts of the base's preview: what it is now, the chance of a skill level, the level the fusion
+    // would reach (which they return), the experience bars and the status the fusion would add.
+    void showBaseStatus(const player::data::unit::UserUnit& base);
+    void showSkillChance(const player::data::unit::UserUnit& base);
+    unsigned showLevelAfter(const player::data::unit::UserUnit& base, const lib::orm::MUnitMain& master,
+                            long long total);
+    void showExpBars(const player::data::unit::UserUnit& base, const lib::orm::MUnitMain& master, long long total);
+    void showStatusGains(const player::data::unit::UserUnit& base, const lib::orm::MUnitMain& master, unsigned after);
     void loadMaterial();
     void setCompositeStatusAnimation(engine::ui::Widget* widget);
     void pulseClone(engine::ui::Widget* widget);

@@ -28,6 +28,8 @@ using player::data::unit::UserUnit;
 namespace {
 
 constexpr int RARITY_STARS = 6;
+// Rates are fractions of one; bars and the bar cut take percents.
+constexpr float PERCENT = 100;
 
 // Sets the text of a plain or bitmap-font label; other widgets are left alone.
 void setLabel(engine::ui::Widget* root, const std::string& name, const std::string& text) {
@@ -53,7 +55,7 @@ void cutBar(engine::ui::Widget* bar, float percent, float& full) {
     if (!sprite) return;
     engine::Rect rect = sprite->getTextureRect();
     if (full < 0) full = rect.size.width;
-    const float width = full * std::clamp(percent, 0.0f, 100.0f) / 100;
+    const float width = full * std::clamp(percent, 0.0f, PERCENT) / PERCENT;
     const float removed = rect.size.width - width;
     rect.size.width = width;
     sprite->setTextureRect(rect);
@@ -142,42 +144,57 @@ void Composite::loadUnitData(uint32_t baseId) {
         pulseClone(findWidget(root, "label_over_exp_value"));
         return;
     }
-    const unsigned levelMax = master->getLevelMax();
-    const unsigned level = base->getLevel();
-    setLabel(root, "label_unit_main_id", std::to_string(base->getMUnitMainId()));
-    setLabel(root, "label_race_name", base->GetRaceName());
+    showBaseStatus(*base);
+    showSkillChance(*base);
+    const long long total = base->getExp() + Composition::GetGainExpInComposition(*base, materials_);
+    const unsigned after = showLevelAfter(*base, *master, total);
+    showExpBars(*base, *master, total);
+    showStatusGains(*base, *master, after);
+}
+
+void Composite::showBaseStatus(const UserUnit& base) {
+    engine::ui::Widget* root = root_.get();
+    const unsigned levelMax = base.getMasterUnit()->getLevelMax();
+    setLabel(root, "label_unit_main_id", std::to_string(base.getMUnitMainId()));
+    setLabel(root, "label_race_name", base.GetRaceName());
     setLabel(root, "label_level_value",
-             parts::UnitPiece::levelText(static_cast<int>(level), static_cast<int>(levelMax)));
+             parts::UnitPiece::levelText(static_cast<int>(base.getLevel()), static_cast<int>(levelMax)));
     setLabel(root, "label_unit_max_level", std::to_string(levelMax));
-    setLabel(root, "label_hp_value", std::to_string(base->getHp()));
-    setLabel(root, "label_attack_value", std::to_string(base->getAttack()));
-    setLabel(root, "label_recovery_value", std::to_string(base->getRecovery()));
-    setLabel(root, "label_cost_value", std::to_string(base->getCost()));
-    setLabel(root, "label_exp", std::to_string(base->getExp()));
+    setLabel(root, "label_hp_value", std::to_string(base.getHp()));
+    setLabel(root, "label_attack_value", std::to_string(base.getAttack()));
+    setLabel(root, "label_recovery_value", std::to_string(base.getRecovery()));
+    setLabel(root, "label_cost_value", std::to_string(base.getCost()));
+    setLabel(root, "label_exp", std::to_string(base.getExp()));
     if (auto* element = findWidget<engine::ui::ImageView>(root, "image_element"))
-        element->loadTexture(UnitSingleton::GetUnitElementIconImageByElementType(base->getElement()));
+        element->loadTexture(UnitSingleton::GetUnitElementIconImageByElementType(base.getElement()));
     for (int star = 1; star <= RARITY_STARS; ++star)
-        setShown(root, fmt::format("image_star_{}", star), base->getRarity() >= static_cast<unsigned>(star));
-    const auto* skill = base->getMasterSkill();
-    const unsigned skillLevel = static_cast<unsigned>(std::max(0, base->getSkillLevel()));
-    if (skill) {
+        setShown(root, fmt::format("image_star_{}", star), base.getRarity() >= static_cast<unsigned>(star));
+    if (const auto* skill = base.getMasterSkill()) {
         setLabel(root, "label_skill_name", skill->getName());
         setLabel(root, "label_skill_description", skill->getDescription());
-        setLabel(root, "label_skillpoint_value", std::to_string(base->GetSkillPoint()));
-        setLabel(root, "label_skilllevel_value", fmt::format("{}/{}", skillLevel, skill->getLevelMax()));
+        setLabel(root, "label_skillpoint_value", std::to_string(base.GetSkillPoint()));
+        setLabel(root, "label_skilllevel_value",
+                 fmt::format("{}/{}", std::max(0, base.getSkillLevel()), skill->getLevelMax()));
     }
+}
 
-    const long long gained = Composition::GetGainExpInComposition(*base, materials_);
-    const long long total = base->getExp() + gained;
+void Composite::showSkillChance(const UserUnit& base) {
+    engine::ui::Widget* chance = findWidget(root_.get(), "skill_lv_up_chance_value");
+    if (!chance) return;
+    const auto* skill = base.getMasterSkill();
+    const unsigned skillLevel = static_cast<unsigned>(std::max(0, base.getSkillLevel()));
     const bool sameSkill = std::any_of(materials_.begin(), materials_.end(), [&](const material::Material& m) {
-        return m.GetUserUnit().getMUnitSkillId() != 0 && m.GetUserUnit().getMUnitSkillId() == base->getMUnitSkillId();
+        return m.GetUserUnit().getMUnitSkillId() != 0 && m.GetUserUnit().getMUnitSkillId() == base.getMUnitSkillId();
     });
-    if (engine::ui::Widget* chance = findWidget(root, "skill_lv_up_chance_value")) {
-        chance->setVisible(skill && skillLevel != skill->getLevelMax() && sameSkill);
-        pulseClone(chance);
-    }
+    chance->setVisible(skill && skillLevel != skill->getLevelMax() && sameSkill);
+    pulseClone(chance);
+}
 
-    const unsigned after = UserUnit::CalcLevel(std::clamp<long long>(total, 0, INT_MAX), *master).first;
+unsigned Composite::showLevelAfter(const UserUnit& base, const lib::orm::MUnitMain& master, long long total) {
+    engine::ui::Widget* root = root_.get();
+    const unsigned levelMax = master.getLevelMax();
+    const unsigned level = base.getLevel();
+    const unsigned after = UserUnit::CalcLevel(std::clamp<long long>(total, 0, INT_MAX), master).first;
     const std::string afterText = after >= levelMax ? "rlm" : fmt::format("rl{}", after);
     setLabel(root, "label_up_level_value", afterText);
     setLabel(root, "label_same_level_value", afterText);
@@ -188,7 +205,7 @@ void Composite::loadUnitData(uint32_t baseId) {
     if (level < levelMax && after == levelMax) {
         setShown(root, "label_over_exp", true);
         setShown(root, "label_next_level", false);
-        const long long topExp = UserUnit::CalcExpFromLevel(levelMax, master->getLevelFactor());
+        const long long topExp = UserUnit::CalcExpFromLevel(levelMax, master.getLevelFactor());
         if (total > topExp) {
             setShown(root, "label_next_level_value", false);
             setShown(root, "label_over_exp_value", true);
@@ -196,13 +213,18 @@ void Composite::loadUnitData(uint32_t baseId) {
         }
         pulseClone(findWidget(root, "label_over_exp_value"));
     }
-    const long long toNext = UserUnit::GetExpToNextLevel(level, levelMax, total, master->getLevelFactor());
+    const long long toNext = UserUnit::GetExpToNextLevel(level, levelMax, total, master.getLevelFactor());
     setLabel(root, "label_next_level_value", std::to_string(std::max(0LL, toNext)));
+    return after;
+}
 
+void Composite::showExpBars(const UserUnit& base, const lib::orm::MUnitMain& master, long long total) {
+    engine::ui::Widget* root = root_.get();
     if (auto* bar = findWidget<engine::ui::LoadingBar>(root, "unit_exp_bar"))
-        bar->setPercent(base->GetExpRateToNextLevel() * 100);
-    const float redPercent =
-        std::min(1.0f, UserUnit::GetExpRateToNextLevel(level, levelMax, total, master->getLevelFactor())) * 100;
+        bar->setPercent(base.GetExpRateToNextLevel() * PERCENT);
+    const float redPercent = std::min(1.0f, UserUnit::GetExpRateToNextLevel(base.getLevel(), master.getLevelMax(),
+                                                                            total, master.getLevelFactor())) *
+                             PERCENT;
     engine::ui::Widget* red = findWidget(root, "unit_exp_bar_red");
     if (auto* redBar = dynamic_cast<engine::ui::LoadingBar*>(red)) redBar->setPercent(redPercent);
     if (engine::ui::Widget* yellow = findWidget(root, "unit_exp_bar_yellow")) {
@@ -210,8 +232,11 @@ void Composite::loadUnitData(uint32_t baseId) {
         cutBar(yellow, redPercent, yellowWidth_);
         setCompositeStatusAnimation(yellow);
     }
+}
 
-    const Composition::PlusStatus plus = Composition::CalcPlusStatus(*base, materials_);
+void Composite::showStatusGains(const UserUnit& base, const lib::orm::MUnitMain& master, unsigned after) {
+    engine::ui::Widget* root = root_.get();
+    const Composition::PlusStatus plus = Composition::CalcPlusStatus(base, materials_);
     struct Gain {
         const char* label;
         unsigned base;
@@ -220,13 +245,16 @@ void Composite::loadUnitData(uint32_t baseId) {
         unsigned now;
     };
     const Gain gains[] = {
-        {"hp_up_status_value", master->getHp(), master->getHpMax(), plus[0], base->getHp()},
-        {"attack_up_status_value", master->getAttack(), master->getAttackMax(), plus[1], base->getAttack()},
-        {"cure_up_status_value", master->getRecovery(), master->getRecoveryMax(), plus[3], base->getRecovery()},
+        {"hp_up_status_value", master.getHp(), master.getHpMax(), plus[Composition::PLUS_HP], base.getHp()},
+        {"attack_up_status_value", master.getAttack(), master.getAttackMax(), plus[Composition::PLUS_ATTACK],
+         base.getAttack()},
+        {"cure_up_status_value", master.getRecovery(), master.getRecoveryMax(), plus[Composition::PLUS_RECOVERY],
+         base.getRecovery()},
     };
     for (const Gain& gain : gains) {
         const long long grown =
-            UserUnit::CalcStatus(after, levelMax, master->getGrowthFactor(), gain.base, gain.top) + gain.plus;
+            UserUnit::CalcStatus(after, master.getLevelMax(), master.getGrowthFactor(), gain.base, gain.top) +
+            gain.plus;
         const long long diff = grown - static_cast<long long>(gain.now);
         setShown(root, gain.label, diff != 0);
         setLabel(root, gain.label, fmt::format("p{}", diff));

@@ -39,12 +39,8 @@ void Deck::runTutorials() {
         engine::ui::Widget* copy = button ? button->clone() : nullptr;
         if (filter && copy) {
             guiding_ = true;
-            copy->setPosition(filter->convertToNodeSpace(button->getWorldPosition()));
-            copy->setTouchEnabled(true);
-            copy->addTouchEventListener(
-                engine::ui::Widget::TouchEventListener::weak(this, &Deck::onTutorialBulkSelect));
-            filter->attachWidget(copy);
-            filter->attachArrowAnimationWithNodeOffset(copy);
+            filter->attachGuideCopy(copy, button->getWorldPosition(),
+                                    engine::ui::Widget::TouchEventListener::weak(this, &Deck::onTutorialBulkSelect));
             return;
         }
     } else if (TutorialExperience::IsFirstExperience(AFTER_DECK_TUTORIAL)) {

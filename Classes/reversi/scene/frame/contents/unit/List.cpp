@@ -312,13 +312,20 @@ engine::Node* List::cellNodeAtIndex(int32_t column, int32_t row) {
     }
     const UserUnit* unit = UnitSingleton::GetInstance()->GetUserUnit(id);
     if (!unit) return piece;
-    piece->loadTexture(pictureOf(id));
+    piece->loadTexture(cellPictureOf(*unit));
     applyLabels(piece, *unit);
     if (unit->isFavorite()) piece->attachFavoriteIcon();
     piece->visibleGetNewLabel(reversi::unit::NewUnitSingleton::GetInstance()->HasNewUnit(id));
     applyFilter(piece, *unit);
     piece->syncLabelAction(labelClock);
     return piece;
+}
+
+const std::string& List::cellPictureOf(const UserUnit& unit) {
+    const unsigned master = unit.getMUnitMainId();
+    auto found = cellPictures_.find(master);
+    if (found == cellPictures_.end()) found = cellPictures_.emplace(master, pictureOf(unit.getTPlayerUnitId())).first;
+    return found->second;
 }
 
 void List::applyLabels(parts::UnitPiece* piece, const UserUnit& unit) const {

@@ -4,6 +4,8 @@
 // as a unit notification naming the next screen. Only the visible rows of the grid are ever built.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,6 +163,9 @@ private:
     static bool isFullyGrown(const player::data::unit::UserUnit& unit);
     bool isEvolvable(const player::data::unit::UserUnit& unit) const;
     int32_t selectionIndex(uint32_t id) const;
+    // `pictureOf` for the unit `unit`, asked of the files once per master unit while the list is open: the
+    // rows that scroll into sight come by many times a second.
+    const std::string& cellPictureOf(const player::data::unit::UserUnit& unit);
 
     // Taps by mode; each says whether it was accepted.
     void chooseUnit(uint32_t id);
@@ -205,6 +210,8 @@ private:
     bool guideToUnit(uint32_t id, int number, void (List::*onTouched)(engine::Ref*, engine::ui::E_TouchEventType));
     void guideToOkButton();
     void clearTutorialGuide();
+    // The cover goes and the list answers the back key again.
+    void endDeckTutorial();
 
     // Leaving: a fade, then the notification to the frame. Nothing is taken once leaving has begun.
     void leaveTo(int32_t fromAction, int32_t toAction, std::vector<uint32_t> ids);
@@ -213,6 +220,7 @@ private:
 
     ListPrepareData data_;
     std::vector<uint32_t> unitIds_;
+    std::unordered_map<unsigned, std::string> cellPictures_;
     engine::RefPtr<engine::ui::Widget> root_;
     engine::RefPtr<parts::SortUnit> sortPanel_;
     engine::RefPtr<engine::Node> tableBase_;

@@ -54,9 +54,7 @@ void List::startDeckTutorial() {
     // Without its page the guide cannot be followed: the cover goes and the list stays usable.
     if (!dialog->setContent(static_cast<int>(DECK_TUTORIAL), TUTORIAL_PAGE,
                             Selector::weak(this, &List::onDeckTutorialPageClosed))) {
-        frame->detachFrameFilter();
-        deckTutorial_ = false;
-        setKeypadEnabled(true);
+        endDeckTutorial();
         return;
     }
     filter->addChild(dialog);
@@ -117,6 +115,10 @@ void List::onTutorialOkTouched(engine::Ref*, engine::ui::E_TouchEventType type) 
     onDeckOk();
     if (leaving_) return;
     // The deck was refused (its cost, a missing unit): the cover goes, so the player can mend it by hand.
+    endDeckTutorial();
+}
+
+void List::endDeckTutorial() {
     if (BaseFrame* frame = getFrame()) frame->detachFrameFilter();
     deckTutorial_ = false;
     setKeypadEnabled(true);
@@ -143,11 +145,7 @@ bool List::guideToUnit(uint32_t id, int number, void (List::*onTouched)(engine::
         badge->setPosition(centre + badge->getPosition());
         copy->addChild(badge);
     }
-    copy->setPosition(filter->convertToNodeSpace(pictureCentre(*cell)));
-    copy->setTouchEnabled(true);
-    copy->addTouchEventListener(engine::ui::Widget::TouchEventListener::weak(this, onTouched));
-    filter->attachWidget(copy);
-    filter->attachArrowAnimationWithNodeOffset(copy);
+    filter->attachGuideCopy(copy, pictureCentre(*cell), engine::ui::Widget::TouchEventListener::weak(this, onTouched));
     return true;
 }
 
@@ -158,16 +156,11 @@ void List::guideToOkButton() {
     engine::ui::Widget* copy = button ? button->clone() : nullptr;
     if (!filter || !copy) {
         // Nothing to lead to: the cover must not stay.
-        if (frame) frame->detachFrameFilter();
-        deckTutorial_ = false;
-        setKeypadEnabled(true);
+        endDeckTutorial();
         return;
     }
-    copy->setPosition(filter->convertToNodeSpace(button->getWorldPosition()));
-    copy->setTouchEnabled(true);
-    copy->addTouchEventListener(engine::ui::Widget::TouchEventListener::weak(this, &List::onTutorialOkTouched));
-    filter->attachWidget(copy);
-    filter->attachArrowAnimationWithNodeOffset(copy);
+    filter->attachGuideCopy(copy, button->getWorldPosition(),
+                            engine::ui::Widget::TouchEventListener::weak(this, &List::onTutorialOkTouched));
 }
 
 void List::clearTutorialGuide() {

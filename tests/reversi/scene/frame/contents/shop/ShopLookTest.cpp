@@ -1,5 +1,6 @@
-// Draws the jewel shop's list, the age question and the stamina offer on an off-screen surface at both
-// design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a folder that goes with the test.
+// Draws the jewel shop's list (in the menu and over the battle), the age question and the stamina offer on an
+// off-screen surface at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a folder
+// that goes with the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ListView.h"
+#include "lib/extension/util/ReadCCBI.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VInappProduct.h"
 #include "lib/orm/VPlayerMain.h"
@@ -16,12 +19,13 @@
 #include "reversi/scene/frame/contents/shop/Confirm.h"
 #include "reversi/scene/frame/contents/shop/List.h"
 #include "reversi/scene/frame/contents/shop/Recovery.h"
+#include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::shop {
 namespace {
 
-enum class E_Screen { List, Age, Recovery };
+enum class E_Screen { List, ListOverTheBattle, Age, Recovery };
 
 void holdProducts() {
     const std::pair<const char*, unsigned> packs[] = {
@@ -52,8 +56,17 @@ public:
         engine::Scene* scene = engine::Scene::create();
         holdProducts();
         List* list = nullptr;
-        if (screen_ == E_Screen::List) {
+        if (screen_ == E_Screen::List || screen_ == E_Screen::ListOverTheBattle) {
             list = List::create();
+            if (screen_ == E_Screen::ListOverTheBattle) {
+                // As the battle's lose dialog opens it: over the battle, on the wall painting.
+                BaseShop::PrepareData input;
+                input.setFromScene(BaseShop::FROM_BATTLE);
+                list->prepare(input);
+                if (engine::Node* wall =
+                        lib::extension::util::readCCBI("ui/background/wall_painting/Published-iOS/", "1.ccbi"))
+                    list->addChild(wall, -1);
+            }
             scene->addChild(list);
         } else if (screen_ == E_Screen::Age) {
             Confirm* confirm = Confirm::create();
@@ -81,6 +94,17 @@ protected:
 };
 
 TEST_P(ShopLookTest, TheProductList) { shoot(E_Screen::List, "list"); }
+
+TEST_P(ShopLookTest, TheProductListOverTheBattleReachesTheBottomAndShowsEveryProduct) {
+    shoot(E_Screen::ListOverTheBattle, "list-over-battle");
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    auto* list = dynamic_cast<engine::ui::ListView*>(testing_support::findByName(scene, "listview_jewel"));
+    ASSERT_NE(list, nullptr);
+    // No footer takes the bottom over the battle: the four products fit without scrolling at either height.
+    EXPECT_FLOAT_EQ(list->convertToWorldSpace({0, 0}).y, 0);
+    EXPECT_LE(list->getInnerContainerSize().height, list->getContentSize().height);
+}
 
 TEST_P(ShopLookTest, TheAgeQuestion) { shoot(E_Screen::Age, "age"); }
 

@@ -1,6 +1,7 @@
 #include "reversi/scene/frame/contents/unit/BaseUnit.h"
 
 #include "../../FramePlayerData.h"
+#include "ForgeStage.h"
 #include "engine/core/Boxed.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -88,6 +89,47 @@ TEST_F(BaseUnitTest, LeavingWithoutAnEditSendsNothingAndLetsThePageGo) {
     }
     frames(2);
     EXPECT_FALSE(gone);
+}
+
+// A commit against the real server while it is closed for maintenance or asks for a newer app: each is told
+// by its own dialog, and the decks are the server's again (only an unanswered commit keeps the edits).
+class BaseUnitCommit : public fixtures::ForgeStage {};
+
+TEST_F(BaseUnitCommit, MaintenanceOrANewAppVersionIsToldAndTheEditsMadeWayForTheServersDecks) {
+    if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
+    const unsigned unit = giveUnit(fixtures::BASE_MASTER, 1);
+    const server::ServiceState open = serverControl().service();
+    struct Case {
+        const char* what;
+        std::function<void(server::Control&)> refuse;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"maintenance", [](server::Control& c) { c.setMaintenance(true, "closed"); }, "メンテナンス中です。\n[closed]"},
+        {"a new app version", [](server::Control& c) { c.setRunningVersion("99.0.0"); },
+         "新しいバージョンがあります。\nバージョンアップをお願いいたします。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fetchUnitsAndDecks();
+        engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
+        scene->addChild(page);
+        player::data::deck::DeckSingleton::GetInstance()->ChangeDeckUnit(2, 1, unit);
+        ASSERT_FALSE(player::data::deck::DeckSingleton::GetInstance()->GetUpdatedDeckSlotMap().empty());
+        c.refuse(serverControl());
+        page->updateDeck();
+        settle();
+        EXPECT_NE(testing_support::findByText(scene, c.shown), nullptr);
+        EXPECT_TRUE(player::data::deck::DeckSingleton::GetInstance()->GetUpdatedDeckSlotMap().empty())
+            << "the decks are the server's again";
+        serverControl().setMaintenance(open.maintenance, open.maintenanceDescription);
+        serverControl().setRunningVersion(open.runningVersion);
+        // The page and the dialog go; the recorder of posts stays.
+        const std::vector<engine::RefPtr<engine::Node>> children = scene->getChildren();
+        for (const engine::RefPtr<engine::Node>& child : children)
+            if (child.get() != recorder.get()) child->removeFromParent();
+        frames(2);
+    }
 }
 
 } // namespace

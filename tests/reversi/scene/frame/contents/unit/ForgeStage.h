@@ -13,6 +13,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/files/UserDefault.h"
 #include "engine/net/HttpClient.h"
+#include "engine/widgets/Widget.h"
 #include "lib/extension/http/HttpRequest.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MUnitEvolutionMain.h"
@@ -230,6 +231,9 @@ protected:
         ASSERT_NE(widget, nullptr);
         tap(widget->getParent()->convertToWorldSpace(widget->getPosition()));
     }
+
+    // The server's switches: maintenance, the versions it announces, faults of its next answer.
+    server::Control& serverControl() { return server_.control(); }
 
     engine::RefPtr<PostRecorder> recorder;
 

@@ -6,7 +6,12 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "reversi/scene/system/initialization/modal/DecideNameExceptionDialog.h"
+#include "engine/net/HttpResponse.h"
+#include "lib/NetworkError.h"
+#include "lib/extension/http/HttpRequest.h"
+#include "lib/orm/GameDataManager.h"
 #include "support/NodeTree.h"
+#include "support/PackedAnswer.h"
 
 namespace reversi::scene::system::initialization::modal {
 namespace {
@@ -68,6 +73,42 @@ TEST_F(DecideNameTest, BlankAndOverlongNamesAreRefusedBeforeAnyRequest) {
     edit->setText("一二三四五六七八九十");
     layer->callbackDecideButton();
     EXPECT_EQ(layer->getName(), "一二三四五六七八九十");
+}
+
+// A code the naming does not know (here one no call sends) is told as any refusal is, and is no naming: the
+// input's layer stays, and the dialog's OK opens the input again.
+TEST_F(DecideNameTest, AnUnlistedRefusalIsToldIsNoNamingAndTheInputComesBack) {
+    if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
+    constexpr long long UNLISTED_CODE = 40001;
+    engine::WeakPtr<DecideName> layer = open();
+    // The input's OK has closed it and sent the name.
+    engine::Node* asked = find(DecideName::DIALOG_NAME);
+    ASSERT_NE(asked, nullptr);
+    asked->removeFromParent();
+    lib::orm::GameDataManager* manager = lib::orm::GameDataManager::GetInstance();
+    engine::network::HttpResponse* response = engine::network::HttpResponse::create(
+        lib::extension::http::HttpRequest::create(DecideName::CATEGORY, "k", "k"));
+    const std::string bytes =
+        testing_support::packAnswer(*manager, {{"v_exception_info", {{{"error_code", UNLISTED_CODE}}}}});
+    response->getResponseData()->assign(bytes.begin(), bytes.end());
+    response->setResponseCode(200);
+    response->setTransferCode(0);
+    response->setSignatureValid(true);
+    manager->SetGameData(nullptr, response);
+    layer->postNameHttpCallback(nullptr, response);
+    seconds(0.5f);
+
+    ASSERT_TRUE(layer) << "a naming is reported and its layer goes: this was none";
+    EXPECT_NE(testing_support::findByText(scene.get(), lib::NetworkError::TITLE), nullptr);
+    EXPECT_EQ(find(DecideName::EDIT_BOX_NAME), nullptr) << "the refusal's dialog stands alone";
+    engine::Node* ok = find("ok");
+    ASSERT_NE(ok, nullptr);
+    const engine::Rect box = testing_support::worldBox(*ok);
+    tap({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2});
+    seconds(0.5f);
+    const engine::Node* input = find(DecideName::EDIT_BOX_NAME);
+    EXPECT_TRUE(input && testing_support::isShown(*input)) << "the input opens again";
+    lib::orm::GameDataManager::resetInstance();
 }
 
 TEST(DecideNameExceptionDialogTest, EachRefusalHasItsTextAndOthersNone) {

@@ -2,6 +2,7 @@
 // answer read one text a frame, and the dialogs of a refusal or a lost connection.
 #include "lib/NetworkError.h"
 #include "lib/extension/socket/WebSocketManager.h"
+#include "lib/extension/util/JsonText.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
@@ -63,7 +64,7 @@ void MultiPlayRoomList::requestEntry(const std::string& roomId) {
 
 void MultiPlayRoomList::executeWebsocketMessage(const std::string& text) {
     picojson::value root;
-    if (!picojson::parse(root, text).empty() || !root.is<picojson::object>()) return;
+    if (!lib::extension::util::parseJson(root, text).empty() || !root.is<picojson::object>()) return;
     const picojson::object& message = root.get<picojson::object>();
     const picojson::value* status = field(message, "status");
     if (!status || !status->is<double>()) return;

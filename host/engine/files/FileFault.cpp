@@ -1,11 +1,12 @@
-#include "reversi/battle/save/FileFault.h"
+#include "engine/files/FileFault.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 
-namespace reversi::battle::save::savefile::fault {
+namespace engine::filefault {
 
 namespace {
 
@@ -35,10 +36,29 @@ E_Fault take(bool writing) {
     return fault;
 }
 
+bool fails() { return failed(take()); }
+
+bool failed(E_Fault fault) {
+    if (fault != E_Fault::Fail) return false;
+    errno = ENOSPC;
+    return true;
+}
+
+bool write(std::FILE* file, const char* bytes, std::size_t length) {
+    const E_Fault fault = take(true);
+    if (fault == E_Fault::None) return std::fwrite(bytes, 1, length, file) == length;
+    if (fault == E_Fault::Kill) {
+        std::fwrite(bytes, 1, length / 2, file);
+        std::fflush(file);
+        kill();
+    }
+    return false;
+}
+
 void kill() {
     ::kill(::getpid(), SIGKILL);
     // SIGKILL cannot be caught; this is never reached.
     ::_exit(1);
 }
 
-} // namespace reversi::battle::save::savefile::fault
+} // namespace engine::filefault

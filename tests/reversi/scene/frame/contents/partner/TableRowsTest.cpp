@@ -1,0 +1,123 @@
+// The partner list's and the mailbox's table: a list opens with its first entry at the top of the view,
+// however few entries it has, and keeps it there when an entry goes.
+#include "reversi/scene/frame/contents/partner/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Layout.h"
+#include "platform/native/PreferenceSingleton.h"
+#include "reversi/scene/common/ListScrollObserverSingleton.h"
+
+namespace reversi::scene::frame::contents::partners {
+namespace {
+
+using engine::Vec2;
+using engine::ext::TableView;
+using engine::ext::TableViewCell;
+
+constexpr float FRAME = 1.0f / 60;
+// The partner list's row and its frame's size.
+constexpr engine::Size ROW{596, 126};
+constexpr engine::Size VIEW{600, 620};
+constexpr Vec2 ORIGIN{20, 120};
+
+class Entries : public common::BaseListPage {
+public:
+    engine::Size cellSizeForTable(TableView*) override { return ROW; }
+    engine::Node* cellNodeAtIndex(int32_t, int32_t row) override {
+        const int32_t index = row - LEADING_ROWS;
+        if (index < 0 || static_cast<std::size_t>(index) >= entries) return nullptr;
+        return holdCell(engine::Node::create(), ROW);
+    }
+    void onTouchBeganCell(TableView*, TableViewCell*, int32_t, int32_t, engine::Node*, const Vec2&) override {}
+    void onTouchMovedCell(TableView*, TableViewCell*, int32_t, int32_t, engine::Node*, const Vec2&) override {}
+    void onTouchEndedCell(TableView*, TableViewCell*, int32_t, int32_t, engine::Node*, const Vec2&) override {}
+
+    std::size_t entries = 0;
+};
+
+class TableRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!engine::FileUtils::getInstance().isDirectoryExist(MQ_ASSETS_DIR)) GTEST_SKIP() << "no assets built";
+        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
+        native::PreferenceSingleton::GetInstance()->window.designHeight = 960;
+        engine::Director::reset();
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        step();
+    }
+    void TearDown() override {
+        scene = nullptr;
+        engine::Director::reset();
+        engine::TextureCache::reset();
+        common::ListScrollObserverSingleton::Destroy();
+        native::PreferenceSingleton::Reset();
+    }
+
+    // The page's table built in the place of a layout frame, as the two pages build theirs.
+    void build(Entries& list, std::size_t entries) {
+        scene->removeAllChildren();
+        list.entries = entries;
+        list.setAction(Action::PARTNER_LIST);
+        engine::ui::Layout* root = engine::ui::Layout::create();
+        engine::ui::Layout* frame = engine::ui::Layout::create();
+        frame->setName("listview");
+        frame->setContentSize(VIEW);
+        frame->setPosition(ORIGIN);
+        root->addChild(frame);
+        engine::ui::Layout* touchRect = engine::ui::Layout::create();
+        touchRect->setName("touch_rect");
+        touchRect->setContentSize(VIEW);
+        touchRect->setPosition(ORIGIN);
+        root->addChild(touchRect);
+        scene->addChild(root);
+        ASSERT_NE(buildEntryTable(list, scene.get(), root, "listview", "touch_rect", entries, ROW), nullptr);
+        step();
+    }
+    // How far below the view's top the first entry's top stands (0 when it opens the view).
+    static float firstEntryBelowTop(const Entries& list) {
+        const lib::extension::view::CustomTableView* table = list.getCustomTableView();
+        const float contentTop = table->getContentOffset().y + table->getContentSize().height;
+        return contentTop - ROW.height * LEADING_ROWS - table->getViewSize().height;
+    }
+    static void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::Director::instance().mainLoop(FRAME);
+    }
+
+    // Declared first: the scene, and the table in it, go before the page.
+    Entries page;
+    engine::RefPtr<engine::Scene> scene;
+};
+
+TEST_F(TableRowsTest, TheFirstEntryOpensAtTheTopOfTheViewHoweverFewEntriesThereAre) {
+    for (std::size_t entries : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{12}}) {
+        SCOPED_TRACE(entries);
+        Entries list;
+        build(list, entries);
+        EXPECT_FLOAT_EQ(firstEntryBelowTop(list), 0);
+        EXPECT_GE(list.getCustomTableView()->getRowNum(), static_cast<int>(entries) + LEADING_ROWS + TRAILING_ROWS);
+        // The table goes before the page it asks for rows.
+        scene->removeAllChildren();
+        common::ListScrollObserverSingleton::Destroy();
+    }
+}
+
+TEST_F(TableRowsTest, TheOnlyEntryLeftAfterADissolveStaysFirst) {
+    build(page, 2);
+    page.entries = 1;
+    reloadKeepingOffset(page.getCustomTableView(), page.entries);
+    step();
+    EXPECT_FLOAT_EQ(firstEntryBelowTop(page), 0);
+    EXPECT_EQ(page.getRowMask(LEADING_ROWS), 1u) << "the entry, in the first row below the empty ones";
+    EXPECT_EQ(page.getRowMask(LEADING_ROWS + 1), 0u);
+}
+
+} // namespace
+} // namespace reversi::scene::frame::contents::partners
