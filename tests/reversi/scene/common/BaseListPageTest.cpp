@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
+#include "reversi/scene/common/ListStage.h"
 
 namespace reversi::scene::common {
 namespace {
@@ -20,7 +21,6 @@ using engine::Vec2;
 using engine::ext::TableView;
 using engine::ext::TableViewCell;
 
-constexpr float FRAME = 1.0f / 60;
 constexpr float CELL = 150;
 constexpr int32_t COLUMNS = 4;
 constexpr engine::Size VIEW{CELL * COLUMNS, 450};
@@ -55,25 +55,8 @@ public:
     std::vector<std::string> heard;
 };
 
-class BaseListPageTest : public ::testing::Test {
+class BaseListPageTest : public ListStage {
 protected:
-    void SetUp() override {
-        if (!engine::FileUtils::getInstance().isDirectoryExist(MQ_ASSETS_DIR)) GTEST_SKIP() << "no assets built";
-        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
-        native::PreferenceSingleton::GetInstance()->window.designHeight = 960;
-        engine::Director::reset();
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        step();
-    }
-    void TearDown() override {
-        scene = nullptr;
-        engine::Director::reset();
-        engine::TextureCache::reset();
-        ListScrollObserverSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-    }
-
     // A page of `rows` rows on a fresh base node, taking touches over its whole view.
     engine::Node* build(GridPage& page, uint32_t rows, Action::E_Action action = Action::UNIT_LIST) {
         engine::Node* base = engine::Node::create();
@@ -102,16 +85,11 @@ protected:
         touches.touchEnded(0, to);
         step(60);
     }
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::Director::instance().mainLoop(FRAME);
-    }
     // The centre of a cell of the top rows in sight, in design coordinates.
     static Vec2 cellAt(int column, int row) {
         return {CELL * (static_cast<float>(column) + 0.5f),
                 ORIGIN.y + VIEW.height - CELL * (static_cast<float>(row) + 0.5f)};
     }
-
-    engine::RefPtr<engine::Scene> scene;
 };
 
 TEST_F(BaseListPageTest, EmptyPlacesStayEmptyAndTakeNoPresses) {

@@ -36,6 +36,7 @@ public:
     static constexpr unsigned WARNING_RARITY = 2;
     static constexpr float PICTURE_STEP = 105;
     static constexpr int32_t PER_ROW = 5;
+    static inline const engine::Color3B ENABLED_COLOR{255, 255, 255};
     static inline const engine::Color3B DISABLED_COLOR{120, 120, 120};
 
     static Sale* create();

@@ -43,7 +43,7 @@ void Sale::writeSaleButton() {
     if (!button) return;
     const bool enabled = !saleList_.empty();
     button->setTouchEnabled(enabled);
-    const engine::Color3B color = enabled ? engine::Color3B{255, 255, 255} : DISABLED_COLOR;
+    const engine::Color3B color = enabled ? ENABLED_COLOR : DISABLED_COLOR;
     button->getVirtualRenderer()->setColor(color);
     if (engine::ui::Widget* label = findWidget(root_.get(), "label_button_sale"))
         label->getVirtualRenderer()->setColor(color);

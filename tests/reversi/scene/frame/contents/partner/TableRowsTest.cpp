@@ -13,6 +13,7 @@
 #include "engine/widgets/Layout.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/common/ListScrollObserverSingleton.h"
+#include "reversi/scene/common/ListStage.h"
 
 namespace reversi::scene::frame::contents::partners {
 namespace {
@@ -21,7 +22,6 @@ using engine::Vec2;
 using engine::ext::TableView;
 using engine::ext::TableViewCell;
 
-constexpr float FRAME = 1.0f / 60;
 // The partner list's row and its frame's size.
 constexpr engine::Size ROW{596, 126};
 constexpr engine::Size VIEW{600, 620};
@@ -42,25 +42,8 @@ public:
     std::size_t entries = 0;
 };
 
-class TableRowsTest : public ::testing::Test {
+class TableRowsTest : public common::ListStage {
 protected:
-    void SetUp() override {
-        if (!engine::FileUtils::getInstance().isDirectoryExist(MQ_ASSETS_DIR)) GTEST_SKIP() << "no assets built";
-        engine::FileUtils::getInstance().setSearchPaths({std::string(MQ_ASSETS_DIR) + "/"});
-        native::PreferenceSingleton::GetInstance()->window.designHeight = 960;
-        engine::Director::reset();
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        step();
-    }
-    void TearDown() override {
-        scene = nullptr;
-        engine::Director::reset();
-        engine::TextureCache::reset();
-        common::ListScrollObserverSingleton::Destroy();
-        native::PreferenceSingleton::Reset();
-    }
-
     // The page's table built in the place of a layout frame, as the two pages build theirs.
     void build(Entries& list, std::size_t entries) {
         scene->removeAllChildren();
@@ -87,13 +70,9 @@ protected:
         const float contentTop = table->getContentOffset().y + table->getContentSize().height;
         return contentTop - ROW.height * LEADING_ROWS - table->getViewSize().height;
     }
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::Director::instance().mainLoop(FRAME);
-    }
 
-    // Declared first: the scene, and the table in it, go before the page.
+    // The scene, and the table in it, go at the tear-down, before the page.
     Entries page;
-    engine::RefPtr<engine::Scene> scene;
 };
 
 TEST_F(TableRowsTest, TheFirstEntryOpensAtTheTopOfTheViewHoweverFewEntriesThereAre) {

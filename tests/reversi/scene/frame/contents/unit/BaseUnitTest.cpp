@@ -38,15 +38,20 @@ protected:
         response->setResponseCode(status);
         return response;
     }
+    // A unit page over the player's five decks, with one slot of deck 1 edited and not yet committed.
+    engine::RefPtr<TestUnitPage> pageWithAnEdit() {
+        frame::fixtures::sendFiveDecks();
+        EXPECT_TRUE(decks().LoadFromGameDataManager());
+        engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
+        scene->addChild(page);
+        decks().ChangeDeckUnit(1, 1, 7);
+        return page;
+    }
 };
 
 TEST_F(BaseUnitTest, AFailedCommitIsReportedAndOnlyAnUnansweredOneKeepsTheEdits) {
     if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
-    frame::fixtures::sendFiveDecks();
-    ASSERT_TRUE(decks().LoadFromGameDataManager());
-    engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
-    scene->addChild(page);
-    decks().ChangeDeckUnit(1, 1, 7);
+    engine::RefPtr<TestUnitPage> page = pageWithAnEdit();
 
     page->onUpdateDeckCallback(nullptr, answer(engine::network::HttpResponse::NO_ANSWER).get());
     frames(2);
@@ -61,11 +66,7 @@ TEST_F(BaseUnitTest, AFailedCommitIsReportedAndOnlyAnUnansweredOneKeepsTheEdits)
 
 TEST_F(BaseUnitTest, AnUnsignedCommitAnswerIsToldAndTheDecksAreTheServersAgain) {
     if (!hasAsset("ui/SYS_UI/SYS_UI_dialog_ok_cancel.json")) GTEST_SKIP() << "no assets built";
-    frame::fixtures::sendFiveDecks();
-    ASSERT_TRUE(decks().LoadFromGameDataManager());
-    engine::RefPtr<TestUnitPage> page = TestUnitPage::create();
-    scene->addChild(page);
-    decks().ChangeDeckUnit(1, 1, 7);
+    engine::RefPtr<TestUnitPage> page = pageWithAnEdit();
     // Status 200 without a valid signature: nothing of it can be trusted.
     page->onUpdateDeckCallback(nullptr, answer(200).get());
     frames(2);
