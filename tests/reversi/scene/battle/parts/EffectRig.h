@@ -33,7 +33,7 @@ struct EffectRig {
     ~EffectRig() {
         gimmicks->clear();
         unit::SkillSingleton::Destroy();
-        battle::effect::data::master::ControllerSingleton::Destroy();
+        reversi::battle::effect::data::master::ControllerSingleton::Destroy();
     }
 
     // Fills the world's result and stands units on `cells`.
