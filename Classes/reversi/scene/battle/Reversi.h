@@ -510,6 +510,8 @@ private:
     int64_t hostPlayerId() const;
     // Whether a member of the player's group is played by that id.
     bool isGroupPlayerId(int64_t playerId) const;
+    // Whether the message comes from the player who operates the member whose turn it is.
+    bool isFromPlayerOfTurn(const Packet& packet) const;
     // True when the battle exchanges its steps with the others (connected and not alone with saved data).
     bool isMultiConnected() const;
     // Sends the end of a waited step, or releases it here when nobody is waited for.
