@@ -1,8 +1,12 @@
 // The quest top: badge widths, the zodezer wait text, announcement links, the banners with their lights and
-// carousel, and the solo choice that the quest page turns into the area list.
+// carousel, the solo choice that the quest page turns into the area list, and the back key over the
+// announcements.
 #include <memory>
 #include <string>
 
+#include "device/jni/InProcessVm.h"
+#include "engine/jni/JniHelper.h"
+#include "lib/extension/web/WebViewManager.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MBannerMain.h"
 #include "lib/orm/VBadgeInfo.h"
@@ -10,6 +14,7 @@
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/frame/contents/quest/Area.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/scene/frame/contents/quest/SelectPlayMode.h"
@@ -111,6 +116,59 @@ TEST_F(SelectPlayModeTest, SoloLeadsToTheAreaListAndTheTopGoes) {
     EXPECT_EQ(top->getParent(), nullptr);
     EXPECT_NE(dynamic_cast<Area*>(quest->getChildByName(Quest::FLOW_NAME)), nullptr);
     EXPECT_EQ(quest->getQuestPlayMode(), reversi::battle::Manage::E_Quest_Play_Mode::Solo);
+}
+
+// The device's side of the web view, as far as the back key goes: it counts the key handed to the view.
+class WebViewBackKey {
+public:
+    static constexpr const char* ACTIVITY = "jp/co/quillbern/MorvenquilReversi";
+    WebViewBackKey() {
+        device::jni::InProcessVm& vm = device::jni::InProcessVm::instance();
+        vm.clear();
+        engine::jni::setJavaVM(vm.vm());
+        vm.registerStatic(ACTIVITY, "getJavaActivity", "()Ljava/lang/Object;",
+                          [](JNIEnv* env, jobject self, const jvalue*) {
+                              auto cls = static_cast<jclass>(self);
+                              return device::jni::object(env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V")));
+                          });
+        vm.registerInstance(ACTIVITY, "keyBackClicked", "()V", [this](JNIEnv*, jobject, const jvalue*) {
+            ++presses;
+            return device::jni::none();
+        });
+    }
+    ~WebViewBackKey() {
+        lib::extension::web::WebViewManager::GetInstance()->reset();
+        device::jni::InProcessVm::instance().clear();
+        engine::jni::setJavaVM(nullptr);
+    }
+    WebViewBackKey(const WebViewBackKey&) = delete;
+    WebViewBackKey& operator=(const WebViewBackKey&) = delete;
+    int presses = 0;
+};
+
+TEST_F(SelectPlayModeTest, TheBackKeyOverTheAnnouncementsGoesToTheWebViewAndOnlyThere) {
+    ASSERT_NE(top, nullptr);
+    WebViewBackKey device;
+    engine::ui::Widget* news = findWidget(top->getLayout(), "button_news");
+    ASSERT_NE(news, nullptr);
+    tap(news->getWorldPosition());
+    frames(2);
+    auto* views = lib::extension::web::WebViewManager::GetInstance();
+    ASSERT_EQ(views->getDelegate(), top.get()) << "the announcements opened";
+    // The screen is kept from touches meanwhile, but the back key stays with it.
+    EXPECT_TRUE(common::KeypadStackSingleton::GetInstance()->isTop(top.get()));
+    pressBack();
+    frames(1);
+    EXPECT_EQ(device.presses, 1);
+    EXPECT_EQ(top->getParent(), quest.get());
+
+    // The device closes the view; the next back key no longer goes to it.
+    views->close();
+    frames(2);
+    pressBack();
+    frames(1);
+    EXPECT_EQ(device.presses, 1);
+    EXPECT_EQ(top->getParent(), quest.get());
 }
 
 } // namespace
