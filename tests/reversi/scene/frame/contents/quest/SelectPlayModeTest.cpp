@@ -1,12 +1,16 @@
 // The quest top: badge widths, the zodezer wait text, announcement links, the banners with their lights and
-// carousel, and the solo choice that the quest page turns into the area list.
+// carousel, the solo choice that the quest page turns into the area list, and the back key over the
+// announcements.
 #include <ctime>
 #include <memory>
 #include <string>
 
+#include "device/jni/InProcessVm.h"
 #include "engine/core/WallClock.h"
 #include "engine/files/FileUtils.h"
+#include "engine/jni/JniHelper.h"
 #include "engine/text/Label.h"
+#include "lib/extension/web/WebViewManager.h"
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/MAreaGuerrilla.h"
 #include "lib/orm/MBannerMain.h"
@@ -17,6 +21,7 @@
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/frame/contents/quest/Area.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
@@ -168,6 +173,59 @@ TEST_F(SelectPlayModeZodezerTest, TheTimeEventTellsHowLongUntilThePlayersSlot) {
     frames(2);
     EXPECT_NE(dialogText().find("残り【2時間10分】"), std::string::npos) << dialogText();
     EXPECT_NE(top->getParent(), nullptr) << "a wait keeps the quest top";
+}
+
+// The device's side of the web view, as far as the back key goes: it counts the key handed to the view.
+class WebViewBackKey {
+public:
+    static constexpr const char* ACTIVITY = "jp/co/quillbern/MorvenquilReversi";
+    WebViewBackKey() {
+        device::jni::InProcessVm& vm = device::jni::InProcessVm::instance();
+        vm.clear();
+        engine::jni::setJavaVM(vm.vm());
+        vm.registerStatic(ACTIVITY, "getJavaActivity", "()Ljava/lang/Object;",
+                          [](JNIEnv* env, jobject self, const jvalue*) {
+                              auto cls = static_cast<jclass>(self);
+                              return device::jni::object(env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V")));
+                          });
+        vm.registerInstance(ACTIVITY, "keyBackClicked", "()V", [this](JNIEnv*, jobject, const jvalue*) {
+            ++presses;
+            return device::jni::none();
+        });
+    }
+    ~WebViewBackKey() {
+        lib::extension::web::WebViewManager::GetInstance()->reset();
+        device::jni::InProcessVm::instance().clear();
+        engine::jni::setJavaVM(nullptr);
+    }
+    WebViewBackKey(const WebViewBackKey&) = delete;
+    WebViewBackKey& operator=(const WebViewBackKey&) = delete;
+    int presses = 0;
+};
+
+TEST_F(SelectPlayModeTest, TheBackKeyOverTheAnnouncementsGoesToTheWebViewAndOnlyThere) {
+    ASSERT_NE(top, nullptr);
+    WebViewBackKey device;
+    engine::ui::Widget* news = findWidget(top->getLayout(), "button_news");
+    ASSERT_NE(news, nullptr);
+    tap(news->getWorldPosition());
+    frames(2);
+    auto* views = lib::extension::web::WebViewManager::GetInstance();
+    ASSERT_EQ(views->getDelegate(), top.get()) << "the announcements opened";
+    // The screen is kept from touches meanwhile, but the back key stays with it.
+    EXPECT_TRUE(common::KeypadStackSingleton::GetInstance()->isTop(top.get()));
+    pressBack();
+    frames(1);
+    EXPECT_EQ(device.presses, 1);
+    EXPECT_EQ(top->getParent(), quest.get());
+
+    // The device closes the view; the next back key no longer goes to it.
+    views->close();
+    frames(2);
+    pressBack();
+    frames(1);
+    EXPECT_EQ(device.presses, 1);
+    EXPECT_EQ(top->getParent(), quest.get());
 }
 
 } // namespace
