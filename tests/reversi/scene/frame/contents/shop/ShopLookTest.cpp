@@ -95,6 +95,13 @@ protected:
 
 TEST_P(ShopLookTest, TheProductList) { shoot(E_Screen::List, "list"); }
 
+// The page preloads the pictures its layouts name: a layout file handed to the texture cache is no picture.
+TEST_P(ShopLookTest, TheProductListPreloadsPicturesOnly) {
+    engine::RefPtr<List> list = List::create();
+    list->getTexturePaths();
+    for (const std::string& path : list->getTexturePathList()) EXPECT_TRUE(path.ends_with(".png")) << path;
+}
+
 TEST_P(ShopLookTest, TheProductListOverTheBattleReachesTheBottomAndShowsEveryProduct) {
     shoot(E_Screen::ListOverTheBattle, "list-over-battle");
     engine::Scene* scene = engine::Director::instance().getRunningScene();
