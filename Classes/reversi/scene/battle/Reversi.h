@@ -266,6 +266,8 @@ public:
     // What the board view calls at the ends of its board and floor productions.
     void onBoardChangeIntroAnimationFinish(bool floorChange);
     void onBoardChangeAnimationBoardFinish();
+    // The next sheet's layout is missing or damaged: the battle cannot go on, so it leaves with its load error.
+    void onBoardChangeFailed();
     void onFloorChangeAnimationBoardFinish();
     void runFloorClearBonusAnimation();
 
@@ -375,7 +377,8 @@ private:
     void loadAsyncSystemTexture01(engine::Ref* loader);
     void onLoadAsyncSystemTextureFinish(engine::Ref* loader);
     void onBoot();
-    void failBoot(const char* why);
+    // The battle cannot be laid out: the cover lifts and the load error leads back to the title.
+    void leaveWithLoadError(const char* why);
     void createBatches();
     void createViews();
     void createTechnicBeats();

@@ -18,6 +18,10 @@ namespace {
 
 class DecideNameTest : public testing::SceneStage {
 protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        SkipWithoutAssets();
+    }
     DecideName* open() {
         DecideName* layer = DecideName::create(false);
         scene->addChild(layer);
