@@ -13,9 +13,6 @@
 #ifndef MQ_PUSH_SENDER_ID
 #define MQ_PUSH_SENDER_ID "000000000000"
 #endif
-#ifndef MQ_PRE_SESSION_KEY
-#define MQ_PRE_SESSION_KEY "0123456789ABCDEF"
-#endif
 #ifndef MQ_ANALYTICS_APP_ID
 #define MQ_ANALYTICS_APP_ID "morvenquil-desktop"
 #endif
@@ -47,7 +44,7 @@ const std::array<std::string, 4> ANALYTICS_APP_IDS = {MQ_ANALYTICS_APP_ID, MQ_AN
 const std::string RECORDING_SDK_KEY;
 const std::string RECORDING_SDK_SECRET;
 const std::string PRODUCT_SITE_URL = MQ_SITE_URL;
-const std::string DEFAULT_PRE_SESSION_KEY = MQ_PRE_SESSION_KEY;
+const std::string DEFAULT_PRE_SESSION_KEY = "0123456789ABCDEF";
 
 namespace {
 std::string withSlash(std::string address) {

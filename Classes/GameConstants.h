@@ -50,7 +50,8 @@ extern const std::string RECORDING_SDK_KEY;
 extern const std::string RECORDING_SDK_SECRET;
 inline const std::string PRODUCT_NAME_JP = "ウェンドルフロスト";
 extern const std::string PRODUCT_SITE_URL;
-// The key of the calls made before a session exists, as built; start-up replaces it with the server's.
+// The key of the calls made before a session exists, until start-up sets the server's: the local server's
+// own, or the one the player names for another server (the same value by default).
 extern const std::string DEFAULT_PRE_SESSION_KEY;
 inline const std::string MISSION_TIME_KEY = "get_mission_time";
 

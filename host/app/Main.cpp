@@ -30,6 +30,7 @@ bool chooseServer(const app::Options& options, app::EmbeddedServer& embedded, st
         url = options.serverUrl;
         while (!url.empty() && url.back() == '/') url.pop_back();
         ConfigureProductionHosts(url + "/", url + "/contents/");
+        lib::orm::ConfigurePreSessionKey(options.apiKey.empty() ? DEFAULT_PRE_SESSION_KEY : options.apiKey);
         return true;
     }
     server::Settings settings;

@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 constexpr const char* PROGRAM = "morvenquil";
+// The environment variable that may carry the server's key, which a command line would show to other users.
+constexpr const char* API_KEY_VARIABLE = "MQ_API_KEY";
 
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
@@ -36,6 +38,11 @@ void describe(CLI::App& cli, Options& options, std::string& size) {
         ->default_str(MQ_DEFAULT_ASSETS);
     cli.add_option("--server", options.serverUrl, "The game server's URL (default: a local server inside the program)")
         ->type_name("URL");
+    cli.add_option("--api-key", options.apiKey,
+                   "The key that signs the first calls to the server named by --server; also read from MQ_API_KEY "
+                   "(default: the sample servers' key)")
+        ->type_name("KEY")
+        ->envname(API_KEY_VARIABLE);
     cli.add_flag("--verbose", options.verbose, "Log debugging detail");
     cli.add_flag("--offscreen", options.offscreen, "Draw without a window (for checks)");
     cli.add_flag("--headless", options.headless, "Run without drawing, on a stepped clock (for checks)");

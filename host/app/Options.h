@@ -16,6 +16,9 @@ struct Options {
     std::string dataDir;            // absolute or relative; the default below the user's data directory
     std::string assetsDir;
     std::string serverUrl;
+    // The key that signs the first calls of each start to the server named by --server; the local server
+    // hands its own to the game.
+    std::string apiKey;
     bool verbose = false;
     // Checks without a display: offscreen (GL, screenshots) or headless (no GL, stepped clock).
     bool offscreen = false;

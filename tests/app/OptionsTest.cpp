@@ -25,9 +25,9 @@ Outcome parse(std::vector<const char*> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOption) {
-    const Outcome outcome =
-        parse({"--size", "390x844", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--server", "http://127.0.0.1:8080/",
-               "--verbose", "--offscreen", "--screenshot", "/tmp/s.png", "--frames", "30"});
+    const Outcome outcome = parse({"--size", "390x844", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--server",
+                                   "http://127.0.0.1:8080/", "--api-key", "FEDCBA9876543210", "--verbose",
+                                   "--offscreen", "--screenshot", "/tmp/s.png", "--frames", "30"});
     ASSERT_TRUE(outcome.parsed.options) << outcome.err;
     const Options& options = *outcome.parsed.options;
     ASSERT_TRUE(options.size);
@@ -36,6 +36,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8080/");
+    EXPECT_EQ(options.apiKey, "FEDCBA9876543210");
     EXPECT_TRUE(options.verbose);
     EXPECT_TRUE(options.offscreen);
     EXPECT_EQ(options.screenshot, "/tmp/s.png");
@@ -51,11 +52,24 @@ TEST(OptionsTest, DefaultsFitTheScreenAndUseTheUsualFolders) {
     EXPECT_NE(outcome.parsed.options->dataDir.find("morvenquil/"), std::string::npos);
 }
 
+TEST(OptionsTest, TheServersKeyMayComeFromTheEnvironmentAndTheCommandLineWins) {
+    ASSERT_EQ(setenv("MQ_API_KEY", "00112233445566AA", 1), 0);
+    const Outcome fromEnvironment = parse({"--server", "http://127.0.0.1:8080"});
+    const Outcome fromLine = parse({"--server", "http://127.0.0.1:8080", "--api-key", "FFEEDDCCBBAA9988"});
+    unsetenv("MQ_API_KEY");
+    ASSERT_TRUE(fromEnvironment.parsed.options && fromLine.parsed.options);
+    EXPECT_EQ(fromEnvironment.parsed.options->apiKey, "00112233445566AA");
+    EXPECT_EQ(fromLine.parsed.options->apiKey, "FFEEDDCCBBAA9988");
+    const Outcome unset = parse({"--server", "http://127.0.0.1:8080"});
+    ASSERT_TRUE(unset.parsed.options);
+    EXPECT_EQ(unset.parsed.options->apiKey, "") << "the game's own default applies";
+}
+
 TEST(OptionsTest, HelpAndVersionPrintAndLeave) {
     const Outcome help = parse({"--help"});
     EXPECT_FALSE(help.parsed.options);
     EXPECT_EQ(help.parsed.exitCode, 0);
-    for (const char* option : {"--size", "--data-dir", "--assets", "--server", "--verbose", "--version"})
+    for (const char* option : {"--size", "--data-dir", "--assets", "--server", "--api-key", "--verbose", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const Outcome version = parse({"--version"});
     EXPECT_EQ(version.parsed.exitCode, 0);

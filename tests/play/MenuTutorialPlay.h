@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LotteryPlay.h"
 #include "ShellJourney.h"
 #include "device/webview/DesktopWebView.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
@@ -16,7 +17,6 @@
 #include "reversi/scene/common/dialog/TutorialDialog.h"
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/FrameFilter.h"
-#include "reversi/scene/frame/contents/lottery/Animation.h"
 #include "reversi/scene/frame/contents/lottery/Top.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/scene/frame/contents/quest/modal/LoginBonus.h"
@@ -34,7 +34,6 @@ class MenuTutorialPlay {
 public:
     using BaseFrame = reversi::scene::frame::BaseFrame;
     using FrameFilter = reversi::scene::frame::FrameFilter;
-    using Animation = reversi::scene::frame::contents::lottery::Animation;
     using Top = reversi::scene::frame::contents::lottery::Top;
     using Deck = reversi::scene::frame::contents::unit::Deck;
     using List = reversi::scene::frame::contents::unit::List;
@@ -145,19 +144,7 @@ public:
     }
     // The draw's machine, the birth and the unit card, each by a tap, back to the lottery top.
     void watchTheDraw() {
-        ASSERT_TRUE(waitForPage<Animation>("the draw animation"));
-        Animation* animation = page<Animation>();
-        ASSERT_TRUE(game().waitUntil(
-            "the machine", [&] { return animation->getTask() == Animation::E_TaskId::WaitFirstTouch; }, MENU_FRAMES));
-        game().advance(0.3);
-        ASSERT_TRUE(game().tapAt({320, 480}));
-        ASSERT_TRUE(game().waitUntil(
-            "the birth", [&] { return animation->getTask() == Animation::E_TaskId::AfterBirth; }, MENU_FRAMES));
-        ASSERT_TRUE(game().tapAt({320, 480}));
-        game().advance(1.0);
-        shoot("unit-card");
-        ASSERT_TRUE(game().tapAt({320, 300}));
-        ASSERT_TRUE(waitForPage<Top>("the lottery top again"));
+        ASSERT_NO_FATAL_FAILURE(watchADraw(game(), [&] { shoot("unit-card"); }));
     }
     // From the lottery's deck guide through the deck edit to the quests.
     void editTheDeckUnderTheGuide() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "LotteryPlay.h"
 #include "ShellJourney.h"
 #include "UnitPlay.h"
 #include "device/webview/DesktopWebView.h"
@@ -22,7 +23,6 @@
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/frame/BaseFrame.h"
-#include "reversi/scene/frame/contents/lottery/Top.h"
 #include "reversi/scene/frame/contents/shop/Confirm.h"
 #include "reversi/scene/frame/contents/unit/Deck.h"
 #include "reversi/scene/frame/contents/unit/List.h"
@@ -164,15 +164,7 @@ protected:
         return shell_journey::tapListedUnit(driver(), list, id);
     }
     // The topmost dialog's button, once the dialog has opened.
-    ::testing::AssertionResult answer(const char* name) {
-        driver().advance(DIALOG_OPENING_SECONDS);
-        engine::Node* last = nullptr;
-        for (engine::Node* node : testing_support::inDrawingOrder(driver().scene()))
-            if (node->getName() == name && node->isVisible()) last = node;
-        ::testing::AssertionResult tapped = driver().tap(last);
-        driver().advance(REST_SECONDS);
-        return tapped;
-    }
+    ::testing::AssertionResult answer(const char* name) { return shell_journey::tapTopmost(driver(), name); }
 
     std::int64_t playerId = 0;
     std::vector<std::int64_t> spareUnits;
@@ -250,17 +242,11 @@ TEST_F(UnitJourneyTest, ADeckBackedOutOfComesBackAndAKeptEditSendsOnlyItsSlotsAn
 TEST_F(UnitJourneyTest, TheBoxExpansionLeadsToTheShopWithoutJewelsShowsTheServersNumbersAndAtTheMaximumSendsNothing) {
     namespace expansion = reversi::scene::frame::contents::unit::modal;
     ASSERT_NO_FATAL_FAILURE(reachTheMenu(0));
-    // The shop's buttons lie below the draws: the page is scrolled down to them.
-    const auto openTheLottery = [&]() -> ::testing::AssertionResult {
-        if (::testing::AssertionResult tapped = driver().tap("gacha"); !tapped) return tapped;
-        if (!waitFor<reversi::scene::frame::contents::lottery::Top>("the lottery top"))
-            return ::testing::AssertionFailure() << "no lottery top";
-        if (::testing::AssertionResult shop = driver().waitForNode("button_unit_expantion"); !shop) return shop;
-        driver().advance(REST_SECONDS);
-        // A finger pushes the page up until the shop stands clear of the footer.
-        if (::testing::AssertionResult dragged = driver().dragBetween({320, 300}, {320, 700}); !dragged) return dragged;
-        driver().advance(REST_SECONDS);
-        return ::testing::AssertionSuccess();
+    // The shop's buttons lie below the draws: the page is pushed up to them.
+    shell_journey::LotteryPlay lottery;
+    const auto openTheLottery = [&] {
+        lottery.attach(driver(), "unit-box");
+        return lottery.openTheShopPanel();
     };
     const auto offerTheExpansion = [&] {
         if (::testing::AssertionResult tapped = driver().tap("button_unit_expantion"); !tapped) return tapped;

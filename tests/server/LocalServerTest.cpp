@@ -13,6 +13,8 @@
 #include "ServerHarness.h"
 #include "lib/extension/MD5.h"
 #include "server/Signature.h"
+#include "server/content/ContentFolder.h"
+#include "server/store/ResultStore.h"
 
 namespace {
 
@@ -429,6 +431,22 @@ TEST_F(LocalServerContentTest, ANewPlayerGetsTheSampleStartersInFiveDecks) {
     const auto empty = startAnswer(later);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->has("v_player_unit") && empty->rows.at("v_player_unit").empty());
+}
+
+// The first level-up shows what level 2 adds to level 1's stamina and cost: a new player must start with
+// exactly level 1's, or the gain shown is not the gain given.
+TEST_F(LocalServerContentTest, ANewPlayerStartsWithLevelOnesStaminaAndCost) {
+    const std::filesystem::path assets = MQ_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "master_data/m_player_level"))
+        GTEST_SKIP() << "the content has not been built";
+    const auto levelOne = server::store::readPlayerLevelMaster(server::content::ContentFolder(assets), 1);
+    ASSERT_TRUE(levelOne);
+    const auto start = startAnswer(harness.newPlayer());
+    ASSERT_TRUE(start);
+    constexpr std::size_t COST_CAPACITY = 10, LIFE_POINT = 12, LIFE_POINT_MAX = 13;
+    EXPECT_EQ(start->number("v_player_main", LIFE_POINT_MAX), levelOne->baseLifePoint);
+    EXPECT_EQ(start->number("v_player_main", LIFE_POINT), levelOne->baseLifePoint) << "a new player starts full";
+    EXPECT_EQ(start->number("v_player_main", COST_CAPACITY), levelOne->baseCostCapacity);
 }
 
 } // namespace

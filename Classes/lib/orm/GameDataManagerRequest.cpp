@@ -49,13 +49,13 @@ GameDataManager::GameDataManager() = default;
 GameDataManager::~GameDataManager() = default;
 
 std::vector<GameDataManager::RequestData> GameDataManager::standardParameters(const std::string& category) const {
-    std::vector<RequestData> parameters = {
-        {"token_uuid", platform::Information::getUUID()},
-        {"thankyou", std::to_string(static_cast<long long>(engine::wallclock::now()))}};
-    // Pages seen since the server last heard travel with the next session call.
+    std::vector<RequestData> parameters;
+    // Pages seen since the server last heard travel first with the next session call.
     if (!isPreSession(category)) {
         if (std::optional<RequestData> pages = tutorialPagesParameter()) parameters.push_back(*pages);
     }
+    parameters.push_back({"token_uuid", platform::Information::getUUID()});
+    parameters.push_back({"thankyou", std::to_string(static_cast<long long>(engine::wallclock::now()))});
     return parameters;
 }
 

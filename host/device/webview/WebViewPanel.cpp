@@ -25,7 +25,7 @@ using engine::Vec2;
 using engine::ui::E_TouchEventType;
 
 // The look of the game's panels.
-constexpr Color4F DEEP_BLUE{0.05f, 0.09f, 0.27f, 0.97f};
+constexpr Color4F DEEP_BLUE{0.05f, 0.09f, 0.27f, 1.0f};
 constexpr Color4F GOLD_EDGE{0.85f, 0.68f, 0.25f, 1.0f};
 constexpr Color3B TEXT_COLOUR{236, 240, 250};
 constexpr Color3B LINK_COLOUR{255, 210, 90};

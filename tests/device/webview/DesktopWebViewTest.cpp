@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "GameConstants.h"
@@ -261,33 +263,52 @@ TEST_F(DesktopWebViewTest, ALongPageScrollsInsideThePanel) {
     EXPECT_FALSE(inView("Line 0"));
 }
 
+// An off-screen surface of the design screen that the director draws on while it lives, with (x, y) read
+// from the bottom left, as the panel is laid out.
+class Surface {
+public:
+    static constexpr int WIDTH = 640, HEIGHT = 960;
+    explicit Surface(engine::Color4F ground) : context_(engine::GLContext::createOffscreen({WIDTH, HEIGHT})) {
+        engine::Director& director = engine::Director::instance();
+        director.setFrameSize({WIDTH, HEIGHT});
+        director.setDesignResolutionSize(WIDTH, HEIGHT, engine::E_ResolutionPolicy::ShowAll);
+        director.setClearColor(ground);
+        if (context_) director.setRenderer(&renderer_);
+    }
+    ~Surface() { engine::Director::instance().setRenderer(nullptr); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    bool ready() const { return context_ != nullptr; }
+    void read() { pixels = context_->readPixels(); }
+    std::array<int, 3> at(int x, int y) const {
+        const std::size_t index = (static_cast<std::size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4;
+        return std::array<int, 3>{pixels[index], pixels[index + 1], pixels[index + 2]};
+    }
+    std::vector<uint8_t> pixels;
+
+private:
+    std::unique_ptr<engine::GLContext> context_;
+    engine::GLRenderer renderer_;
+};
+
 // The view as a player sees it, saved for a person to look at: a deep-blue panel with a gold edge over
 // the asked area, the page's lines at its top, the ground of the screen beside it.
 TEST_F(DesktopWebViewTest, ThePanelIsDrawnOverItsAreaWithThePageOnIt) {
-    constexpr int WIDTH = 640, HEIGHT = 960;
-    auto context = engine::GLContext::createOffscreen({WIDTH, HEIGHT});
-    ASSERT_TRUE(context) << "no offscreen GL";
-    engine::GLRenderer renderer;
-    engine::Director& director = engine::Director::instance();
-    director.setFrameSize({WIDTH, HEIGHT});
-    director.setDesignResolutionSize(WIDTH, HEIGHT, engine::E_ResolutionPolicy::ShowAll);
-    director.setClearColor({0.3f, 0.3f, 0.3f, 1});
-    director.setRenderer(&renderer);
+    constexpr int WIDTH = Surface::WIDTH, HEIGHT = Surface::HEIGHT;
+    Surface surface({0.3f, 0.3f, 0.3f, 1});
+    ASSERT_TRUE(surface.ready()) << "no offscreen GL";
     // 480 x 800 fits the frame as 576 x 960 at x = 32.
     engine::Size area{480, 800};
     platform::WebViewManager::GetInstance()->openURL("webview/agreement/detail", &screen_, &area);
     ASSERT_TRUE(stepUntil("finish"));
     step(2);
-    const std::vector<uint8_t> pixels = context->readPixels();
-    director.setRenderer(nullptr);
+    surface.read();
+    const std::vector<uint8_t>& pixels = surface.pixels;
     const char* shot = "/tmp/morvenquil-webview.png";
     ASSERT_TRUE(engine::saveScreenshotPNG(shot, pixels.data(), WIDTH, HEIGHT));
 
-    // (x, y) from the bottom left, as the panel is laid out.
-    const auto at = [&](int x, int y) {
-        const std::size_t index = (static_cast<std::size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4;
-        return std::array<int, 3>{pixels[index], pixels[index + 1], pixels[index + 2]};
-    };
+    const auto at = [&](int x, int y) { return surface.at(x, y); };
     const auto blue = at(320, 60);
     EXPECT_LT(blue[0], 40) << "see " << shot;
     EXPECT_GT(blue[2], 50) << "deep blue inside the panel";
@@ -302,6 +323,29 @@ TEST_F(DesktopWebViewTest, ThePanelIsDrawnOverItsAreaWithThePageOnIt) {
         for (int x = 60; x < 400; ++x)
             if (at(x, y)[0] > 150) ++ink;
     EXPECT_GT(ink, 200) << "the page's first lines are drawn at the top";
+}
+
+// A device's web view is opaque: nothing of the screen beneath shows through the panel, whatever it is.
+TEST_F(DesktopWebViewTest, NothingBeneathShowsThroughThePanel) {
+    Surface surface({0, 0, 0, 1});
+    ASSERT_TRUE(surface.ready()) << "no offscreen GL";
+    // As above: the panel from x = 32 to 608, the whole height.
+    engine::Size area{480, 800};
+    platform::WebViewManager::GetInstance()->openURL("webview/agreement/detail", &screen_, &area);
+    ASSERT_TRUE(stepUntil("finish"));
+    step(2);
+    // Inside the panel, clear of the page's lines and of the edge.
+    const std::pair<int, int> inside[] = {{320, 60}, {100, 300}, {560, 480}};
+    surface.read();
+    std::vector<std::array<int, 3>> overBlack;
+    for (const auto& [x, y] : inside) overBlack.push_back(surface.at(x, y));
+    engine::Director::instance().setClearColor({1, 1, 1, 1});
+    step(1);
+    surface.read();
+    EXPECT_EQ(surface.at(5, 5), (std::array<int, 3>{255, 255, 255})) << "the ground beside the panel turned white";
+    for (std::size_t i = 0; i < std::size(inside); ++i)
+        EXPECT_EQ(surface.at(inside[i].first, inside[i].second), overBlack[i])
+            << "at " << inside[i].first << ", " << inside[i].second;
 }
 
 TEST(WebPageTest, LinksResolveAndSplitAsTheGameIsAskedAboutThem) {

@@ -148,6 +148,12 @@ TEST_F(GameDataManagerRequest, PagesSeenSinceTheServerLastHeardTravelWithSession
     engine::wallclock::advance(1);
     ASSERT_TRUE(ask(CONTENTS, contentsParams()));
     EXPECT_EQ(sentPages(CONTENTS), std::to_string(known | 64));
+    const auto* sent = manager_->getHttpRequestContainer(url(CONTENTS));
+    ASSERT_NE(sent, nullptr);
+    ASSERT_GE(sent->parameters.size(), 3u);
+    EXPECT_EQ(sent->parameters[0].key, "tutorial_disped") << "the pages lead the standard parameters";
+    EXPECT_EQ(sent->parameters[1].key, "token_uuid");
+    EXPECT_EQ(sent->parameters[2].key, "thankyou");
     ASSERT_TRUE(waitForAnswers(4));
     ASSERT_TRUE(ask(GameDataManager::START_CATEGORY));
     EXPECT_EQ(sentPages(GameDataManager::START_CATEGORY), "");

@@ -47,6 +47,10 @@ protected:
         native::PreferenceSingleton::Reset();
     }
 
+    // For a fixture whose every test draws the packaged screens: skipped when the content is not built.
+    static void SkipWithoutAssets() {
+        if (!std::filesystem::is_directory(MQ_ASSETS_DIR)) GTEST_SKIP() << "no assets built";
+    }
     static bool hasAsset(const std::string& path) {
         return std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + path);
     }

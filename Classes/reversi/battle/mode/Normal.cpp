@@ -29,6 +29,7 @@
 #include "reversi/quest/rule/board/SheetChange.h"
 #include "reversi/quest/rule/board/Turn.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <stdexcept>
@@ -67,7 +68,19 @@ void Normal::RegisterComputes() {
     Register(FloorChangeCompute, std::make_unique<compute::floor::FloorChange>());
 }
 
+bool Normal::HasLayoutsForEveryFloor() const {
+    const auto& floors = stage.stageStart.vFloorMap;
+    const unsigned last = std::max(floor, static_cast<unsigned>(stage.mStageMain.getFloorMax()));
+    for (unsigned reached = floor; reached <= last; ++reached) {
+        const auto found = floors.find(reached);
+        if (found == floors.end() || found->second.getBoardMax() == 0) return false;
+    }
+    return true;
+}
+
 bool Normal::Init(bool manFirst) {
+    // The stage start comes from the server: a floor it leaves out would have no sheet to change to.
+    if (!HasLayoutsForEveryFloor()) return false;
     if (!AbstractMode::Init()) return false;
     RegisterComputes();
     if (!Resuming()) {

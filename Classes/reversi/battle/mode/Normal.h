@@ -75,7 +75,8 @@ public:
     void Destroy() override;
     int CheckMovable(Object* player) override;
     // Makes the board, registers the computes and, for a new battle, draws the floor's treasures, queues both
-    // sides' leader skills and chooses the first layout.
+    // sides' leader skills and chooses the first layout. False when the stage leaves a floor the battle can
+    // reach without layouts.
     virtual bool Init(bool manFirst);
     // Restores the board, its squares, their effects and their gimmicks from a resumed save set; false, with
     // the slots read before applied, when the set is not being resumed or a slot or master is missing.
@@ -143,6 +144,8 @@ public:
 
 private:
     static bool Resuming();
+    // Every floor from the current one to the last names at least one layout to draw a sheet from.
+    bool HasLayoutsForEveryFloor() const;
     void RegisterComputes();
     // The acting group forgets its combos, technic counts, chosen and synchro points.
     static void ClearGroupChoices(Object* player);

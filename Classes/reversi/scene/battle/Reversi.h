@@ -266,6 +266,8 @@ public:
     // What the board view calls at the ends of its board and floor productions.
     void onBoardChangeIntroAnimationFinish(bool floorChange);
     void onBoardChangeAnimationBoardFinish();
+    // The next sheet's layout is missing or damaged: the battle cannot go on, so it leaves with its load error.
+    void onBoardChangeFailed();
     void onFloorChangeAnimationBoardFinish();
     void runFloorClearBonusAnimation();
 
@@ -375,7 +377,8 @@ private:
     void loadAsyncSystemTexture01(engine::Ref* loader);
     void onLoadAsyncSystemTextureFinish(engine::Ref* loader);
     void onBoot();
-    void failBoot(const char* why);
+    // The battle cannot be laid out: the cover lifts and the load error leads back to the title.
+    void leaveWithLoadError(const char* why);
     void createBatches();
     void createViews();
     void createTechnicBeats();
@@ -510,6 +513,8 @@ private:
     int64_t hostPlayerId() const;
     // Whether a member of the player's group is played by that id.
     bool isGroupPlayerId(int64_t playerId) const;
+    // Whether the message comes from the player who operates the member whose turn it is.
+    bool isFromPlayerOfTurn(const Packet& packet) const;
     // True when the battle exchanges its steps with the others (connected and not alone with saved data).
     bool isMultiConnected() const;
     // Sends the end of a waited step, or releases it here when nobody is waited for.

@@ -103,6 +103,8 @@ void Reversi::runFloorClearBonusAnimation() {
 
 void Reversi::onBoardChangeAnimationBoardFinish() { attachTurnChangeModal(); }
 
+void Reversi::onBoardChangeFailed() { leaveWithLoadError("the next sheet could not be laid"); }
+
 void Reversi::onFloorChangeAnimationBoardFinish() {
     reversi::battle::player::Manage* players = manage_->GetPlayerManage();
     reversi::battle::Manage::SetDefaultTarget(players->GetManGroup(), players->GetComGroup());

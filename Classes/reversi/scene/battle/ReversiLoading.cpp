@@ -122,7 +122,7 @@ void Reversi::loadAsyncSystemTexture00() {
         data.stage, data.assistor, static_cast<reversi::battle::Manage::E_Quest_Play_Mode>(data.questPlayMode),
         static_cast<reversi::battle::Manage::E_Multi_Type>(data.multiPlayType), data.players);
     if (!ready) {
-        failBoot("the battle model could not be set up");
+        leaveWithLoadError("the battle model could not be set up");
         return;
     }
     attachHttpConnectDialog(nullptr);
@@ -180,7 +180,7 @@ void Reversi::onLoadAsyncSystemTextureFinish(engine::Ref*) {
 void Reversi::onBoot() {
     reversi::battle::mode::Normal* normal = getNormalMode();
     if (!normal || !normal->Boot()) {
-        failBoot("the first sheet could not be laid");
+        leaveWithLoadError("the first sheet could not be laid");
         return;
     }
     const engine::Value layout =
@@ -196,8 +196,8 @@ void Reversi::onBoot() {
     execAsyncFunction();
 }
 
-void Reversi::failBoot(const char* why) {
-    engine::log::warning("Reversi::onBoot: {}", why);
+void Reversi::leaveWithLoadError(const char* why) {
+    engine::log::warning("Reversi: {}", why);
     SetCustomTransitionFadeProceed(true, true);
     detachHttpConnectDialog(nullptr);
     showErrorDialog(LOAD_ERROR_TITLE, LOAD_ERROR_TEXT);

@@ -2,6 +2,7 @@
 // per-frame hand-over of one accepted message to its handler, and another player's timing beat held for replay.
 #include "lib/orm/GameDataManager.h"
 #include "lib/orm/VPlayerMain.h"
+#include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/multi/Adapter.h"
 #include "reversi/battle/player/Group.h"
 #include "reversi/battle/player/Manage.h"
@@ -163,6 +164,12 @@ bool Reversi::isGroupPlayerId(int64_t playerId) const {
     for (Object* member : group->GetQueueList())
         if (member->GetTPlayerMainId() == playerId) return true;
     return false;
+}
+
+bool Reversi::isFromPlayerOfTurn(const Packet& packet) const {
+    const reversi::battle::mode::Normal* normal = getNormalMode();
+    const Object* practice = normal ? normal->GetPracticePlayer() : nullptr;
+    return practice && !practice->IsCom() && practice->GetControlTPlayerMainId() == packet.playerId;
 }
 
 bool Reversi::isMultiConnected() const { return manage_ && manage_->IsMulti() && !manage_->ShouldGoNextAction(); }

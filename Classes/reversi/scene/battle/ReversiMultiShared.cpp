@@ -28,7 +28,9 @@ void Reversi::runMultiBattleLoseDialogResult(const Packet& packet) {
         replaceSceneBattleResult(RESULT_LOSE);
 }
 
-void Reversi::runMultiMultiBeatRise(const Packet&) {
+void Reversi::runMultiMultiBeatRise(const Packet& packet) {
+    // Only the player of the turn may open the beat mode for everybody.
+    if (!isFromPlayerOfTurn(packet)) return;
     closeActiveDialog();
     if (views_->dock) views_->dock->deatachTurnLimitCountDown();
     if (!beatEntrance_) {

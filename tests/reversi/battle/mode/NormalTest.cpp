@@ -128,6 +128,29 @@ TEST_F(NormalMode, EveryBagUsesEachPatternOnceAndARefillNeverRepeatsTheLast) {
     EXPECT_THROW(mode.LotPatternID(4), std::out_of_range);
 }
 
+TEST_F(NormalMode, AStageThatLeavesAReachableFloorWithoutLayoutsIsRefused) {
+    Seat();
+    struct Case {
+        const char* what;
+        unsigned floorMax;
+        std::map<unsigned, uint32_t> layouts;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"every floor has layouts", 3, {{1, 2}, {2, 1}, {3, 1}}, true},
+        {"the middle floor is missing", 3, {{1, 2}, {3, 1}}, false},
+        {"the last floor is missing", 2, {{1, 1}}, false},
+        {"a floor with no layouts", 2, {{1, 1}, {2, 0}}, false},
+        {"the first floor is missing", 1, {{2, 1}}, false},
+    };
+    for (const Case& item : cases) {
+        Stage stage = StageWithFloors(item.layouts);
+        stage.mStageMain.setFloorMax(item.floorMax);
+        PictureNormal mode(stage, &participants, kOpening);
+        EXPECT_EQ(mode.Init(true), item.starts) << item.what;
+    }
+}
+
 TEST_F(NormalMode, ABagLeftFromAnotherFloorIsEmptiedFirst) {
     Seat();
     PictureNormal mode(StageWithFloors({{1, 4}, {2, 2}}), &participants, kOpening);

@@ -225,6 +225,21 @@ protected:
     }
 };
 
+TEST_F(ReversiMultiBeat, OnlyThePlayerOfTheTurnOpensTheBeatModeForEverybody) {
+    StartMulti(true);
+    ASSERT_TRUE(RunUntilTurnOf(SELF));
+    Feed(R"({"status":1,"method":8000,"t_player_main_id":88})");
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(reversi->getTaskId(), Task::TurnActive) << "this device's turn: the other player opens nothing";
+    man()->SetSelectPoint(FirstMove());
+    ASSERT_TRUE(RunUntilTurnOf(OTHER));
+    Feed(R"({"status":1,"method":8000,"t_player_main_id":4444})");
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(reversi->getTaskId(), Task::TurnActive) << "a stranger opens nothing";
+    EXPECT_EQ(reversi->getBeatScene(), nullptr);
+    EXPECT_EQ(battle()->GetMultiPlayAdapter()->getReceivedCount(), 0u) << "both taken and dropped";
+}
+
 TEST_F(ReversiMultiBeat, ThePlayerOfTheTurnOpensTheBeatModeForEverybodyAndTheOthersRiseOnItsMessage) {
     StartMulti(true);
     ASSERT_TRUE(RunUntilTurnOf(SELF));

@@ -24,6 +24,7 @@ class ReversiStage : public SampleBattleStage {
 protected:
     void SetUp() override {
         SampleBattleStage::SetUp();
+        if (IsSkipped()) return;
         SetEnemyHitPoints(ENEMY_HIT_POINTS);
     }
     void Prepared(Reversi& scene) override {

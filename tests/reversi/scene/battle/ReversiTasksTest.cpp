@@ -2,6 +2,7 @@
 #include "reversi/scene/battle/ReversiStage.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "device/Desktop.h"
 #include "device/jni/InProcessVm.h"
@@ -24,6 +25,12 @@ using Tasks = std::vector<Task>;
 
 class ReversiTasks : public ReversiStage {
 protected:
+    bool ShowsErrorDialog() const {
+        for (const auto& child : reversi->getChildren())
+            if (std::string(child->typeName()) == "DialogOK") return true;
+        return false;
+    }
+
     // Effect records that squares of the running battle hold; they outlive the battle.
     std::vector<std::unique_ptr<reversi::battle::effect::data::master::EffectData>> records;
 };
@@ -140,12 +147,47 @@ TEST_F(ReversiTasks, ABoardThatCannotBeLaidLiftsTheCoverAndShowsAnError) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return reversi->isCustomTransitionFadeProceed(); }, 10)) << "the cover stays";
     frames(5);
-    bool dialog = false;
-    for (const auto& child : reversi->getChildren()) dialog = dialog || std::string(child->typeName()) == "DialogOK";
-    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(ShowsErrorDialog());
     EXPECT_EQ(reversi->getPartsBoard(), nullptr) << "nothing is built";
     EXPECT_EQ(reversi->getTaskId(), Task::StartModal);
 }
+
+// A next sheet or floor whose layout is gone or damaged leaves the battle with the same error as a board that
+// cannot be laid at the start, rather than changing sheets on an empty board for ever.
+enum class Spoilt { MissingSheet, DamagedSheet, MissingFloor };
+
+class ReversiNextBoard : public ReversiTasks, public ::testing::WithParamInterface<Spoilt> {};
+
+TEST_P(ReversiNextBoard, ThatCannotBeLaidLeavesWithTheLoadError) {
+    const bool floor = GetParam() == Spoilt::MissingFloor;
+    // The sample content has no second floor: its layout is missing.
+    stage.stageStart.vFloorMap[2].setBoardMax(1);
+    Start();
+    ASSERT_TRUE(RunUntilHumanTurn());
+    const std::string sheet = writable() + "tilemap/quest/data/1/1/1/1.tmx";
+    if (GetParam() == Spoilt::MissingSheet) std::filesystem::remove(sheet);
+    if (GetParam() == Spoilt::DamagedSheet) std::ofstream(sheet, std::ios::app) << "<!-- edited -->";
+    const size_t from = tasks.size();
+    if (floor)
+        reversi->getPartsBoard()->runFloorChangeAnimation();
+    else
+        reversi->getPartsBoard()->runBoardChangeAnimation();
+    EXPECT_TRUE(RunUntil([&] { return ShowsErrorDialog(); }, 10));
+    seconds(5);
+    const Tasks seen = TasksSince(from);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), floor ? Task::FloorChangeSecond : Task::BoardChange), 1)
+        << "no further board is tried";
+    EXPECT_EQ(reversi->getTaskId(), floor ? Task::FloorChangeFinishing : Task::BoardChangeFinishing);
+}
+
+std::string spoiltName(const ::testing::TestParamInfo<Spoilt>& spoilt) {
+    const char* const names[] = {"MissingSheet", "DamagedSheet", "MissingFloor"};
+    return names[static_cast<int>(spoilt.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, ReversiNextBoard,
+                         ::testing::Values(Spoilt::MissingSheet, Spoilt::DamagedSheet, Spoilt::MissingFloor),
+                         spoiltName);
 
 // A barrier left on a square for one turn of the human's loses its picture as that turn ends; one that lasts
 // longer keeps it.

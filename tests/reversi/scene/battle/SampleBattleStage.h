@@ -65,8 +65,9 @@ protected:
         forgetBattle();
     }
 
-    // The beat mode's weights and boards, as the content download leaves them.
+    // The beat mode's weights and boards, as the content download leaves them; nothing in a skipped test.
     void CopyBeatContents() const {
+        if (IsSkipped()) return;
         namespace fs = std::filesystem;
         const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
         for (const char* part : {"master_data/m_beat_probability", "tilemap/crazybeat"}) {

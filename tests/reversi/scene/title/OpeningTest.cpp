@@ -7,7 +7,13 @@
 namespace reversi::scene::title {
 namespace {
 
-class OpeningTest : public testing::SceneStage {};
+class OpeningTest : public testing::SceneStage {
+protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        SkipWithoutAssets();
+    }
+};
 
 TEST_F(OpeningTest, TheComicHasItsThirtyFivePagesInReadingOrder) {
     const std::vector<std::string> pages = Opening::getPageImagePaths();

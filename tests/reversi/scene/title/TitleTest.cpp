@@ -10,6 +10,10 @@ namespace {
 
 class TitleTest : public testing::SceneStage {
 protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        SkipWithoutAssets();
+    }
     Title* open() {
         Title* title = Title::create();
         scene->addChild(title);

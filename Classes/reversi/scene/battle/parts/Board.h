@@ -322,6 +322,8 @@ private:
     void playChange(const char* file, bool floor);
     void onChangeOpened(bool floor);
     reversi::battle::mode::Normal::ChangeConfig changeConfig(bool floor) const;
+    // Changes the model's sheet (or floor); false, and the scene told, when the next layout cannot be read.
+    bool layNextSheet(bool floor);
     void onAppearanceSideFinished(int side);
     void runAppearanceSide(int side);
     engine::Node* playOnceAt(const std::string& directory, const std::string& file, const engine::Vec2& position,
@@ -341,6 +343,8 @@ private:
     void sceneBoardChangeIntroFinished(bool floor);
     void sceneBoardChangeFinished();
     void sceneFloorChangeFinished();
+    // The next sheet's layout could not be read: there is no board to open the shutters on.
+    void sceneBoardChangeFailed();
     void sceneFloorClearBonus();
     bool sceneTakeStackedTimingBeat(unsigned& grade);
 

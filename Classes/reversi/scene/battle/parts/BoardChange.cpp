@@ -124,8 +124,16 @@ reversi::battle::mode::Normal::ChangeConfig Board::changeConfig(bool floor) cons
     return config;
 }
 
+bool Board::layNextSheet(bool floor) {
+    auto* mode = getMode();
+    if (!mode) return true;
+    const bool laid = floor ? mode->FloorChange(changeConfig(true)) : mode->BoardChange(changeConfig(false));
+    if (!laid) sceneBoardChangeFailed();
+    return laid;
+}
+
 void Board::requestBoardChangeFinishAnimation() {
-    if (auto* mode = getMode()) mode->BoardChange(changeConfig(false));
+    if (!layNextSheet(false)) return;
     init();
     engine::TextureCache::getInstance().removeUnusedTextures();
     engine::WeakPtr<Board> self(this);
@@ -140,7 +148,7 @@ void Board::requestBoardChangeFinishAnimation() {
 }
 
 void Board::requestFloorChangeFinishAnimation() {
-    if (auto* mode = getMode()) mode->FloorChange(changeConfig(true));
+    if (!layNextSheet(true)) return;
     init();
     engine::TextureCache::getInstance().removeUnusedTextures();
     engine::WeakPtr<Board> self(this);

@@ -132,6 +132,10 @@ void Board::sceneFloorChangeFinished() {
     if (getReversi()) getReversi()->onFloorChangeAnimationBoardFinish();
 }
 
+void Board::sceneBoardChangeFailed() {
+    if (getReversi()) getReversi()->onBoardChangeFailed();
+}
+
 void Board::sceneFloorClearBonus() {
     if (getReversi()) getReversi()->runFloorClearBonusAnimation();
 }

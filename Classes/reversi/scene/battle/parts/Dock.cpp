@@ -1,5 +1,6 @@
 #include "reversi/scene/battle/parts/Dock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -192,10 +193,13 @@ void Dock::insertItem(engine::Sprite* item, unsigned position) {
 
 float Dock::itemWidth(unsigned position) const {
     engine::Sprite* piece = items_[position].get();
+    const float own = piece->getContentSize().width * piece->getScaleX();
+    // The focus frame grows from nothing while the piece rises: until it is wider than the piece, the piece
+    // keeps its own width, so that its neighbours never close in over it.
     if (picked_ && position == static_cast<unsigned>(pickedPosition_))
         if (engine::Sprite* focus = focusFrame(position))
-            return focus->getContentSize().width * focus->getScaleX() * piece->getScaleX();
-    return piece->getContentSize().width * piece->getScaleX();
+            return std::max(own, focus->getContentSize().width * focus->getScaleX() * piece->getScaleX());
+    return own;
 }
 
 void Dock::arrangeItem() {

@@ -6,7 +6,6 @@
 #include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/battle/gimmick/data/ControllerSingleton.h"
 #include "reversi/battle/gimmick/data/master/ControllerSingleton.h"
-#include "reversi/unit/BattleEffectSource.h"
 #include "reversi/unit/MasterSkill.h"
 #include "support/TempFolder.h"
 
@@ -47,7 +46,6 @@ protected:
         gimmick::data::ControllerSingleton::GetInstance()->Destroy();
         gimmick::data::master::ControllerSingleton::GetInstance()->Destroy();
         effect::data::master::ControllerSingleton::Destroy();
-        unit::BattleEffectSource::Uninstall();
         engine::FileUtils::reset();
         ComputeFixture::TearDown();
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/NotificationCenter.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -28,6 +30,8 @@ public:
 class BeatEntrance : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/battle/production/crazy_beat_gauge"))
+            GTEST_SKIP() << "no assets built";
         look::prepareDesign(960);
         root = engine::Scene::create();
         engine::Director::instance().runWithScene(root);

@@ -84,6 +84,8 @@ protected:
 
     void SetUp() override {
         ParticipantsSetUp::SetUp();
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/tilemap/crazybeat"))
+            GTEST_SKIP() << "no assets built";
         look::prepareDesign(designHeight());
         const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
         // The beat weights and the layouts come with the downloaded contents.

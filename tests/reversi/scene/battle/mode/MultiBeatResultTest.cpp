@@ -19,6 +19,7 @@ class MultiBeatResult : public BeatFixture {
 protected:
     void SetUp() override {
         BeatFixture::SetUp();
+        if (IsSkipped()) return;
         EnemyHitPoints(1000000);
         Enter();
         seconds(2.0f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/PropertyList.h"
 #include "reversi/scene/battle/ReversiIds.h"
 #include "reversi/scene/battle/parts/SideViewStage.h"
 
@@ -136,6 +137,25 @@ TEST_F(BattleTest, EveryFloorButTheBossFloorEndsItsChange) {
     EXPECT_EQ(host->posted.size(), 2u);
     ASSERT_EQ(host->getChildrenCount(), before + 1);
     EXPECT_EQ(host->getChildren().back()->getLocalZOrder(), 648);
+}
+
+// The money count is right-aligned: on every screen height's packaged layout a five-figure purse stays clear of
+// the money icon on its left and of the treasure icon on its right.
+TEST_F(SideViewStage, AGrowingMoneyCountStaysBetweenItsIconsAtEveryHeight) {
+    for (const char* file : {"battle/layout/9_13.5.plist", "battle/layout/9_15.2.plist", "battle/layout/9_16.plist"}) {
+        if (!hasAsset(file)) GTEST_SKIP() << "no assets built";
+        const engine::Value read = engine::plist::readFile(file);
+        ASSERT_EQ(read.getType(), engine::Value::E_Type::Map) << file;
+        const engine::ValueMap& layout = read.asValueMap();
+        const auto box = [&](const char* key, const char* field) {
+            return layout.at(key).asValueMap().at(field).asFloat();
+        };
+        engine::RefPtr<Battle> battle = Battle::create(host.get(), nullptr, layout);
+        battle->getMoneyValue()->setString("99999");
+        const engine::Rect count = battle->getMoneyValue()->getBoundingBox();
+        EXPECT_GE(count.minX(), box("money_icon", "x") + box("money_icon", "width")) << file;
+        EXPECT_LE(count.maxX(), box("treasure_icon", "x")) << file;
+    }
 }
 
 } // namespace

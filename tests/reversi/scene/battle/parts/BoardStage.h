@@ -26,6 +26,12 @@ protected:
     using E_NotificationId = Board::E_NotificationId;
     using Point = console::board::cell::Point;
 
+    void SetUp() override {
+        ParticipantsSetUp::SetUp();
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/tilemap/quest/data/1/1/1/1.tmx"))
+            GTEST_SKIP() << "no assets built";
+    }
+
     // Boots the battle and draws its board; `smallMap` plays the 6 x 6 sample board on the first floor.
     void Start(bool smallMap = false, float height = 960) {
         Boot(smallMap, height);

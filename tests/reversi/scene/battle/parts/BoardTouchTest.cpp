@@ -23,6 +23,7 @@ class BoardTouch : public BoardStage {
 protected:
     void SetUp() override {
         BoardStage::SetUp();
+        if (IsSkipped()) return;
         Start();
         board->setTouchEnabled(true);
         legal = model()->GetMovableList().front();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/CallFunc.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/Sprite.h"
 #include "reversi/scene/battle/ReversiIds.h"
@@ -177,6 +178,28 @@ TEST_F(DockTest, RaisingAPieceGrowsItLowersTheOtherAndReportsTheEnd) {
     const engine::Rect left = dock->getUnit(0)->getBoundingBox();
     const engine::Rect middle = dock->getUnit(1)->getBoundingBox();
     EXPECT_LE(left.maxX(), middle.minX());
+}
+
+TEST_F(DockTest, NeighboursNeverOverlapWhileAPieceIsRaised) {
+    makeDock({1, 2, 3, 4});
+    const auto overlapping = [&]() {
+        std::string found;
+        for (unsigned position = 0; position + 1 < dock->size(); ++position) {
+            const engine::Rect left = dock->getUnit(static_cast<int>(position))->getBoundingBox();
+            const engine::Rect right = dock->getUnit(static_cast<int>(position + 1))->getBoundingBox();
+            if (left.maxX() > right.minX() + 0.5f) found += std::to_string(position) + " ";
+        }
+        return found;
+    };
+    // The battle raises its first unit as it opens, and the next one at the turn after, at the end of the
+    // production before the turn; the focus frame grows from nothing in the first frames of each.
+    for (unsigned raised : {0u, 1u}) {
+        host->runAction(engine::CallFunc::create([&, raised] { dock->pickItem(raised); }));
+        for (int frame = 0; frame < 40; ++frame) {
+            frames(1);
+            EXPECT_EQ(overlapping(), "") << "raising " << raised << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(DockTest, TheLeaderGlowLandsOnThePieceOfTheUnitThatGaveIt) {

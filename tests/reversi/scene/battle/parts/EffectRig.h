@@ -7,6 +7,7 @@
 #include "engine/files/FileUtils.h"
 #include "lib/orm/MUnitSkill.h"
 #include "reversi/DataFixture.h"
+#include "reversi/battle/effect/data/master/ControllerSingleton.h"
 #include "reversi/scene/battle/parts/FakeEffectStage.h"
 #include "reversi/scene/battle/parts/Gimmick.h"
 #include "reversi/scene/battle/parts/Skill.h"
@@ -32,7 +33,7 @@ struct EffectRig {
     ~EffectRig() {
         gimmicks->clear();
         unit::SkillSingleton::Destroy();
-        unit::BattleEffectSource::Uninstall();
+        reversi::battle::effect::data::master::ControllerSingleton::Destroy();
     }
 
     // Fills the world's result and stands units on `cells`.

@@ -3,6 +3,8 @@
 // the parts record what they post, and frames are stepped by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -99,6 +101,8 @@ protected:
 
     void SetUp() override {
         ComputeFixture::SetUp();
+        if (!std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/battle/atlas/batte_enemy.plist"))
+            GTEST_SKIP() << "no assets built";
         resetEngine();
         auto& window = native::PreferenceSingleton::GetInstance()->window;
         window.designWidth = 640;

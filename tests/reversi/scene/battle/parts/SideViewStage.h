@@ -62,6 +62,7 @@ protected:
 
     void SetUp() override {
         SceneStage::SetUp();
+        if (!hasAsset(ATLAS)) GTEST_SKIP() << "no assets built";
         // The scene loads the battle's sheet before it builds its views.
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(ATLAS);
         host = Host::create();

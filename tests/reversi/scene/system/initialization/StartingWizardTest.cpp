@@ -18,6 +18,8 @@ class StartingWizardTest : public testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
+        SkipWithoutAssets();
+        if (IsSkipped()) return;
         ShellLinks::Install();
     }
 

@@ -24,6 +24,11 @@ ControllerSingleton* ControllerSingleton::GetInstance() {
     return instance.get();
 }
 
+void ControllerSingleton::Destroy() {
+    instance.reset();
+    unit::BattleEffectSource::Uninstall();
+}
+
 bool ControllerSingleton::LoadDataById(uint32_t id) {
     if (records.count(id) != 0) return true;
     auto record = std::make_unique<EffectData>();

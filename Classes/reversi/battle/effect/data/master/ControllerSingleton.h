@@ -13,8 +13,9 @@ class ControllerSingleton : public lib::Noncopyable {
 public:
     // Created on first use, when it also becomes the source of the unit caches' effect records.
     static ControllerSingleton* GetInstance();
-    // Deletes the instance (tests); the next use creates it anew.
-    static void Destroy() { instance.reset(); }
+    // Deletes the instance (tests) and stops being the unit caches' source; the next use creates it anew and
+    // becomes the source again. The two go together, so a cache never lives on that the unit caches bypass.
+    static void Destroy();
 
     // True when cached; otherwise reads the record of that id from the local master records and caches it;
     // false, caching nothing, when it cannot be read.

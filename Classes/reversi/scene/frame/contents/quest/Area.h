@@ -47,7 +47,9 @@ public:
     static constexpr int32_t BACK_NOTIFICATION_ID = 4;
     static constexpr float SLIDER_INSET = 390;
     static constexpr float ITEM_MARGIN = 24;
-    static constexpr unsigned LIST_TOP_SPACE = 210;
+    // The quest lists (areas, stages, assistors) begin below their title row, so the first item only keeps an
+    // item's margin from it rather than the room of a title above it.
+    static constexpr unsigned LIST_TOP_SPACE = static_cast<unsigned>(ITEM_MARGIN);
     static constexpr unsigned LIST_BOTTOM_SPACE = 100;
     static constexpr float LABEL_FONT_SIZE = 28;
     static constexpr float SLIDE_SECONDS = 0.35f;

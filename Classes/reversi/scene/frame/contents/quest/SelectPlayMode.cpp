@@ -197,21 +197,10 @@ void SelectPlayMode::onZodezer() {
     for (const auto& area : AreaStore::GetInstance()->GetList())
         if (area->mAreaMain.getMAreaMainId() == outcome->areaId) areaName = area->mAreaMain.getName();
     dialog->show(areaName, "OK", false);
-    dialog->setContentText(ZodezerWaitText(ZodezerSchedule::AreaListRemaining(*outcome)), 1);
+    dialog->setContentText(ZodezerSchedule::WaitingText(outcome->remaining), 1);
     showDialog(dialog, this);
     if (TutorialExperience::IsFirstExperience(TUTORIAL_ZODEZER))
         showTutorialPage(TUTORIAL_ZODEZER, TUTORIAL_DEPTH_FRAME);
-}
-
-std::string SelectPlayMode::ZodezerWaitText(int64_t remaining) {
-    std::string text = "ゾデザー出現まで\r\n残り【";
-    int64_t rest = remaining;
-    if (rest > 3600) {
-        text += std::to_string(rest / 3600) + "時間";
-        rest %= 3600;
-    }
-    if (rest != 0) text += std::to_string(rest / 60) + "分";
-    return text + "】！！";
 }
 
 // --- the recruiting scope ------------------------------------------------------------------------------

@@ -94,9 +94,8 @@ public:
     void onWebViewDidFailLoadWithError(int code) override;
     void onWebViewClose() override;
 
-    // The width of a badge for a count, and the zodezer wait text for a remaining time.
+    // The width of a badge for a count.
     static float BadgeWidth(int32_t count);
-    static std::string ZodezerWaitText(int64_t remaining);
     // The announcement a web-view request marks read: the digits after "/announce/commit?id=", or none.
     static std::optional<std::string> AnnounceIdOf(const std::string& request);
 

@@ -116,9 +116,11 @@ void SelectPlayMode::displayAnnounce() {
     lib::extension::web::WebViewManager::GetInstance()->openURL(ANNOUNCE_PAGE, this, &area);
     setKeypadEnabled(true);
     blocker_ = common::ModalBase::create();
-    blocker_->setKeypadEnabled(false);
     addChild(blocker_.get());
     blocker_->show(false);
+    // Showing a modal takes the back key; the blocker gives it back, so that the key reaches this screen and
+    // through it the web view.
+    blocker_->setKeypadEnabled(false);
 }
 
 std::optional<std::string> SelectPlayMode::AnnounceIdOf(const std::string& request) {

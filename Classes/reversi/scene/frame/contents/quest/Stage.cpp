@@ -109,11 +109,13 @@ uint32_t Stage::StaminaCost(uint32_t cost, const lib::orm::VAreaBonus* bonus) {
 }
 
 int32_t Stage::StageBit(uint32_t stageNoOfArea) {
-    assert(stageNoOfArea >= 1 && stageNoOfArea <= 31 && "stages are numbered 1 to 31 within an area");
+    assert(stageNoOfArea >= FIRST_STAGE_NO && stageNoOfArea <= LAST_STAGE_NO && "a stage number the mask holds");
     return static_cast<int32_t>(1u << (stageNoOfArea - 1));
 }
 
 bool Stage::IsShown(uint32_t stageNoOfArea, int32_t stageDispMask) {
+    // A stage numbered outside the mask has no display bit: it is never listed.
+    if (stageNoOfArea < FIRST_STAGE_NO || stageNoOfArea > LAST_STAGE_NO) return false;
     const int32_t bit = StageBit(stageNoOfArea);
     return (bit & stageDispMask) == bit;
 }

@@ -99,8 +99,12 @@ public:
     // The stage's stamina cost with the area's bonus of type 1: ceil(cost × value / 1000), the product as an
     // unsigned 32-bit number.
     static uint32_t StaminaCost(uint32_t cost, const lib::orm::VAreaBonus* bonus);
-    // The display bit of a stage number (1 to 31) within its area.
+    // The stage numbers within an area that the 32-bit display and progress masks hold.
+    static constexpr uint32_t FIRST_STAGE_NO = 1;
+    static constexpr uint32_t LAST_STAGE_NO = 31;
+    // The display bit of a stage number (FIRST_STAGE_NO to LAST_STAGE_NO) within its area.
     static int32_t StageBit(uint32_t stageNoOfArea);
+    // Whether the area's display mask shows the stage; never for a number outside the masks.
     static bool IsShown(uint32_t stageNoOfArea, int32_t stageDispMask);
 
     engine::ui::ListView* getListView() const { return list_.get(); }

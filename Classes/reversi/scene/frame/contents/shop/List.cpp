@@ -9,6 +9,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "lib/extension/ui/UILoader.h"
 #include "lib/extension/util/GameFont.h"
 #include "lib/extension/util/ListViewUtil.h"
 #include "lib/orm/GameDataManager.h"
@@ -47,9 +48,10 @@ void List::prepare(const BaseShop::PrepareData& data) {
     fromScene_ = data.getFromScene();
 }
 
+// The pictures the two layouts use, not the layout files themselves.
 void List::getTexturePaths() {
-    addTexturePath(PRODUCT_LAYOUT);
-    addTexturePath(LAYOUT);
+    for (const char* layout : {PRODUCT_LAYOUT, LAYOUT})
+        for (const std::string& path : lib::extension::ui::UILoader::GetUITexturePaths(layout)) addTexturePath(path);
 }
 
 void List::postHttp() { finishPostHttp(true); }

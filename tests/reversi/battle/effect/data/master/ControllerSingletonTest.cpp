@@ -11,9 +11,13 @@ using Cache = data::master::ControllerSingleton;
 
 class EffectMasters : public battle::testing::MasterRecords {
 protected:
+    // A cache left by an earlier test of the process starts this one afresh.
+    void SetUp() override {
+        MasterRecords::SetUp();
+        Cache::Destroy();
+    }
     void TearDown() override {
         Cache::Destroy();
-        unit::BattleEffectSource::Uninstall();
         MasterRecords::TearDown();
     }
 };

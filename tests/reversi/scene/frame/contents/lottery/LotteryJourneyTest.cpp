@@ -260,6 +260,8 @@ protected:
         ASSERT_TRUE(closeTutorialPage());
         ASSERT_TRUE(driver->waitUntil(
             "the deck copy", [&] { return frame->getFrameFilter() && frame->getFrameFilter()->getArrowAnimation(); }));
+        driver->advance(0.5);
+        screenshot(*driver, "deck-arrow");
         ASSERT_TRUE(tapOnCover("deck"));
     }
 
@@ -312,6 +314,8 @@ TEST_P(LotteryJourneyTest, ANewPlayerDrawsUnderTheTutorialAndIsLedOnToTheDeck) {
         FrameFilter* filter = frame->getFrameFilter();
         return filter && testing_support::findByName(filter, "menu_panel_edit_deck") && filter->getArrowAnimation();
     }));
+    driver->advance(0.5);
+    screenshot(*driver, "edit-deck-arrow");
     ASSERT_TRUE(tapOnCover("menu_panel_edit_deck"));
     // Only the lottery's and the quests' screens are registered here: the deck pages open as a placeholder.
     EXPECT_TRUE(driver->waitUntil("the deck pages", [&] {

@@ -130,6 +130,25 @@ TEST_P(MailboxPresentTest, AUnitPresentJoinsTheUnitsOnceAndReopeningSendsNothing
     shoot("unit-list-after-present");
 }
 
+// The button answers wherever it is drawn, its lower corners too, and not above it.
+TEST_P(MailboxPresentTest, ThePresentsButtonAnswersOverItsWholePicture) {
+    Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
+    ASSERT_NE(box, nullptr);
+    parts::PresentMail* cell = showPresent(box, Mailbox::OBJECT_UNIT);
+    ASSERT_NE(cell, nullptr) << testing_support::describeTree(box);
+    engine::Sprite* button = cell->getButton();
+    ASSERT_NE(button, nullptr);
+    const engine::Rect drawn = button->getBoundingBox();
+    const float inset = 4;
+    EXPECT_FALSE(parts::BaseMail::isTouchedTargetNode(button, {drawn.minX() + inset, drawn.maxY() + inset}));
+    for (const engine::Vec2 at : {engine::Vec2{drawn.minX() + inset, drawn.minY() + inset},
+                                  engine::Vec2{drawn.maxX() - inset, drawn.minY() + inset}})
+        EXPECT_TRUE(parts::BaseMail::isTouchedTargetNode(button, at)) << at.x << ", " << at.y;
+    tapAt(cell->convertToWorldSpace({drawn.maxX() - inset, drawn.minY() + inset}));
+    steps(DIALOG_FRAMES);
+    EXPECT_TRUE(shows("受け取る")) << "a tap on the button's lower right corner opens the present";
+}
+
 TEST_P(MailboxPresentTest, GoldRefreshesTheHeaderAtOnce) {
     Mailbox* box = openFromMenu<Mailbox>("menu_panel_mail");
     ASSERT_NE(box, nullptr);

@@ -1,7 +1,7 @@
 // Draws both area lists (a cleared area with a bonus, a new one, a multiplayer one covered in solo play, and
 // the time-limited areas with their category marks) and the stage list of the first area on an off-screen
 // surface at both design heights, to be looked at: in MQ_SCREENSHOT_DIR when set, else in a folder that goes
-// with the test.
+// with the test. The lists start where the back button ends, and their first item right below it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ListView.h"
 #include "lib/orm/GameDataManager.h"
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/DataFixture.h"
@@ -28,6 +29,7 @@
 #include "reversi/scene/frame/contents/quest/Stage.h"
 #include "reversi/quest/data/stage/local/ControllerSingleton.h"
 #include "reversi/scene/OffscreenLook.h"
+#include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::quest {
@@ -38,6 +40,8 @@ using look::WIDTH;
 constexpr int32_t THREE_STAGES = 0b111;
 constexpr unsigned FIRST_STAGE = 101;
 constexpr auto STAGE_LIST = static_cast<Area::E_DisplayType>(0);
+// Between the back button and the first item: no more than the button's own height.
+constexpr float MOST_GAP = 64;
 
 struct Sample {
     unsigned id;
@@ -171,6 +175,20 @@ protected:
         look::shoot(*application, temp.path(), "area", what, GetParam());
     }
 
+    // The list covers nothing of the back button, which takes its touches, and its first item follows the
+    // button closely, with no empty band between.
+    static void expectTheListJustBelowTheBackButton(const char* listName) {
+        engine::Node* scene = engine::Director::instance().getRunningScene();
+        engine::Node* back = testing_support::findByName(scene, "button_back");
+        auto* list = dynamic_cast<engine::ui::ListView*>(testing_support::findByName(scene, listName));
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->getItems().size(), 2u) << "spacers and at least one item";
+        const engine::Rect button = testing_support::worldBox(*back);
+        EXPECT_LE(testing_support::worldBox(*list).maxY(), button.minY());
+        EXPECT_LE(button.minY() - testing_support::worldBox(*list->getItem(1)).maxY(), MOST_GAP);
+    }
+
     testing_support::TempFolder temp;
     std::unique_ptr<engine::Application> application;
 };
@@ -178,6 +196,7 @@ protected:
 TEST_P(AreaLookTest, TheNormalList) {
     launch(Area::E_DisplayType::Normal);
     shoot("normal");
+    expectTheListJustBelowTheBackButton("listview_area");
 }
 
 TEST_P(AreaLookTest, TheTimeLimitedList) {
@@ -188,6 +207,7 @@ TEST_P(AreaLookTest, TheTimeLimitedList) {
 TEST_P(AreaLookTest, TheStageListOfTheFirstArea) {
     launch(STAGE_LIST);
     shoot("stages");
+    expectTheListJustBelowTheBackButton("listview_stage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, AreaLookTest, ::testing::Values(960.0f, 1138.0f));

@@ -186,7 +186,7 @@ TEST_F(AreaTest, TheNormalListFlagsItsAreasAndStopsAtAMissingMaster) {
 TEST_F(AreaTest, SwitchingListsKeepsTheListHeightAndShowsTheOtherAreas) {
     Area* area = open(Area::E_DisplayType::Normal);
     const float height = area->getListView()->getContentSize().height;
-    EXPECT_FLOAT_EQ(height, 600 + (TALL_HEIGHT - 960)) << "the layout's height and the excess";
+    EXPECT_FLOAT_EQ(height, 588 + (TALL_HEIGHT - 960)) << "the layout's height and the excess";
     for (int i = 0; i < 3; ++i) {
         engine::ui::Widget* button = findWidget(area->getRoot(), "btn_animation");
         ASSERT_NE(button, nullptr);
@@ -204,6 +204,8 @@ TEST_F(AreaTest, SwitchingListsKeepsTheListHeightAndShowsTheOtherAreas) {
 }
 
 TEST_F(AreaTest, TheScrollPositionComesBackOnlyWhileTheAreaCountStays) {
+    // At the layout's own height the normal areas are taller than the list, so there is a place to come back to.
+    native::PreferenceSingleton::GetInstance()->window.designHeight = DESIGN_HEIGHT;
     const engine::Vec2 remembered{0, -60};
     common::ListScrollObserverSingleton::GetInstance()->SetScrollPosition(Action::QUEST_AREA_LIST, remembered);
     engine::UserDefault::getInstance().setIntegerForKey(Area::LAST_AREA_COUNT_KEY, 5);

@@ -1,18 +1,32 @@
 // The quest top: badge widths, the zodezer wait text, announcement links, the banners with their lights and
-// carousel, and the solo choice that the quest page turns into the area list.
+// carousel, the solo choice that the quest page turns into the area list, and the back key over the
+// announcements.
+#include <ctime>
 #include <memory>
 #include <string>
 
+#include "device/jni/InProcessVm.h"
+#include "engine/core/WallClock.h"
+#include "engine/files/FileUtils.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/text/Label.h"
+#include "lib/extension/web/WebViewManager.h"
 #include "lib/orm/GameDataManager.h"
+#include "lib/orm/MAreaGuerrilla.h"
 #include "lib/orm/MBannerMain.h"
+#include "lib/orm/Util.h"
 #include "lib/orm/VBadgeInfo.h"
+#include "reversi/DataFixture.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/quest/data/area/local/ControllerSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
+#include "reversi/scene/common/KeypadStackSingleton.h"
+#include "reversi/scene/common/dialog/DialogOK.h"
 #include "reversi/scene/frame/contents/quest/Area.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
 #include "reversi/scene/frame/contents/quest/SelectPlayMode.h"
+#include "support/TempFolder.h"
 
 namespace reversi::scene::frame::contents::quest {
 namespace {
@@ -32,13 +46,6 @@ std::unique_ptr<lib::orm::MBannerMain> banner(unsigned id, int64_t opened, int64
 TEST(SelectPlayModeRules, BadgesWidenWithTheirDigits) {
     const std::pair<int32_t, float> cases[] = {{1, 34}, {9, 34}, {10, 43}, {99, 43}, {100, 52}, {1000, 52}};
     for (const auto& [count, width] : cases) EXPECT_EQ(SelectPlayMode::BadgeWidth(count), width) << count;
-}
-
-TEST(SelectPlayModeRules, TheZodezerWaitCountsHoursOnlyAboveAnHour) {
-    EXPECT_EQ(SelectPlayMode::ZodezerWaitText(3 * 3600), "ゾデザー出現まで\r\n残り【3時間】！！");
-    EXPECT_EQ(SelectPlayMode::ZodezerWaitText(3600), "ゾデザー出現まで\r\n残り【60分】！！");
-    EXPECT_EQ(SelectPlayMode::ZodezerWaitText(59), "ゾデザー出現まで\r\n残り【0分】！！");
-    EXPECT_EQ(SelectPlayMode::ZodezerWaitText(2 * 3600 + 125), "ゾデザー出現まで\r\n残り【2時間2分】！！");
 }
 
 TEST(SelectPlayModeRules, OnlyDigitsMarkAnAnnouncementRead) {
@@ -111,6 +118,114 @@ TEST_F(SelectPlayModeTest, SoloLeadsToTheAreaListAndTheTopGoes) {
     EXPECT_EQ(top->getParent(), nullptr);
     EXPECT_NE(dynamic_cast<Area*>(quest->getChildByName(Quest::FLOW_NAME)), nullptr);
     EXPECT_EQ(quest->getQuestPlayMode(), reversi::battle::Manage::E_Quest_Play_Mode::Solo);
+}
+
+// The quest top on a frozen clock, over a zodezer schedule stored as local master data.
+class SelectPlayModeZodezerTest : public SelectPlayModeTest {
+protected:
+    // The stored master records open and close at the moment the fixture writes into every time column; the
+    // clock stands there, so the schedule is in force on its first day.
+    const int64_t now_ = lib::orm::Util::getTimestampFromFormatString("2015-06-01 00:00:00");
+    void SetUp() override {
+        engine::wallclock::freezeAt(static_cast<double>(now_));
+        SelectPlayModeTest::SetUp();
+        engine::FileUtils::getInstance().setWritablePath(folder_.path());
+        TutorialExperience::SetTutorialDisped(TutorialExperience::MENU_TUTORIAL_BITS |
+                                              SelectPlayMode::TUTORIAL_ZODEZER);
+    }
+    void TearDown() override {
+        SelectPlayModeTest::TearDown();
+        engine::FileUtils::reset();
+        engine::wallclock::reset();
+    }
+    // One daily window of one slot, starting `ahead` seconds after the frozen clock.
+    void storeWindowIn(int64_t ahead) const {
+        const auto start = static_cast<std::time_t>(now_ + ahead);
+        std::tm local{};
+        localtime_r(&start, &local);
+        char hms[16];
+        std::strftime(hms, sizeof hms, "%H:%M:%S", &local);
+        lib::orm::MAreaGuerrilla record;
+        record.setDivideCnt(1);
+        record.setAreaIds("1");
+        record.setStartTime1(hms);
+        record.setPeriodMinute1(5);
+        reversi_test::writeMaster(folder_.path(), record, 1);
+    }
+    // The texts of the dialog the quest top opened, or nothing.
+    std::string dialogText() const {
+        std::string text;
+        for (engine::Node* child : top->getChildren())
+            if (dynamic_cast<common::dialog::DialogOK*>(child))
+                for (engine::Node* part : child->getChildren())
+                    if (auto* label = dynamic_cast<engine::Label*>(part)) text += label->getString();
+        return text;
+    }
+    testing_support::TempFolder folder_;
+};
+
+TEST_F(SelectPlayModeZodezerTest, TheTimeEventTellsHowLongUntilThePlayersSlot) {
+    ASSERT_NE(top, nullptr);
+    storeWindowIn(2 * 3600 + 10 * 60 + 30);
+    engine::ui::Widget* button = findWidget(top->getLayout(), "button_vevurev");
+    ASSERT_NE(button, nullptr);
+    tap(button->getWorldPosition());
+    frames(2);
+    EXPECT_NE(dialogText().find("残り【2時間10分】"), std::string::npos) << dialogText();
+    EXPECT_NE(top->getParent(), nullptr) << "a wait keeps the quest top";
+}
+
+// The device's side of the web view, as far as the back key goes: it counts the key handed to the view.
+class WebViewBackKey {
+public:
+    static constexpr const char* ACTIVITY = "jp/co/quillbern/MorvenquilReversi";
+    WebViewBackKey() {
+        device::jni::InProcessVm& vm = device::jni::InProcessVm::instance();
+        vm.clear();
+        engine::jni::setJavaVM(vm.vm());
+        vm.registerStatic(ACTIVITY, "getJavaActivity", "()Ljava/lang/Object;",
+                          [](JNIEnv* env, jobject self, const jvalue*) {
+                              auto cls = static_cast<jclass>(self);
+                              return device::jni::object(env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V")));
+                          });
+        vm.registerInstance(ACTIVITY, "keyBackClicked", "()V", [this](JNIEnv*, jobject, const jvalue*) {
+            ++presses;
+            return device::jni::none();
+        });
+    }
+    ~WebViewBackKey() {
+        lib::extension::web::WebViewManager::GetInstance()->reset();
+        device::jni::InProcessVm::instance().clear();
+        engine::jni::setJavaVM(nullptr);
+    }
+    WebViewBackKey(const WebViewBackKey&) = delete;
+    WebViewBackKey& operator=(const WebViewBackKey&) = delete;
+    int presses = 0;
+};
+
+TEST_F(SelectPlayModeTest, TheBackKeyOverTheAnnouncementsGoesToTheWebViewAndOnlyThere) {
+    ASSERT_NE(top, nullptr);
+    WebViewBackKey device;
+    engine::ui::Widget* news = findWidget(top->getLayout(), "button_news");
+    ASSERT_NE(news, nullptr);
+    tap(news->getWorldPosition());
+    frames(2);
+    auto* views = lib::extension::web::WebViewManager::GetInstance();
+    ASSERT_EQ(views->getDelegate(), top.get()) << "the announcements opened";
+    // The screen is kept from touches meanwhile, but the back key stays with it.
+    EXPECT_TRUE(common::KeypadStackSingleton::GetInstance()->isTop(top.get()));
+    pressBack();
+    frames(1);
+    EXPECT_EQ(device.presses, 1);
+    EXPECT_EQ(top->getParent(), quest.get());
+
+    // The device closes the view; the next back key no longer goes to it.
+    views->close();
+    frames(2);
+    pressBack();
+    frames(1);
+    EXPECT_EQ(device.presses, 1);
+    EXPECT_EQ(top->getParent(), quest.get());
 }
 
 } // namespace

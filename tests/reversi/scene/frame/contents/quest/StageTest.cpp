@@ -143,6 +143,9 @@ TEST_F(StageTest, TheCostTakesTheAreaBonusInThousandthsRoundedUp) {
     EXPECT_EQ(Stage::StaminaCost(2, &huge), 0u) << "the product wraps at 32 bits";
     EXPECT_TRUE(Stage::IsShown(31, static_cast<int32_t>(0x40000000)));
     EXPECT_FALSE(Stage::IsShown(2, 0b101));
+    // A master row numbered outside the masks is left out, not shifted past the mask's width.
+    EXPECT_FALSE(Stage::IsShown(0, -1));
+    EXPECT_FALSE(Stage::IsShown(32, -1));
 }
 
 TEST_F(StageTest, OpenedShownStagesComeNewestFirstWithTheirMarksAndCost) {

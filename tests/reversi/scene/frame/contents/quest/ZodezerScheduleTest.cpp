@@ -109,10 +109,13 @@ TEST(ZodezerSchedule, CallersReadTheOutcome) {
     EXPECT_EQ(ZodezerSchedule::AreaListRemaining(Outcome{E_Result::OPEN, 600, 0}), 600);
     EXPECT_EQ(ZodezerSchedule::AreaListRemaining(Outcome{E_Result::WAITING, 600, 0}), 0);
 
-    EXPECT_EQ(ZodezerSchedule::WaitingText(3600), "ゾデザー出現まで\r\n残り【60分】！！");
-    EXPECT_EQ(ZodezerSchedule::WaitingText(3661), "ゾデザー出現まで\r\n残り【1時間1分】！！");
-    EXPECT_EQ(ZodezerSchedule::WaitingText(7200 + 59), "ゾデザー出現まで\r\n残り【2時間0分】！！");
-    EXPECT_EQ(ZodezerSchedule::WaitingText(7200), "ゾデザー出現まで\r\n残り【2時間】！！");
+    // Hours only above an hour; minutes whenever seconds are left, seconds themselves dropped.
+    const std::pair<int64_t, const char*> waits[] = {
+        {3600, "60分"},      {3661, "1時間1分"}, {7200 + 59, "2時間0分"},     {7200, "2時間"},
+        {3 * 3600, "3時間"}, {59, "0分"},        {2 * 3600 + 125, "2時間2分"}};
+    for (const auto& [remaining, shown] : waits)
+        EXPECT_EQ(ZodezerSchedule::WaitingText(remaining), std::string("ゾデザー出現まで\r\n残り【") + shown + "】！！")
+            << remaining;
 }
 
 TEST(ZodezerSchedule, AccessorsCoverFourWindows) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/scene/Director.h"
@@ -95,6 +96,7 @@ protected:
 
 TEST_P(ShopLookTest, TheProductList) { shoot(E_Screen::List, "list"); }
 
+// The page preloads the pictures its layouts name: a layout file handed to the texture cache is no picture.
 TEST_P(ShopLookTest, TheProductListOverTheBattleReachesTheBottomAndShowsEveryProduct) {
     shoot(E_Screen::ListOverTheBattle, "list-over-battle");
     engine::Scene* scene = engine::Director::instance().getRunningScene();
@@ -104,6 +106,15 @@ TEST_P(ShopLookTest, TheProductListOverTheBattleReachesTheBottomAndShowsEveryPro
     // No footer takes the bottom over the battle: the four products fit without scrolling at either height.
     EXPECT_FLOAT_EQ(list->convertToWorldSpace({0, 0}).y, 0);
     EXPECT_LE(list->getInnerContainerSize().height, list->getContentSize().height);
+}
+
+// The page loads the pictures its layouts draw with before it shows, never the layout files themselves.
+TEST_P(ShopLookTest, TheListPreloadsThePicturesOfItsLayouts) {
+    engine::RefPtr<List> list(List::create());
+    list->getTexturePaths();
+    const std::vector<std::string>& paths = list->getTexturePathList();
+    EXPECT_FALSE(paths.empty());
+    for (const std::string& path : paths) EXPECT_TRUE(path.ends_with(".png")) << path;
 }
 
 TEST_P(ShopLookTest, TheAgeQuestion) { shoot(E_Screen::Age, "age"); }

@@ -18,6 +18,10 @@ namespace {
 
 class DecideNameTest : public testing::SceneStage {
 protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        SkipWithoutAssets();
+    }
     DecideName* open() {
         DecideName* layer = DecideName::create(false);
         scene->addChild(layer);
@@ -42,6 +46,25 @@ TEST_F(DecideNameTest, WithoutDefaultNamesTheProposalIsTheFallback) {
     auto* edit = dynamic_cast<engine::EditBox*>(find(DecideName::EDIT_BOX_NAME));
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->getText(), DecideName::FALLBACK_NAME);
+}
+
+// The name's field and the button that proposes one stand in the middle of the dialog, as its title does.
+TEST_F(DecideNameTest, TheFieldAndTheProposalStandInTheMiddleOfTheDialog) {
+    open();
+    engine::Node* dialog = find(DecideName::DIALOG_NAME);
+    ASSERT_TRUE(dialog);
+    engine::Node* panel = testing_support::findByName(dialog, "panel_background");
+    ASSERT_TRUE(panel);
+    const auto middleOf = [](const engine::Node& node) {
+        const engine::Rect box = testing_support::worldBox(node);
+        return (box.minX() + box.maxX()) / 2;
+    };
+    const float middle = middleOf(*panel);
+    for (const char* name : {"frame_input", DecideName::RECOMMEND_NAME}) {
+        engine::Node* node = testing_support::findByName(dialog, name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_NEAR(middleOf(*node), middle, 1.0f) << name;
+    }
 }
 
 TEST_F(DecideNameTest, BlankAndOverlongNamesAreRefusedBeforeAnyRequest) {

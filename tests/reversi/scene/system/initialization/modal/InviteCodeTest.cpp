@@ -11,6 +11,10 @@ namespace {
 
 class InviteCodeTest : public testing::SceneStage {
 protected:
+    void SetUp() override {
+        SceneStage::SetUp();
+        SkipWithoutAssets();
+    }
     static constexpr int32_t PARENT_ID = 7;
 
     static bool shows(const engine::Node* node, const std::string& text) {

@@ -7,8 +7,6 @@ namespace reversi::scene::frame::contents::partners::parts {
 namespace {
 constexpr float ICON_SCALE = 0.8f;
 constexpr float TITLE_SIZE = 28;
-// The hit box of a button lies this far left of the button's own.
-constexpr float BUTTON_HIT_SHIFT = 25;
 const engine::Vec2 ICON_AT{57, 55};
 const engine::Vec2 SENDER_AT{122, 90};
 const engine::Vec2 TITLE_AT{122, 59};
@@ -58,9 +56,8 @@ void BaseMail::runButtonPressedAction(engine::Node* node) { runPressed(node); }
 void BaseMail::runButtonReleasedAction(engine::Node* node) { runReleased(node); }
 
 bool BaseMail::isTouchedTargetNode(const engine::Node* node, const engine::Vec2& point) {
-    if (!node) return false;
-    const engine::Vec2 at = node->getPosition();
-    return engine::Rect{{at.x - BUTTON_HIT_SHIFT, at.y}, node->getContentSize()}.contains(point);
+    // The button as it is drawn: a box shifted from the centred picture would miss its lower half.
+    return isInside(node, point);
 }
 
 engine::Sprite* BaseMail::addButton(const char* picture, const std::string& label, const engine::Vec2& position) {

@@ -38,7 +38,8 @@ public:
     static constexpr int SOCKET_ERROR_TYPE = 6;
     static constexpr float SLIDER_INSET = 390;
     static constexpr float ITEM_MARGIN = 24;
-    static constexpr float TOP_SPACER = 210;
+    // The list begins below the title and the refresh button, so its first room only keeps an item's margin.
+    static constexpr float TOP_SPACER = ITEM_MARGIN;
     static constexpr float BOTTOM_SPACER = 100;
     static constexpr uint8_t SPACER_OPACITY = 128;
     // The way back to the multiplayer deck choice.
