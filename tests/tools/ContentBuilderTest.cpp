@@ -147,6 +147,9 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     EXPECT_NE(font.find("chars count=4"), std::string::npos);
     // "3" is drawn as the sign "MAX": one glyph as wide as its three letters.
     EXPECT_GT(glyphAdvance(font, '3'), 2 * glyphAdvance(font, '0')) << font;
+    // "1" and "2" (drawn as "22") stand on plates of one size, so that one laid over the other hides it.
+    EXPECT_EQ(glyphAdvance(font, '1'), glyphAdvance(font, '2')) << font;
+    EXPECT_GT(glyphAdvance(font, '1'), glyphAdvance(font, '0')) << font;
     EXPECT_NE(readFile(out() / "pictures/puff.plist").find("<key>gravityy</key>\n\t<real>-10.0</real>"),
               std::string::npos);
 

@@ -17,6 +17,9 @@ DEFAULT_PADDING = 2
 EDGE = 1
 MAX_CHARS = 512
 MAX_SIZE = 256
+# Room between a plate's edge and its sign, and the plate's corner radius as a share of its height.
+PLATE_MARGIN = 4
+PLATE_ROUNDING = 0.35
 
 
 def plan(source: Source, index: Any) -> list[Job]:
@@ -51,17 +54,61 @@ def plan(source: Source, index: Any) -> list[Job]:
         raise source.fail(doc, "altChars", "must be characters of `chars`")
     if draw_as:
         payload["drawAs"] = list(draw_as)
+    # Signs drawn on opaque plates of one size, for labels that the game lays at one place: the upper plate hides
+    # the lower one whole.
+    plate = source.optional(doc, "plate", dict, {})
+    if plate:
+        plate_chars = source.require(plate, "chars", str)
+        if not plate_chars or any(char not in chars for char in plate_chars):
+            raise source.fail(plate, "chars", "must be characters of `chars`")
+        payload["plate"] = {"chars": plate_chars, "color": colors.color(source.require(plate, "color", str), source,
+                                                                          plate, "plate.color")}
     if alt_chars:
         payload["altChars"] = alt_chars
         payload["altFill"] = colors.paint(source.require(doc, "altFill", (str, list)), source, doc, "altFill")
     return [Job("fonts", source.relative, (out + ".fnt", out + ".png"), payload)]
 
 
+def sign_of(char: str, payload: dict[str, Any]) -> str:
+    return payload["drawAs"][payload["chars"].index(char)] if payload.get("drawAs") else char
+
+
+def plate_width(payload: dict[str, Any]) -> int:
+    """The width of every plate: the widest of their signs, with its outline and margins."""
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    widest = max(
+        text.extents(text.make_layout(probe, sign_of(char, payload), payload["font"], payload["size"])).ink[2]
+        for char in payload["plate"]["chars"]
+    )
+    return math.ceil(widest) + 2 * (payload["outline"]["width"] + EDGE + PLATE_MARGIN)
+
+
+def plated_glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[str, int]]:
+    """A sign centred on its plate, which spans the line's height."""
+    sign = sign_of(char, payload)
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    box = text.extents(text.make_layout(probe, sign, payload["font"], payload["size"]))
+    width = plate_width(payload)
+    top = math.floor(box.logical[1]) - PLATE_MARGIN
+    height = math.ceil(box.logical[1] + box.logical[3]) + PLATE_MARGIN - top
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    ctx = cairo.Context(surface)
+    draw.rounded_rect(ctx, 0, 0, width, height, height * PLATE_ROUNDING)
+    ctx.set_source_rgba(*payload["plate"]["color"])
+    ctx.fill()
+    layout = text.make_layout(ctx, sign, payload["font"], payload["size"])
+    fill = draw.source_of(payload["fill"], box.ink[1] - top, box.ink[1] + box.ink[3] - top)
+    text.draw_outlined(ctx, layout, (width - box.ink[2]) / 2 - box.ink[0], -top, fill, payload["outline"])
+    surface.flush()
+    return surface, {"width": width, "height": height, "xoffset": 0, "yoffset": top, "xadvance": width}
+
+
 def glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[str, int]]:
     """One character drawn on its own surface, with its BMFont metrics (offsets from the line's top-left)."""
+    if char in payload.get("plate", {}).get("chars", ""):
+        return plated_glyph(char, payload)
     fill_paint = payload["altFill"] if char in payload.get("altChars", "") else payload["fill"]
-    if payload.get("drawAs"):
-        char = payload["drawAs"][payload["chars"].index(char)]
+    char = sign_of(char, payload)
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
     layout = text.make_layout(probe, char, payload["font"], payload["size"])
     box = text.extents(layout)
