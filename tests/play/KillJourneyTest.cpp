@@ -24,6 +24,7 @@
 #include "reversi/battle/player/Group.h"
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
+#include "reversi/battle/save/ControllerSingleton.h"
 #include "reversi/scene/battle/Reversi.h"
 #include "reversi/scene/battle/parts/Board.h"
 #include "reversi/scene/battle/parts/Cell.h"
@@ -120,7 +121,7 @@ protected:
         Reversi* battle = layerAs<Reversi>(driver());
         return battle && battle->getManage() ? battle->getManage()->GetRunningNormalMode() : nullptr;
     }
-    // The player's turn has begun and waits for a square: its start has saved the battle.
+    // The player's turn has begun and waits for a square: its start has begun saving the battle.
     bool playersTurn() {
         Reversi* battle = layerAs<Reversi>(driver());
         reversi::battle::mode::Normal* mode = runningMode();
@@ -211,6 +212,10 @@ TEST_F(KillJourney, DISABLED_PlaysIntoABattleToTheKill) {
             return now && turns > 2;
         },
         true));
+    // The turn's start hands its save to a worker: the kill is meant for a turn whose save is whole on disk.
+    reversi::battle::save::AbstractManage* saves =
+        reversi::battle::save::ControllerSingleton::GetInstance()->GetCurrent();
+    ASSERT_TRUE(saves && saves->WaitForWrites());
     ChildTest::tell("battle " + describeTheBattle());
     ChildTest::tell("ready");
     for (;;) ::pause();
