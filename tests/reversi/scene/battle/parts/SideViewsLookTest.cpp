@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "reversi/scene/battle/parts/TechnicBeat.h"
 #include "reversi/scene/battle/parts/TechnicBeatNames.h"
 #include "support/LogCapture.h"
+#include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::battle::parts::testing {
@@ -41,16 +43,14 @@ engine::ValueMap sideLayout(float height) {
     engine::Value read = engine::plist::readFile(file);
     if (read.getType() != engine::Value::E_Type::Map) return {};
     engine::ValueMap layout = read.asValueMap();
-    // The dock stands its pieces on the centre of "dock", the money counts right-aligned to the centre of
-    // "money_value", and the hit-point bar and value hang on the "y" of their entries: those are the pieces'
-    // base line, the counter's right end and the bar's middle line.
+    // The money counts right-aligned to the centre of "money_value", and the hit-point bar and value hang on the
+    // "y" of their entries: those are the counter's right end and the bar's middle line.
     const auto place = [&layout](const char* key, const char* field, double value) {
         engine::ValueMap entry =
             layout[key].getType() == engine::Value::E_Type::Map ? layout[key].asValueMap() : engine::ValueMap{};
         entry[field] = engine::Value(value);
         layout[key] = engine::Value(entry);
     };
-    place("dock", "cy", 590);
     place("money_value", "cx", 158);
     place("gauge_bar_man", "y", 732);
     place("hp_value_man", "y", 732);
@@ -300,6 +300,67 @@ TEST_P(SideViewsLookTest, AFullGaugesRiseStaysClearOfItsReadyBanner) {
         }
     }
     EXPECT_TRUE(shot) << "the banner and the rise were seen together";
+}
+
+// The raised piece stands at full size at the top of the plate: its badge, its points and its "MAX" stay below
+// the technic gauge drawn over the dock, at the top of their pulse too.
+TEST_P(SideViewsLookTest, TheRaisedPiecesBadgesStandClearOfTheGauge) {
+    Host* host = stage->host.get();
+    const engine::ValueMap layout = sideLayout(GetParam());
+    ASSERT_FALSE(layout.empty());
+    group = std::make_unique<Group>(0);
+    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+    Object* player = owned.get();
+    player->SetDeckNumber(1);
+    // Slot 1 is ready ("MAX"), slot 2 needs 12 points (the large badge).
+    const std::map<int32_t, uint32_t> counters{{1, 0}, {2, 12}};
+    for (const auto& [slot, counter] : counters) {
+        unit::MasterUnitMain master;
+        master.setMUnitMainId(static_cast<uint32_t>(slot));
+        master.setElement(static_cast<uint32_t>(slot));
+        master.setMUnitSkillId(900);
+        auto unit = std::make_unique<Unit>(master, player, slot);
+        unit->SetSkillCounter(counter);
+        player->GetDeck()->SetUnit(1, slot, std::move(unit));
+    }
+    group->Add(std::move(owned));
+    group->InitGroupPlayer(true);
+    views = std::make_unique<Views>();
+    views->plate = std::make_unique<StatusBackground>(host);
+    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
+                                         400);
+    views->dock =
+        Dock::create(host, player, lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
+    views->dock->updateSPValues();
+    views->dock->attachReservationSPFullAnimation();
+    views->dock->recordUnitsSP();
+    views->gauge = TechnicBeat::create(host, layout, player, nullptr);
+    const float gaugeBottom = layout.at("tp_gauge_frame").asValueMap().at("y").asFloat();
+    for (const auto& [slot, counter] : counters) {
+        views->dock->updatePickingItem(player->GetDeck()->GetDeckSlot(1, slot));
+        // The raise and its two jumps are over.
+        steps(40);
+        engine::Sprite* piece = views->dock->getCurrentPickedUnit();
+        ASSERT_NE(piece, nullptr);
+        float top = 0;
+        std::string highest;
+        for (int frame = 0; frame < 60; ++frame) {
+            steps(1);
+            // The badge, its points and the ready and reserved signs lie above the piece; shadow, focus ring and
+            // the ready glow behind it.
+            for (const auto& child : piece->getChildren()) {
+                if (child->getLocalZOrder() <= 0) continue;
+                for (engine::Node* node : testing_support::inDrawingOrder(child.get())) {
+                    const engine::Rect box = screenBox(node);
+                    if (!testing_support::isShown(*node) || box.size.width <= 0 || box.maxY() <= top) continue;
+                    top = box.maxY();
+                    highest = testing_support::describeTree(node);
+                }
+            }
+        }
+        EXPECT_GT(top, 0) << "slot " << slot << " shows its badge";
+        EXPECT_LE(top, gaugeBottom) << "slot " << slot << ": " << highest;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SideViewsLookTest, ::testing::Values(960.0f, 1138.0f));
