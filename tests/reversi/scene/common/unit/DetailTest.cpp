@@ -1,5 +1,6 @@
 #include "reversi/scene/common/unit/Detail.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
 #include "lib/orm/GameDataManager.h"
+#include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 
@@ -108,6 +110,30 @@ TEST_F(DetailTest, AChangedFavouriteIsSentForItsOwnUnitWhenTheCardMovesOn) {
     EXPECT_EQ(card->getUnit()->getTPlayerUnitId(), 8u);
     // Nothing was changed on the new unit: no notice of a change shows over it.
     EXPECT_FALSE(shown("window_lock"));
+}
+
+// The ring, glow and sparks stand where the unit stands, however tall the screen: each effect keeps one
+// distance from the unit's feet at every design height.
+TEST_F(DetailTest, TheEffectsStayWithTheUnitOnEveryScreenHeight) {
+    std::map<int, float> firstOffsets;
+    for (const float height : {960.0f, 1136.0f, 1138.0f}) {
+        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
+        show(unitData(7, 5));
+        ASSERT_NE(card->getUnitSprite(), nullptr);
+        const float feet = card->getUnitSprite()->getPositionY();
+        for (const auto& child : card->getChildren()) {
+            const int z = child->getLocalZOrder();
+            if (z != Detail::Z_CIRCLE && z != Detail::Z_FRONT && z != Detail::Z_REAR) continue;
+            const float offset = child->getPositionY() - feet;
+            const auto [first, added] = firstOffsets.emplace(z, offset);
+            if (!added) {
+                EXPECT_NEAR(offset, first->second, 1.0f) << "effect at z " << z << ", height " << height;
+            }
+        }
+        card->removeFromParent();
+        frames(1);
+    }
+    EXPECT_EQ(firstOffsets.size(), 3u) << "the circle, front and rear effects were all shown";
 }
 
 TEST(UnitSpriteTest, EightFramesMakeALoopOfOnePointSixSeconds) {
