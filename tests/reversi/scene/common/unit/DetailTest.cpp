@@ -82,6 +82,27 @@ TEST_F(DetailTest, ShowsTheUnitWithWhatItLacks) {
     EXPECT_EQ(text("label_skilllevel_value"), "");
 }
 
+// What a unit lacks reads "－"; each such dash stands just below a sign that says what it is, never bare.
+TEST_F(DetailTest, EveryDashStandsBelowTheSignOfWhatItIs) {
+    show(unitData(7, 5));
+    constexpr float MOST_ABOVE = 60;
+    for (const char* name :
+         {"label_skill_description", "label_leaderskill_description", "label_ability_name_1", "label_ability_name_2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(text(name), Detail::NO_TEXT);
+        engine::ui::Widget* dash = findWidget(card->getLayout(), name);
+        const engine::Vec2 at = dash->getWorldPosition();
+        bool labelled = false;
+        for (const auto& child : dash->getParent()->getChildren()) {
+            auto* sign = dynamic_cast<engine::ui::Text*>(child.get());
+            if (!sign || sign->getName().rfind("sign_", 0) != 0 || sign->getStringValue().empty()) continue;
+            const engine::Vec2 signAt = sign->getWorldPosition();
+            labelled |= sign->isVisible() && signAt.x <= at.x && signAt.y > at.y && signAt.y - at.y <= MOST_ABOVE;
+        }
+        EXPECT_TRUE(labelled) << "no sign above the dash";
+    }
+}
+
 TEST_F(DetailTest, AUnitThatCannotGrowGetsADimFusionButton) {
     show(unitData(7, 50));
     EXPECT_EQ(text("bitmap_label_level"), "lm");
