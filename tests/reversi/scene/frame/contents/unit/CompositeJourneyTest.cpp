@@ -146,6 +146,30 @@ TEST_F(CompositeJourneyTest, ThePreviewIsWhatTheServerDoesAndEachLevelPlaysOneEf
     EXPECT_EQ(textOf(layout, "label_need_money_value"), "");
 }
 
+// A status that the fusion would lower (the server holds more than the level after gives) reads as a loss,
+// "-" and the number, beside gains that read "p" and theirs.
+TEST_F(CompositeJourneyTest, AStatusThatTheFusionLowersReadsAsALoss) {
+    base = giveUnit(BASE_MASTER, 10, 1000 + 50);
+    {
+        SQLite::Database db = database();
+        SQLite::Statement raise(db, "UPDATE player_unit SET attack = 9999 WHERE id = ?");
+        raise.bind(1, static_cast<std::int64_t>(base));
+        raise.exec();
+    }
+    same = giveUnit(BASE_MASTER, 10);
+    other = giveUnit(MATERIAL_MASTER, 5);
+    setGold(100000);
+    fetchUnitsAndDecks();
+    open({base, same, other});
+    engine::ui::Widget* layout = page->getLayout();
+    const std::string loss = textOf(layout, "attack_up_status_value");
+    ASSERT_GE(loss.size(), 2u);
+    EXPECT_EQ(loss.front(), '-') << loss;
+    EXPECT_EQ(loss.find_first_not_of("0123456789", 1), std::string::npos) << loss;
+    EXPECT_TRUE(findWidget(layout, "attack_up_status_value")->isVisible());
+    EXPECT_EQ(textOf(layout, "hp_up_status_value").front(), 'p');
+}
+
 // The final window after a skip in each phase is the one a fusion left to play shows: same labels, one window.
 TEST_F(CompositeJourneyTest, ASkipInAnyPhaseEndsOnTheSameWindow) {
     std::vector<std::string> played;
