@@ -170,6 +170,25 @@ TEST_F(CompositeJourneyTest, AStatusThatTheFusionLowersReadsAsALoss) {
     EXPECT_EQ(textOf(layout, "hp_up_status_value").front(), 'p');
 }
 
+// A fusion that lands exactly on a level's first point: the gauge ends empty, as the unit has made no way
+// through its new level yet, and the window counts the whole level to the next one.
+TEST_F(CompositeJourneyTest, AFusionEndingOnALevelsStartEndsWithAnEmptyGauge) {
+    // 1228 + ceil(100 x 5 x 1.0) = 1728, the first point of level 12 (12^3); level 13 starts at 2197.
+    base = giveUnit(BASE_MASTER, 10, 1228);
+    other = giveUnit(MATERIAL_MASTER, 5);
+    setGold(100000);
+    fetchUnitsAndDecks();
+    open({base, other});
+    fuse();
+    runUntil(E_Phase::Waiting);
+    ASSERT_NE(reply(), nullptr);
+    EXPECT_EQ(reply()->getAfterLevel(), 12u);
+    EXPECT_EQ(reply()->getAfterTotalExp(), 1728);
+    ASSERT_NE(animation()->getGauge(), nullptr);
+    EXPECT_NEAR(animation()->getGauge()->getCurrentPercent(), 0.0, 0.5);
+    EXPECT_EQ(animation()->getWindowTexts()[7], std::to_string(2197 - 1728));
+}
+
 // The final window after a skip in each phase is the one a fusion left to play shows: same labels, one window.
 TEST_F(CompositeJourneyTest, ASkipInAnyPhaseEndsOnTheSameWindow) {
     std::vector<std::string> played;
