@@ -34,6 +34,7 @@ class FirstStartScreensTest : public shell_journey::JourneyTest {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(start().started());
         ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
         ASSERT_TRUE(driver().waitForNode("button_agree"));
