@@ -391,7 +391,7 @@ protected:
             EXPECT_TRUE(driver->tap(skip));
         }
         for (int unit = 0; unit < 11 && animation->getTask() != Animation::E_TaskId::ResultIdle; ++unit) {
-            driver->waitUntil("a birth or the board", [&] {
+            driver->holdsWithin([&] {
                 return animation->getTask() == Animation::E_TaskId::AfterBirth ||
                        animation->getTask() == Animation::E_TaskId::ResultIdle;
             });
