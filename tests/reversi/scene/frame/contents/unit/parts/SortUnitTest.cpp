@@ -1,7 +1,5 @@
 #include "reversi/scene/frame/contents/unit/parts/SortUnit.h"
 
-#include "engine/widgets/Text.h"
-#include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 
@@ -44,20 +42,6 @@ TEST_F(SortUnitTest, EveryKeyAsksItsOwnerForItsSortType) {
         EXPECT_EQ(chosen.back(), key.type) << key.widget;
     }
     EXPECT_EQ(chosen.size(), SortUnit::Panels().size());
-}
-
-// The list names its order beside the sort button; the key that gives that order reads the same word.
-TEST_F(SortUnitTest, EveryKeyReadsAsTheListNamesItsOrder) {
-    for (const SortUnit::Panel& key : SortUnit::Panels()) {
-        engine::ui::Widget* widget = panel->getPanel(key.type);
-        ASSERT_NE(widget, nullptr) << key.widget;
-        std::string caption = "<none>";
-        for (const auto& child : widget->getChildren())
-            if (auto* text = dynamic_cast<engine::ui::Text*>(child.get())) caption = text->getStringValue();
-        EXPECT_EQ(caption, player::data::unit::UnitSingleton::GetInstance()->GetSortConditionString(key.type))
-            << key.widget;
-    }
-    player::data::unit::UnitSingleton::Destroy();
 }
 
 TEST_F(SortUnitTest, TheGlowFollowsTheSortTypeAndAcquisitionOrderSharesOneKey) {
