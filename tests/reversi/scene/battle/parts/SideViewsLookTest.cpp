@@ -97,6 +97,37 @@ protected:
     }
     void shoot(const std::string& what) { look::shoot(*application, temp.path(), "side-views", what, GetParam()); }
 
+    // A player on deck 1 whose slots hold units with these skill counters.
+    static std::unique_ptr<Object> playerWithCounters(const std::map<int32_t, uint32_t>& counters) {
+        auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+        Object* player = owned.get();
+        player->SetDeckNumber(1);
+        for (const auto& [slot, counter] : counters) {
+            unit::MasterUnitMain master;
+            master.setMUnitMainId(static_cast<uint32_t>(slot));
+            master.setElement(static_cast<uint32_t>(slot));
+            master.setMUnitSkillId(900);
+            auto unit = std::make_unique<Unit>(master, player, slot);
+            unit->SetSkillCounter(counter);
+            player->GetDeck()->SetUnit(1, slot, std::move(unit));
+        }
+        return owned;
+    }
+    // The status plate under the dock, where the battle lays it.
+    void attachPlate(Host* host, const engine::ValueMap& layout) {
+        views->plate = std::make_unique<StatusBackground>(host);
+        views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
+                                             400);
+    }
+    // The player's dock with its skill points counted, where the battle lays it.
+    void attachDock(Host* host, const engine::ValueMap& layout, Object* player) {
+        views->dock =
+            Dock::create(host, player, lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
+        views->dock->updateSPValues();
+        views->dock->attachReservationSPFullAnimation();
+        views->dock->recordUnitsSP();
+    }
+
     struct Views {
         engine::RefPtr<Background> background;
         std::unique_ptr<StatusBackground> plate;
@@ -124,19 +155,8 @@ TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
     host->addChild(board, 1);
 
     group = std::make_unique<Group>(0);
-    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+    std::unique_ptr<Object> owned = playerWithCounters({{1, 4}, {2, 12}, {4, 0}});
     Object* player = owned.get();
-    player->SetDeckNumber(1);
-    const std::map<int32_t, uint32_t> counters{{1, 4}, {2, 12}, {4, 0}};
-    for (const auto& [slot, counter] : counters) {
-        unit::MasterUnitMain master;
-        master.setMUnitMainId(static_cast<uint32_t>(slot));
-        master.setElement(static_cast<uint32_t>(slot));
-        master.setMUnitSkillId(900);
-        auto unit = std::make_unique<Unit>(master, player, slot);
-        unit->SetSkillCounter(counter);
-        player->GetDeck()->SetUnit(1, slot, std::move(unit));
-    }
     player->SetMaxHp(1000, true);
     group->Add(std::move(owned));
     group->InitGroupPlayer(true);
@@ -149,14 +169,8 @@ TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
     ASSERT_NE(views->background->getBackContainer(), nullptr);
     EXPECT_EQ(views->background->getBackContainer()->getChildrenCount(), 1u);
     EXPECT_EQ(views->background->getFrontContainer()->getChildrenCount(), 1u);
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
-    views->dock =
-        Dock::create(host, player, lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
-    views->dock->updateSPValues();
-    views->dock->attachReservationSPFullAnimation();
-    views->dock->recordUnitsSP();
+    attachPlate(host, layout);
+    attachDock(host, layout, player);
     views->dock->updatePickingItem(player->GetDeck()->GetDeckSlot(1, 1));
     views->gauge = TechnicBeat::create(host, layout, player, nullptr);
     views->gauge->addPoint(60);
@@ -210,9 +224,7 @@ TEST_P(SideViewsLookTest, AGroupOfFourWithBuffsAndFewHitPoints) {
 
     auto log = std::make_unique<testing_support::LogCapture>();
     views = std::make_unique<Views>();
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
+    attachPlate(host, layout);
     views->dock =
         Dock::create(host, members[0], lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
     views->dock->updateSPValues();
@@ -273,15 +285,12 @@ TEST_P(SideViewsLookTest, AFullGaugesRiseStaysClearOfItsReadyBanner) {
     const engine::ValueMap layout = sideLayout(GetParam());
     ASSERT_FALSE(layout.empty());
     group = std::make_unique<Group>(0);
-    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+    std::unique_ptr<Object> owned = playerWithCounters({});
     Object* player = owned.get();
-    player->SetDeckNumber(1);
     group->Add(std::move(owned));
     group->InitGroupPlayer(true);
     views = std::make_unique<Views>();
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
+    attachPlate(host, layout);
     views->gauge = TechnicBeat::create(host, layout, player, nullptr);
     views->gauge->addPoint(technic_beat::GAUGE_MAXIMUM);
     views->gauge->startGaugeAnimation();
@@ -309,31 +318,15 @@ TEST_P(SideViewsLookTest, TheRaisedPiecesBadgesStandClearOfTheGauge) {
     const engine::ValueMap layout = sideLayout(GetParam());
     ASSERT_FALSE(layout.empty());
     group = std::make_unique<Group>(0);
-    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
-    Object* player = owned.get();
-    player->SetDeckNumber(1);
     // Slot 1 is ready ("MAX"), slot 2 needs 12 points (the large badge).
     const std::map<int32_t, uint32_t> counters{{1, 0}, {2, 12}};
-    for (const auto& [slot, counter] : counters) {
-        unit::MasterUnitMain master;
-        master.setMUnitMainId(static_cast<uint32_t>(slot));
-        master.setElement(static_cast<uint32_t>(slot));
-        master.setMUnitSkillId(900);
-        auto unit = std::make_unique<Unit>(master, player, slot);
-        unit->SetSkillCounter(counter);
-        player->GetDeck()->SetUnit(1, slot, std::move(unit));
-    }
+    std::unique_ptr<Object> owned = playerWithCounters(counters);
+    Object* player = owned.get();
     group->Add(std::move(owned));
     group->InitGroupPlayer(true);
     views = std::make_unique<Views>();
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
-    views->dock =
-        Dock::create(host, player, lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
-    views->dock->updateSPValues();
-    views->dock->attachReservationSPFullAnimation();
-    views->dock->recordUnitsSP();
+    attachPlate(host, layout);
+    attachDock(host, layout, player);
     views->gauge = TechnicBeat::create(host, layout, player, nullptr);
     const float gaugeBottom = layout.at("tp_gauge_frame").asValueMap().at("y").asFloat();
     for (const auto& [slot, counter] : counters) {
