@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/widgets/Layout.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 namespace {
@@ -263,20 +266,49 @@ TEST_F(GameDriverTest, TypesIntoTheFocusedFieldAndPressesBack) {
 namespace testing_support {
 namespace {
 
-TEST(GameDriverDrawingTest, AFailureSavesAScreenshotAndNamesIt) {
-    std::vector<std::string> heard;
-    auto game = std::make_unique<SmallGame>();
-    game->heard = &heard;
-    GameDriver driver(std::move(game), GameDriver::E_Drawing::On);
-    ASSERT_TRUE(driver.started());
-    driver.step(2);
-    const std::string message = driver.waitForNode("never", 1).message();
+// Where the driver saves its screenshots.
+constexpr const char* ARTIFACTS = "MQ_TEST_ARTIFACTS";
+
+// The small game on an off-screen surface, two frames in.
+class GameDriverDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver_.started());
+        driver_.step(2);
+    }
+    static std::unique_ptr<engine::ApplicationDelegate> makeGame(std::vector<std::string>* heard) {
+        auto game = std::make_unique<SmallGame>();
+        game->heard = heard;
+        return game;
+    }
+
+    std::vector<std::string> heard_;
+    GameDriver driver_{makeGame(&heard_), GameDriver::E_Drawing::On};
+};
+
+TEST_F(GameDriverDrawingTest, AFailureSavesAScreenshotAndNamesIt) {
+    const std::string message = driver_.waitForNode("never", 1).message();
     const std::string marker = "screenshot: ";
     const std::size_t at = message.find(marker);
     ASSERT_NE(at, std::string::npos) << message;
     const std::string path = message.substr(at + marker.size(), message.find('\n', at) - at - marker.size());
     EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(path)) << path;
     engine::FileUtils::removeFile(path);
+}
+
+TEST_F(GameDriverDrawingTest, AWaitThatMayEndEitherWaySavesNoScreenshot) {
+    TempFolder shots;
+    const char* chosen = std::getenv(ARTIFACTS);
+    const std::string before = chosen ? chosen : "";
+    ASSERT_EQ(::setenv(ARTIFACTS, shots.path().c_str(), 1), 0);
+    EXPECT_FALSE(driver_.holdsWithin([&] { return driver_.showsText("never"); }, 1));
+    EXPECT_TRUE(std::filesystem::is_empty(shots.path())) << "a wait allowed to fail is no failure";
+    EXPECT_FALSE(driver_.waitForText("never", 1));
+    EXPECT_FALSE(std::filesystem::is_empty(shots.path())) << "a failed wait still shows what was drawn";
+    if (chosen)
+        ::setenv(ARTIFACTS, before.c_str(), 1);
+    else
+        ::unsetenv(ARTIFACTS);
 }
 
 } // namespace

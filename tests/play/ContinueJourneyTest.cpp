@@ -30,6 +30,7 @@
 #include "reversi/scene/system/layer/NetworkPrepare.h"
 #include "reversi/util/CCNotificationManager.h"
 #include "server/LocalServer.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
 #include "support/PlayerRegistration.h"
@@ -70,6 +71,9 @@ public:
 class ContinueJourneyTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The server plays its stages from the built masters.
+        testing_support::SkipWithoutAssets();
+        if (IsSkipped()) return;
         reversi::scene::common::KeypadStackSingleton::Destroy();
         JewelShopLink::Destroy();
         ASSERT_TRUE(driver.started());

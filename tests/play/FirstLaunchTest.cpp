@@ -142,6 +142,20 @@ TEST_F(FirstLaunchTest, TheTutorialBattleIsPlayedByTouchesThroughTheResultAndThe
     EXPECT_FALSE(self->getNickName().empty());
 }
 
+// A player who uses each skill as soon as it is ready, before any guide asks: the buff of an earlier use may
+// still stand when the skill guide readies the leading unit's skill again, and the battle still goes through.
+TEST_F(FirstLaunchTest, SkillsUsedBeforeTheGuideAsksLeaveTheScriptWholeAndTheBattleOpen) {
+    ASSERT_TRUE(start().started());
+    Reversi* battle = nullptr;
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(enterTheTutorialBattle(battle, shown));
+    TutorialPlay play(driver(), "eager-640x960");
+    play.eagerSkill = true;
+    ASSERT_NO_FATAL_FAILURE(play.toTheEnd(battle, TutorialPlay::FIRST));
+    EXPECT_GT(play.eagerSkills, 0) << "skills were used before the guide";
+    EXPECT_EQ(shown, scriptImages());
+}
+
 // Back to the title while the rest of the contents still comes in behind the tutorial battle: the pass goes on
 // without the screen that started it, nothing breaks, and it counts as done only once its last file is in.
 TEST_F(FirstLaunchTest, ReturningToTheTitleDuringTheBackgroundDownloadNeitherCrashesNorMarksItDoneEarly) {

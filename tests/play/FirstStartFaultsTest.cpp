@@ -71,7 +71,8 @@ TEST_F(FirstStartFaultsTest, ADeviceChangeAnswerWithABadSignatureChangesNothing)
     ASSERT_TRUE(driver().tap("button_ok"));
     ASSERT_TRUE(driver().waitForText("機種変更に失敗しました。"));
     EXPECT_EQ(engine::UserDefault::getInstance().getStringForKey(reversi::UserDefault::KEY_UIID), before);
-    EXPECT_FALSE(driver().waitForText("機種変更に成功しました。\r\nゲームを再起動します。", 1));
+    EXPECT_FALSE(driver().holdsWithin(
+        [&] { return driver().showsText("機種変更に成功しました。\r\nゲームを再起動します。"); }, 1));
 }
 
 } // namespace

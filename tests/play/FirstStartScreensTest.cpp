@@ -34,6 +34,7 @@ class FirstStartScreensTest : public shell_journey::JourneyTest {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(start().started());
         ASSERT_TRUE(driver().waitForScene("TermsOfService", BOOT_BUDGET));
         ASSERT_TRUE(driver().waitForNode("button_agree"));
@@ -82,7 +83,7 @@ TEST_F(FirstStartScreensTest, TheTermsPageOpensInTheWebViewAndTheBackKeyAndItsLi
     // The back key goes to the page, not to the question whether to quit.
     driver().pressBack();
     ASSERT_TRUE(driver().waitUntil("the page closed", [&] { return !web.isShown(); }));
-    EXPECT_FALSE(driver().waitForText("アプリを終了します。\nよろしいですか？", 1));
+    EXPECT_FALSE(driver().holdsWithin([&] { return driver().showsText("アプリを終了します。\nよろしいですか？"); }, 1));
     // Opened again, its own link asks the game to close it.
     driver().advance(DIALOG_OPENING_SECONDS);
     ASSERT_TRUE(driver().tap("button_terms_of_service"));

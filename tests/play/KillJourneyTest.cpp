@@ -21,6 +21,7 @@
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/board/Board.h"
 #include "reversi/battle/mode/Normal.h"
+#include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Group.h"
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
@@ -167,7 +168,16 @@ protected:
              << mode->GetFloor() << " life " << sides->GetManPlayer()->GetHp(false);
         for (std::uint32_t i = 0; i < sides->GetComGroup()->GetCount(); ++i)
             text << "/" << sides->GetComGroup()->GetPlayer(i)->GetHp(false);
+        // Which unit of each side acts next, and after it, by deck slot.
+        text << " stacks " << stackSlots(*sides->GetManPlayer());
+        for (std::uint32_t i = 0; i < sides->GetComGroup()->GetCount(); ++i)
+            text << "/" << stackSlots(*sides->GetComGroup()->GetPlayer(i));
         return text.str();
+    }
+    static std::string stackSlots(const reversi::battle::player::Object& player) {
+        std::string slots;
+        for (const int32_t slot : player.GetDeck()->GetStackSlotList()) slots += std::to_string(slot) + ",";
+        return slots;
     }
     std::int64_t gold() {
         const std::unique_ptr<SQLite::Database> database = shell_journey::serverDatabase(driver());

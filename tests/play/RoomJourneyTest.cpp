@@ -34,6 +34,7 @@
 #include "server/store/PlayerStore.h"
 #include "server/store/UnitMasters.h"
 #include "server/store/UnitStore.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 #include "support/PlayerRegistration.h"
 #include "support/NodeTree.h"
@@ -59,6 +60,9 @@ constexpr int32_t FRAME_ID = 2;
 class RoomJourneyTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The server plays its stages from the built masters.
+        testing_support::SkipWithoutAssets();
+        if (IsSkipped()) return;
         reversi::scene::common::KeypadStackSingleton::Destroy();
         ASSERT_TRUE(driver.started());
         ASSERT_NE(driver.quietScene(), nullptr);

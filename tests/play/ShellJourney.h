@@ -30,6 +30,7 @@
 #include "reversi/scene/title/Title.h"
 #include "server/Control.h"
 #include "server/LocalServer.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
 #include "support/LogCapture.h"
@@ -88,6 +89,7 @@ protected:
         settings.dataDir = deviceFolder_.path();
         device::Desktop::install(settings);
         engine::log::resetMissingCount();
+        testing_support::SkipWithoutAssets();
     }
     void TearDown() override {
         EXPECT_EQ(engine::log::missingCount(), 0) << ::testing::PrintToString(misses(log));

@@ -2,7 +2,8 @@
 // Plays the tutorial battle the way a new player does, by touches only: it closes each tutorial dialog with
 // its OK, puts a disc on a legal square (the first or the last the board offers), taps the leading unit and
 // its card's use button when the skill guide stands, swipes the beat entrance open, leaves the beat mode to
-// run out, and taps through the result's rewards. It takes screenshots of the guides as they appear.
+// run out, and taps through the result's rewards. It takes screenshots of the guides as they appear. An eager
+// player also uses the leading unit's skill whenever it is ready, before any guide asks for it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +15,10 @@
 #include "engine/scene/Node.h"
 #include "reversi/battle/Manage.h"
 #include "reversi/battle/mode/Normal.h"
+#include "reversi/battle/player/Deck.h"
 #include "reversi/battle/player/Manage.h"
 #include "reversi/battle/player/Object.h"
+#include "reversi/battle/player/Unit.h"
 #include "reversi/battle/player/technic/Manage.h"
 #include "reversi/battle/tutorial/TutorialDialogCondition.h"
 #include "reversi/scene/battle/Reversi.h"
@@ -131,6 +134,9 @@ public:
 
     bool refusedWhileConstrained = false;
     int unansweredTaps = 0;
+    // A player who uses the leading unit's skill whenever it is ready, before any guide asks for it.
+    bool eagerSkill = false;
+    int eagerSkills = 0;
 
 private:
     reversi::battle::player::Object* man(Reversi* battle) const {
@@ -154,6 +160,7 @@ private:
         if (battle->getTaskId() != Task::TurnActive || !normal || normal->GetPracticePlayer() != man(battle)) return;
         reversi::scene::battle::parts::Board* board = battle->getPartsBoard();
         if (!board || !board->isTouchEnabled()) return;
+        if (eagerSkill && !man(battle)->IsExistConstraintBehavior(1) && useTheReadySkill(battle)) return;
         if (man(battle)->IsExistConstraintBehavior(1)) {
             if (battle->getBeatEntrance()) {
                 openBeatMode(battle);
@@ -241,6 +248,24 @@ private:
             "the skill card", [&] { return battle->getTaskId() == Task::SkillDialog; }, 60));
     }
 
+    // Taps the leading unit when its skill is ready, once a turn; true when its card opened.
+    bool useTheReadySkill(Reversi* battle) {
+        reversi::battle::player::Object* self = man(battle);
+        reversi::battle::player::Unit* leading = self->GetDeck() ? self->GetDeck()->TopStackUnitList() : nullptr;
+        if (!leading || !battle->getNormalMode()->HasUsableSkill(leading)) return false;
+        const auto turn = battle->getNormalMode()->GetTurn();
+        if (turn == eagerTurn_) return false;
+        eagerTurn_ = turn;
+        engine::Node* piece = battle->getPartsDock() ? battle->getPartsDock()->getCurrentPickedUnit() : nullptr;
+        if (!piece) return false;
+        driver_.advance(0.5);
+        if (!driver_.tap(piece)) return false;
+        const bool opened = driver_.waitUntil(
+            "the skill card", [&] { return battle->getTaskId() == Task::SkillDialog; }, 60);
+        if (opened) ++eagerSkills;
+        return opened;
+    }
+
     void useSkill(Reversi* battle) {
         auto* card = dynamic_cast<reversi::scene::battle::modal::SkillDialog*>(
             battle->getChildByTag(reversi::scene::battle::kModalTagBase + static_cast<int32_t>(Task::SkillDialog)));
@@ -269,6 +294,7 @@ private:
     std::string shots_;
     int dialogs_ = 0;
     bool guideShot_ = false;
+    uint32_t eagerTurn_ = 0;
 };
 
 } // namespace shell_journey

@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(driver().waitForNode("button_play_solo", MENU_BUDGET));
         // The day's first visit opens the announcements; their close link closes them.
         device::webview::DesktopWebView& web = device::webview::DesktopWebView::instance();
-        if (driver().waitUntil("the announcements", [&] { return web.isShown(); })) {
+        if (driver().holdsWithin([&] { return web.isShown(); })) {
             ASSERT_TRUE(driver().waitForText("Close"));
             web.tapLink("native://close");
             ASSERT_TRUE(driver().waitUntil("the announcements closed", [&] { return !web.isShown(); }));

@@ -327,11 +327,15 @@ void GameDriver::pressBack() { engine::Director::instance().getKeypadDispatcher(
 
 ::testing::AssertionResult GameDriver::waitUntil(const std::string& what, const std::function<bool()>& condition,
                                                  int budget) {
-    for (int frame = 0;; ++frame) {
-        if (condition()) return ::testing::AssertionSuccess();
-        if (frame == budget || !stepOnce()) break;
-    }
+    if (holdsWithin(condition, budget)) return ::testing::AssertionSuccess();
     return failure(fmt::format("waited {} frames for {}", budget, what));
+}
+
+bool GameDriver::holdsWithin(const std::function<bool()>& condition, int budget) {
+    for (int frame = 0;; ++frame) {
+        if (condition()) return true;
+        if (frame == budget || !stepOnce()) return false;
+    }
 }
 
 bool GameDriver::settle(const std::function<bool()>& condition, std::chrono::milliseconds maxWait) {
@@ -366,12 +370,12 @@ bool GameDriver::settle(const std::function<bool()>& condition, std::chrono::mil
 
 ::testing::AssertionResult GameDriver::waitForText(const std::string& text, int budget) {
     return waitUntil(
-        "the text \"" + text + "\" to show",
-        [&] {
-            const engine::Node* node = findByText(scene(), text);
-            return node && isShown(*node);
-        },
-        budget);
+        "the text \"" + text + "\" to show", [&] { return showsText(text); }, budget);
+}
+
+bool GameDriver::showsText(const std::string& text) const {
+    const engine::Node* node = findByText(scene(), text);
+    return node && isShown(*node);
 }
 
 ::testing::AssertionResult GameDriver::failure(const std::string& why) const {

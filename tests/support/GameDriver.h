@@ -111,6 +111,11 @@ public:
     ::testing::AssertionResult waitForText(const std::string& text, int budget = DEFAULT_BUDGET);
     ::testing::AssertionResult waitUntil(const std::string& what, const std::function<bool()>& condition,
                                          int budget = DEFAULT_BUDGET);
+    // The same for a wait that may end either way: whether the condition came to hold. A condition that never
+    // holds is no failure here, so nothing is described and no screenshot is saved.
+    bool holdsWithin(const std::function<bool()>& condition, int budget = DEFAULT_BUDGET);
+    // Whether a node showing `text` is on the stage and visible: what waitForText waits for.
+    bool showsText(const std::string& text) const;
     // Steps until the condition holds, with real time between frames for the network thread, for at most
     // `maxWait` of real time; whether it came to hold.
     bool settle(const std::function<bool()>& condition, std::chrono::milliseconds maxWait = std::chrono::seconds(20));

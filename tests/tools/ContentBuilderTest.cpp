@@ -56,13 +56,16 @@ std::string readFile(const fs::path& path) {
 }
 
 // The advance of `glyph` in a BMFont text description, or -1 when it has none.
-int glyphAdvance(const std::string& font, char glyph) {
+// One number of a glyph's line in a BMFont text ("xadvance", "height", ...), or -1.
+int glyphField(const std::string& font, char glyph, const std::string& field) {
     const std::string line = "char id=" + std::to_string(static_cast<int>(glyph)) + " ";
     const std::size_t at = font.find(line);
     if (at == std::string::npos) return -1;
-    const std::size_t advance = font.find("xadvance=", at);
-    return advance == std::string::npos ? -1 : std::stoi(font.substr(advance + std::string("xadvance=").size()));
+    const std::size_t value = font.find(" " + field + "=", at);
+    return value == std::string::npos ? -1 : std::stoi(font.substr(value + field.size() + 2));
 }
+
+int glyphAdvance(const std::string& font, char glyph) { return glyphField(font, glyph, "xadvance"); }
 
 // Relative path -> contents of every file below `dir`.
 std::map<std::string, std::string> readTree(const fs::path& dir) {
@@ -150,6 +153,14 @@ TEST_F(ContentBuilderTest, BuildsEveryKindIntoPlainPackagedFiles) {
     // "1" and "2" (drawn as "22") stand on plates of one size, so that one laid over the other hides it.
     EXPECT_EQ(glyphAdvance(font, '1'), glyphAdvance(font, '2')) << font;
     EXPECT_GT(glyphAdvance(font, '1'), glyphAdvance(font, '0')) << font;
+    // A plate hugs its sign at the top of the line, so a sign centred on a picture's edge covers little of it.
+    const std::size_t lineAt = font.find("lineHeight=");
+    ASSERT_NE(lineAt, std::string::npos);
+    const int lineHeight = std::stoi(font.substr(lineAt + std::string("lineHeight=").size()));
+    for (char plated : {'1', '2'}) {
+        EXPECT_EQ(glyphField(font, plated, "yoffset"), 0) << plated;
+        EXPECT_LT(glyphField(font, plated, "height"), lineHeight) << plated;
+    }
     EXPECT_NE(readFile(out() / "pictures/puff.plist").find("<key>gravityy</key>\n\t<real>-10.0</real>"),
               std::string::npos);
 

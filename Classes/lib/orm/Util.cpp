@@ -15,6 +15,17 @@ constexpr long long SECONDS_PER_MINUTE = 60;
 constexpr long long JAPAN_OFFSET_SECONDS = 9 * SECONDS_PER_HOUR;
 constexpr int TM_YEAR_BASE = 1900;
 
+// The ranges of the fields as written; a second may be a leap second.
+constexpr int MAX_YEAR = 9999;
+constexpr int YEAR_DIGITS = 4;
+constexpr int FIELD_DIGITS = 2;
+constexpr int MONTHS = 12;
+constexpr int MAX_DAY = 31;
+constexpr int MAX_HOUR = 23;
+constexpr int MAX_MINUTE = 59;
+constexpr int MAX_SECOND = 61;
+constexpr int DECIMAL = 10;
+
 // The broken-down fields that the pattern fills, each zero until parsed (tm's conventions).
 struct Fields {
     int year = 0;  // since 1900
@@ -35,8 +46,8 @@ public:
         if (!digitAhead()) return false;
         int value = 0;
         do {
-            value = value * 10 + (text_[at_++] - '0');
-        } while (--width > 0 && value * 10 <= high && digitAhead());
+            value = value * DECIMAL + (text_[at_++] - '0');
+        } while (--width > 0 && value * DECIMAL <= high && digitAhead());
         if (value < low || value > high) return false;
         out = value;
         return true;
@@ -58,18 +69,18 @@ Fields parseFields(std::string_view text) {
     Fields fields;
     Scanner scan(text);
     int value = 0;
-    if (!scan.number(0, 9999, 4, value)) return fields;
+    if (!scan.number(0, MAX_YEAR, YEAR_DIGITS, value)) return fields;
     fields.year = value - TM_YEAR_BASE;
-    if (!scan.literal('-') || !scan.number(1, 12, 2, value)) return fields;
+    if (!scan.literal('-') || !scan.number(1, MONTHS, FIELD_DIGITS, value)) return fields;
     fields.month = value - 1;
-    if (!scan.literal('-') || !scan.number(1, 31, 2, value)) return fields;
+    if (!scan.literal('-') || !scan.number(1, MAX_DAY, FIELD_DIGITS, value)) return fields;
     fields.day = value;
     scan.skipBlanks();
-    if (!scan.number(0, 23, 2, value)) return fields;
+    if (!scan.number(0, MAX_HOUR, FIELD_DIGITS, value)) return fields;
     fields.hour = value;
-    if (!scan.literal(':') || !scan.number(0, 59, 2, value)) return fields;
+    if (!scan.literal(':') || !scan.number(0, MAX_MINUTE, FIELD_DIGITS, value)) return fields;
     fields.minute = value;
-    if (!scan.literal(':') || !scan.number(0, 61, 2, value)) return fields;
+    if (!scan.literal(':') || !scan.number(0, MAX_SECOND, FIELD_DIGITS, value)) return fields;
     fields.second = value;
     return fields;
 }
@@ -77,33 +88,64 @@ Fields parseFields(std::string_view text) {
 // The server's own spelling, "YYYY-MM-DD hh:mm:ss" with every field in range, read without the
 // general scanner (every row carries times); it gives the same fields. False for anything else.
 bool parseExactFields(std::string_view text, Fields& fields) {
-    constexpr std::size_t LENGTH = 19;
-    if (text.size() != LENGTH || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':')
+    // Where each field and separator stands in the spelling.
+    enum At : std::size_t {
+        YEAR = 0,
+        YEAR_LOW = 2,
+        MONTH_DASH = 4,
+        MONTH = 5,
+        DAY_DASH = 7,
+        DAY = 8,
+        BLANK = 10,
+        HOUR = 11,
+        MINUTE_COLON = 13,
+        MINUTE = 14,
+        SECOND_COLON = 16,
+        SECOND = 17,
+        LENGTH = 19
+    };
+    if (text.size() != LENGTH || text[MONTH_DASH] != '-' || text[DAY_DASH] != '-' || text[BLANK] != ' ' ||
+        text[MINUTE_COLON] != ':' || text[SECOND_COLON] != ':')
         return false;
     unsigned notDigit = 0;
     const auto digit = [&](std::size_t at) {
         const unsigned value = static_cast<unsigned char>(text[at]) - unsigned{'0'};
-        notDigit |= value > 9;
+        notDigit |= value >= DECIMAL;
         return static_cast<int>(value);
     };
-    const auto pair = [&](std::size_t at) { return digit(at) * 10 + digit(at + 1); };
-    const int year = pair(0) * 100 + pair(2);
-    const int month = pair(5), day = pair(8), hour = pair(11), minute = pair(14), second = pair(17);
-    if (notDigit || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 61)
+    const auto pair = [&](std::size_t at) { return digit(at) * DECIMAL + digit(at + 1); };
+    const int year = pair(YEAR) * DECIMAL * DECIMAL + pair(YEAR_LOW);
+    const int month = pair(MONTH), day = pair(DAY), hour = pair(HOUR), minute = pair(MINUTE), second = pair(SECOND);
+    if (notDigit || month < 1 || month > MONTHS || day < 1 || day > MAX_DAY || hour > MAX_HOUR || minute > MAX_MINUTE ||
+        second > MAX_SECOND)
         return false;
     fields = {year - TM_YEAR_BASE, month - 1, day, hour, minute, second};
     return true;
 }
 
+// The calendar repeats every 400 years; its years are counted from March, so that the leap day ends them.
+constexpr long long YEARS_PER_ERA = 400;
+constexpr long long DAYS_PER_ERA = 146097;
+constexpr long long DAYS_PER_YEAR = 365;
+constexpr long long LEAP_EVERY = 4;
+constexpr long long NO_LEAP_EVERY = 100;
+constexpr int FEBRUARY = 2;
+constexpr int MARCH = 3;
+// From 0000-03-01 to 1970-01-01.
+constexpr long long DAYS_TO_EPOCH = 719468;
+
+// Days from March 1st to the first of a month counted from March (0 for March): months of 30.6 days, rounded.
+long long daysBeforeMonth(int monthFromMarch) { return (153 * monthFromMarch + 2) / 5; }
+
 // Days from 1970-01-01 to the first of a month of the proleptic Gregorian calendar.
 long long daysFromCivil(long long year, int month) {
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+    year -= month <= FEBRUARY;
+    const long long era = (year >= 0 ? year : year - (YEARS_PER_ERA - 1)) / YEARS_PER_ERA;
+    const long long yearOfEra = year - era * YEARS_PER_ERA;
+    const long long dayOfYear = daysBeforeMonth(month > FEBRUARY ? month - MARCH : month + (MONTHS - MARCH));
+    const long long dayOfEra =
+        yearOfEra * DAYS_PER_YEAR + yearOfEra / LEAP_EVERY - yearOfEra / NO_LEAP_EVERY + dayOfYear;
+    return era * DAYS_PER_ERA + dayOfEra - DAYS_TO_EPOCH;
 }
 
 } // namespace

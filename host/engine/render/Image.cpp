@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -12,23 +13,29 @@ namespace engine {
 
 namespace {
 constexpr int BYTES_PER_PIXEL = 4;
+// Red, green and blue come before the alpha in each pixel.
+constexpr std::size_t COLOR_CHANNELS = 3;
+constexpr std::size_t ALPHA = 3;
 constexpr unsigned FULL_ALPHA = 255;
 
 void premultiply(std::vector<uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += BYTES_PER_PIXEL) {
-        const unsigned alpha = rgba[i + 3];
+    for (std::size_t i = 0; i + ALPHA < rgba.size(); i += BYTES_PER_PIXEL) {
+        const unsigned alpha = rgba[i + ALPHA];
         if (alpha == FULL_ALPHA) continue;
-        for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t c = 0; c < COLOR_CHANNELS; ++c)
             rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * alpha + FULL_ALPHA / 2) / FULL_ALPHA);
     }
 }
 constexpr uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::size_t CHUNK_OVERHEAD = 12; // length, type and checksum
+// A chunk is its length, its type, its data and a checksum; the length and the type take four bytes each.
+constexpr std::size_t CHUNK_OVERHEAD = 12;
+constexpr std::size_t CHUNK_FIELD = 4;
 constexpr char PNG_END[] = "IEND";
 
 uint32_t bigEndian(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
-           static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]);
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < CHUNK_FIELD; ++i) value = value << CHAR_BIT | bytes[i];
+    return value;
 }
 
 // A PNG cut short or with a broken chunk list is refused here, before the decoder, which would also
@@ -38,7 +45,7 @@ bool pngIsWhole(const uint8_t* data, std::size_t size, std::string& error) {
     while (at + CHUNK_OVERHEAD <= size) {
         const std::size_t length = bigEndian(data + at);
         if (length > size - at - CHUNK_OVERHEAD) break;
-        if (std::memcmp(data + at + 4, PNG_END, 4) == 0) return true;
+        if (std::memcmp(data + at + CHUNK_FIELD, PNG_END, CHUNK_FIELD) == 0) return true;
         at += CHUNK_OVERHEAD + length;
     }
     error = "truncated or damaged PNG";

@@ -15,6 +15,8 @@ namespace {
 void (*gDeleter)(const TextureGpuState&) = nullptr;
 constexpr int WHITE_SIDE = 2;
 constexpr uint8_t OPAQUE_WHITE = 255;
+// Pixels are kept as red, green, blue and alpha bytes.
+constexpr std::size_t BYTES_PER_PIXEL = 4;
 } // namespace
 
 Texture2D::Texture2D() = default;
@@ -39,14 +41,14 @@ bool Texture2D::initWithPixels(const uint8_t* rgba, int width, int height, bool 
 void Texture2D::updatePixels(const uint8_t* rgba, int width, int height) {
     width_ = width;
     height_ = height;
-    pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BYTES_PER_PIXEL);
     ++revision_;
 }
 
 Texture2D* Texture2D::white() {
     static RefPtr<Texture2D> shared;
     if (!shared) {
-        uint8_t pixels[WHITE_SIDE * WHITE_SIDE * 4];
+        uint8_t pixels[WHITE_SIDE * WHITE_SIDE * BYTES_PER_PIXEL];
         std::memset(pixels, OPAQUE_WHITE, sizeof pixels);
         shared = new Texture2D();
         shared->release();

@@ -9,12 +9,17 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/core/ChannelScale.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
 
 namespace {
 unsigned gArrival = 0;
+
+// Rotation and skew are given in degrees.
+constexpr float PI = 3.14159265358979f;
+constexpr float HALF_TURN = 180.0f;
 
 ActionManager& actions() { return Director::instance().getActionManager(); }
 Scheduler& scheduler() { return Director::instance().getScheduler(); }
@@ -218,10 +223,10 @@ Mat4 Node::getNodeToParentTransform() const {
     Vec2 origin = position_;
     if (ignoreAnchor_) origin += anchor;
     // Rotation is clockwise in degrees, as the y axis points up.
-    const float radians = -rotation_ * 3.14159265358979f / 180.0f;
+    const float radians = -rotation_ * PI / HALF_TURN;
     const float c = std::cos(radians), s = std::sin(radians);
-    const float tanX = std::tan(skewX_ * 3.14159265358979f / 180.0f);
-    const float tanY = std::tan(skewY_ * 3.14159265358979f / 180.0f);
+    const float tanX = std::tan(skewX_ * PI / HALF_TURN);
+    const float tanY = std::tan(skewY_ * PI / HALF_TURN);
     Mat4 m(1.0f);
     // Column-major: m[column][row].
     m[0][0] = c * scaleX_;
@@ -290,20 +295,17 @@ void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
 void Node::setColor(const Color3B& color) { color_ = color; }
 
 uint8_t Node::getDisplayedOpacity() const {
-    unsigned value = opacity_;
+    uint8_t value = opacity_;
     for (const Node* n = this; n->parent_ && n->parent_->cascadeOpacity_; n = n->parent_)
-        value = value * n->parent_->opacity_ / 255;
-    return static_cast<uint8_t>(value);
+        value = scaleChannel(value, n->parent_->opacity_);
+    return value;
 }
 
 Color3B Node::getDisplayedColor() const {
-    unsigned r = color_.r, g = color_.g, b = color_.b;
-    for (const Node* n = this; n->parent_ && n->parent_->cascadeColor_; n = n->parent_) {
-        r = r * n->parent_->color_.r / 255;
-        g = g * n->parent_->color_.g / 255;
-        b = b * n->parent_->color_.b / 255;
-    }
-    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+    Color3B color = color_;
+    for (const Node* n = this; n->parent_ && n->parent_->cascadeColor_; n = n->parent_)
+        color = scaleColor(color, n->parent_->color_);
+    return color;
 }
 
 // ---- lifecycle ----
@@ -420,11 +422,9 @@ void Node::resumeRecursively() {
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t parentOpacity, const Color3B& parentColor) {
     if (!visible_) return;
     const Mat4 transform = parentTransform * getNodeToParentTransform();
-    drawnOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
-    drawnColor_ = {static_cast<uint8_t>(color_.r * parentColor.r / 255),
-                   static_cast<uint8_t>(color_.g * parentColor.g / 255),
-                   static_cast<uint8_t>(color_.b * parentColor.b / 255)};
-    const uint8_t childOpacity = cascadeOpacity_ ? drawnOpacity_ : 255;
+    drawnOpacity_ = scaleChannel(opacity_, parentOpacity);
+    drawnColor_ = scaleColor(color_, parentColor);
+    const uint8_t childOpacity = cascadeOpacity_ ? drawnOpacity_ : FULL_CHANNEL;
     const Color3B childColor = cascadeColor_ ? drawnColor_ : colors::White;
     sortAllChildren();
     std::size_t i = 0;

@@ -1,5 +1,6 @@
 #include "engine/widgets/Layout.h"
 
+#include "engine/core/ChannelScale.h"
 #include "engine/widgets/Drawing.h"
 
 namespace engine::ui {
@@ -49,7 +50,7 @@ void Layout::visit(Renderer& renderer, const Mat4& parentTransform, uint8_t pare
 
 void Layout::draw(Renderer& renderer, const Mat4& transform) {
     if (colorType_ == E_BackGroundColorType::None) return;
-    const auto alpha = static_cast<uint8_t>(backgroundOpacity_ * drawnOpacity() / 255);
+    const uint8_t alpha = scaleChannel(backgroundOpacity_, drawnOpacity());
     drawColorRect(renderer, transform, Rect{{0, 0}, contentSize_}, toColor4B(backgroundColor_, alpha));
 }
 

@@ -4,6 +4,7 @@
 #include <picojson.h>
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 #include <charconv>
@@ -181,8 +182,7 @@ void pay(store::Player& player, E_Currency currency, std::uint64_t cost) {
 
 void savePartnerPoint(CallContext& call, const store::Player& player) {
     SQLite::Statement update(call.database, "UPDATE player SET partner_point = ? WHERE id = ?");
-    update.bind(1, player.partnerPoint);
-    update.bind(2, player.id);
+    SQLite::bind(update, player.partnerPoint, player.id);
     update.exec();
 }
 

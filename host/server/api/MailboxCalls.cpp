@@ -2,6 +2,7 @@
 // read mail. A player's first look finds the welcome mail: a note naming the computer-run players that
 // can be found by the partner search, and presents of a unit, gold, jewels and partner points.
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <string>
 
@@ -92,8 +93,7 @@ void grant(CallContext& call, const store::Mail& present) {
     case PartnerPoint: {
         player.partnerPoint += present.objectNum;
         SQLite::Statement points(call.database, "UPDATE player SET partner_point = ? WHERE id = ?");
-        points.bind(1, static_cast<std::int64_t>(player.partnerPoint));
-        points.bind(2, player.id);
+        SQLite::bind(points, static_cast<std::int64_t>(player.partnerPoint), player.id);
         points.exec();
         return;
     }

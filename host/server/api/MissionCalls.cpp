@@ -1,6 +1,7 @@
 // The calls of the missions page and the beginner mission: the list with each mission's first reward, the
 // share and review missions the player clears by hand, and receiving a cleared mission's reward once.
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <optional>
 #include <string>
@@ -69,8 +70,7 @@ void addPartnerPoints(CallContext& call, std::uint32_t points) {
     store::Player& player = call.caller();
     player.partnerPoint += points;
     SQLite::Statement update(call.database, "UPDATE player SET partner_point = ? WHERE id = ?");
-    update.bind(1, static_cast<std::int64_t>(player.partnerPoint));
-    update.bind(2, player.id);
+    SQLite::bind(update, static_cast<std::int64_t>(player.partnerPoint), player.id);
     update.exec();
 }
 

@@ -1,4 +1,6 @@
 // The quest calls: starting a stage answers everything the battle needs of it, from the stage's masters.
+#include <SQLiteCpp/VariadicBind.h>
+
 #include <charconv>
 #include <limits>
 
@@ -70,11 +72,8 @@ void setCurrentDeck(CallContext& call, std::uint32_t deckId, std::uint32_t stage
     store::spendLifePoints(call.database, player, lifePoint, call.now);
     SQLite::Statement update(call.database, "UPDATE player SET current_deck_id = ?, last_played_stage_id = ?, "
                                             "last_played_at = ?, updated_at = ? WHERE id = ?");
-    update.bind(1, static_cast<std::int64_t>(deckId));
-    update.bind(2, static_cast<std::int64_t>(stageId));
-    update.bind(3, static_cast<std::int64_t>(call.now));
-    update.bind(4, static_cast<std::int64_t>(call.now));
-    update.bind(5, player.id);
+    SQLite::bind(update, static_cast<std::int64_t>(deckId), static_cast<std::int64_t>(stageId),
+                 static_cast<std::int64_t>(call.now), static_cast<std::int64_t>(call.now), player.id);
     update.exec();
     player.currentDeckId = deckId;
     player.lastPlayedStageId = stageId;

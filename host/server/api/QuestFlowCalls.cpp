@@ -9,6 +9,7 @@
 #include "server/api/MissionRows.h"
 #include "server/api/QuestTopTables.h"
 #include "server/api/Router.h"
+#include "server/store/Columns.h"
 #include "server/store/QuestFlowLoginBonus.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/UnitStore.h"
@@ -32,7 +33,7 @@ std::optional<AssistorPlayer> assistorPlayer(SQLite::Database& database, std::in
     SQLite::Statement query(database, "SELECT nick_name, level, last_played_at FROM player WHERE id = ?");
     query.bind(1, playerId);
     if (!query.executeStep()) return std::nullopt;
-    return AssistorPlayer{query.getColumn(0).getString(), static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
+    return AssistorPlayer{query.getColumn(0).getString(), store::u32At(query, 1),
                           static_cast<std::time_t>(query.getColumn(2).getInt64())};
 }
 

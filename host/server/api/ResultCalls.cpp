@@ -1,5 +1,7 @@
 // The calls at the end of a stage: the result is granted once and answered again unchanged when the client
 // resends it.
+#include <SQLiteCpp/VariadicBind.h>
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -7,6 +9,7 @@
 
 #include "server/api/CommonTables.h"
 #include "server/api/Router.h"
+#include "server/store/Columns.h"
 #include "server/store/QuestFlowStore.h"
 #include "server/store/QuestStore.h"
 #include "server/store/ResultStore.h"
@@ -153,9 +156,8 @@ void applyExperience(CallContext& call, FinishedStage& finished) {
 void saveWallet(CallContext& call) {
     const store::Player& player = call.caller();
     SQLite::Statement update(call.database, "UPDATE player SET free_jewel = ?, partner_point = ? WHERE id = ?");
-    update.bind(1, static_cast<std::int64_t>(player.freeJewel));
-    update.bind(2, static_cast<std::int64_t>(player.partnerPoint));
-    update.bind(3, player.id);
+    SQLite::bind(update, static_cast<std::int64_t>(player.freeJewel), static_cast<std::int64_t>(player.partnerPoint),
+                 player.id);
     update.exec();
 }
 
@@ -245,12 +247,9 @@ void addAssistors(CallContext& call, std::int64_t assistorId) {
     store::computerAssistors(call.database, call.content, call.now);
     SQLite::Statement query(call.database, "SELECT id, nick_name, level, last_played_at FROM player WHERE id != ? "
                                            "ORDER BY id = ? DESC, last_played_at DESC, id LIMIT ?");
-    query.bind(1, call.caller().id);
-    query.bind(2, assistorId);
-    query.bind(3, static_cast<std::int64_t>(MAX_ASSISTORS));
+    SQLite::bind(query, call.caller().id, assistorId, static_cast<std::int64_t>(MAX_ASSISTORS));
     while (query.executeStep())
-        addAssistorRow(call, query.getColumn(0).getInt64(), query.getColumn(1).getString(),
-                       static_cast<std::uint32_t>(query.getColumn(2).getInt64()),
+        addAssistorRow(call, query.getColumn(0).getInt64(), query.getColumn(1).getString(), store::u32At(query, 2),
                        static_cast<std::time_t>(query.getColumn(3).getInt64()));
 }
 

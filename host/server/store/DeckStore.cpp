@@ -1,6 +1,8 @@
 #include "server/store/DeckStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 namespace server::store {
 
@@ -12,7 +14,7 @@ PlayerDeck readDeck(SQLite::Statement& query) {
     PlayerDeck deck;
     deck.id = query.getColumn(0).getInt64();
     deck.playerId = query.getColumn(1).getInt64();
-    deck.deckId = static_cast<std::uint32_t>(query.getColumn(2).getInt64());
+    deck.deckId = u32At(query, 2);
     for (std::size_t slot = 0; slot < PlayerDeck::SLOTS; ++slot)
         deck.unitIds[slot] = query.getColumn(static_cast<int>(3 + slot)).getInt64();
     deck.createdAt = static_cast<std::time_t>(query.getColumn(6).getInt64());
@@ -24,10 +26,8 @@ void makeMissingDecks(SQLite::Database& database, std::int64_t playerId, std::ti
     SQLite::Statement insert(database, "INSERT OR IGNORE INTO player_deck (player_id, deck_id, unit_id_1, unit_id_2, "
                                        "unit_id_3, created_at, updated_at) VALUES (?, ?, 0, 0, 0, ?, ?)");
     for (std::uint32_t deckId = PlayerDeck::FIRST_DECK_ID; deckId <= PlayerDeck::LAST_DECK_ID; ++deckId) {
-        insert.bind(1, playerId);
-        insert.bind(2, static_cast<std::int64_t>(deckId));
-        insert.bind(3, static_cast<std::int64_t>(now));
-        insert.bind(4, static_cast<std::int64_t>(now));
+        SQLite::bind(insert, playerId, static_cast<std::int64_t>(deckId), static_cast<std::int64_t>(now),
+                     static_cast<std::int64_t>(now));
         insert.exec();
         insert.reset();
     }

@@ -1,6 +1,7 @@
 #include "server/store/LifePointClock.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 #include <optional>
@@ -18,15 +19,13 @@ std::optional<std::time_t> clockOf(SQLite::Database& database, std::int64_t play
 
 void setClock(SQLite::Database& database, std::int64_t playerId, std::time_t since) {
     SQLite::Statement put(database, "INSERT OR REPLACE INTO life_point_clock (player_id, since) VALUES (?, ?)");
-    put.bind(1, playerId);
-    put.bind(2, static_cast<std::int64_t>(since));
+    SQLite::bind(put, playerId, static_cast<std::int64_t>(since));
     put.exec();
 }
 
 void saveLifePoint(SQLite::Database& database, const Player& player) {
     SQLite::Statement update(database, "UPDATE player SET life_point = ? WHERE id = ?");
-    update.bind(1, static_cast<std::int64_t>(player.lifePoint));
-    update.bind(2, player.id);
+    SQLite::bind(update, static_cast<std::int64_t>(player.lifePoint), player.id);
     update.exec();
 }
 

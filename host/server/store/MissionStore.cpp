@@ -1,6 +1,7 @@
 #include "server/store/MissionStore.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 
@@ -19,8 +20,7 @@ struct Progress {
 std::optional<Progress> readProgress(SQLite::Database& database, std::int64_t playerId, std::uint32_t missionId) {
     SQLite::Statement query(database, "SELECT cleared, received, started_at FROM player_mission "
                                       "WHERE player_id = ? AND mission_id = ?");
-    query.bind(1, playerId);
-    query.bind(2, static_cast<std::int64_t>(missionId));
+    SQLite::bind(query, playerId, static_cast<std::int64_t>(missionId));
     if (!query.executeStep()) return std::nullopt;
     return Progress{query.getColumn(0).getInt() != 0, query.getColumn(1).getInt() != 0,
                     static_cast<std::time_t>(query.getColumn(2).getInt64())};
@@ -30,11 +30,8 @@ void writeProgress(SQLite::Database& database, std::int64_t playerId, std::uint3
                    const Progress& progress) {
     SQLite::Statement write(database, "INSERT OR REPLACE INTO player_mission (player_id, mission_id, cleared, "
                                       "received, started_at) VALUES (?, ?, ?, ?, ?)");
-    write.bind(1, playerId);
-    write.bind(2, static_cast<std::int64_t>(missionId));
-    write.bind(3, progress.cleared ? 1 : 0);
-    write.bind(4, progress.received ? 1 : 0);
-    write.bind(5, static_cast<std::int64_t>(progress.startedAt));
+    SQLite::bind(write, playerId, static_cast<std::int64_t>(missionId), progress.cleared ? 1 : 0,
+                 progress.received ? 1 : 0, static_cast<std::int64_t>(progress.startedAt));
     write.exec();
 }
 

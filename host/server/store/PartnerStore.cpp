@@ -1,6 +1,8 @@
 #include "server/store/PartnerStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 namespace server::store {
 
@@ -20,18 +22,16 @@ Mail readMail(SQLite::Statement& row) {
     mail.description = row.getColumn(column++).getString();
     mail.fromPlayerId = row.getColumn(column++).getInt64();
     mail.senderName = row.getColumn(column++).getString();
-    mail.objectType = static_cast<std::uint32_t>(row.getColumn(column++).getInt64());
-    mail.objectId = static_cast<std::uint32_t>(row.getColumn(column++).getInt64());
-    mail.objectNum = static_cast<std::uint32_t>(row.getColumn(column++).getInt64());
+    mail.objectType = u32At(row, column++);
+    mail.objectId = u32At(row, column++);
+    mail.objectNum = u32At(row, column++);
     mail.createdAt = row.getColumn(column++).getInt64();
     return mail;
 }
 
 void linkOneSide(SQLite::Database& database, std::int64_t playerId, std::int64_t otherId, std::time_t now) {
     SQLite::Statement insert(database, "INSERT OR IGNORE INTO partner VALUES (?, ?, ?)");
-    insert.bind(1, playerId);
-    insert.bind(2, otherId);
-    insert.bind(3, static_cast<std::int64_t>(now));
+    SQLite::bind(insert, playerId, otherId, static_cast<std::int64_t>(now));
     insert.exec();
 }
 
@@ -41,10 +41,7 @@ int deleteEitherWay(SQLite::Database& database, const std::string& table, const 
                     std::int64_t playerId, std::int64_t otherId) {
     const std::string pair = std::string("(") + first + " = ? AND " + second + " = ?)";
     SQLite::Statement remove(database, "DELETE FROM " + table + " WHERE " + pair + " OR " + pair);
-    remove.bind(1, playerId);
-    remove.bind(2, otherId);
-    remove.bind(3, otherId);
-    remove.bind(4, playerId);
+    SQLite::bind(remove, playerId, otherId, otherId, playerId);
     return remove.exec();
 }
 
@@ -81,8 +78,7 @@ std::size_t countPartners(SQLite::Database& database, std::int64_t playerId) {
 
 bool arePartners(SQLite::Database& database, std::int64_t playerId, std::int64_t otherId) {
     SQLite::Statement query(database, "SELECT 1 FROM partner WHERE player_id = ? AND partner_id = ?");
-    query.bind(1, playerId);
-    query.bind(2, otherId);
+    SQLite::bind(query, playerId, otherId);
     return query.executeStep();
 }
 
@@ -133,8 +129,7 @@ std::vector<Mail> listMail(SQLite::Database& database, std::int64_t playerId) {
 std::optional<Mail> findMail(SQLite::Database& database, std::int64_t playerId, std::int64_t mailId) {
     SQLite::Statement query(database,
                             std::string("SELECT ") + MAIL_COLUMNS + " FROM mailbox WHERE player_id = ? AND id = ?");
-    query.bind(1, playerId);
-    query.bind(2, mailId);
+    SQLite::bind(query, playerId, mailId);
     if (!query.executeStep()) return std::nullopt;
     return readMail(query);
 }
@@ -143,18 +138,15 @@ std::optional<Mail> findApplication(SQLite::Database& database, std::int64_t pla
     SQLite::Statement query(database, std::string("SELECT ") + MAIL_COLUMNS +
                                           " FROM mailbox WHERE player_id = ? AND from_player_id = ? AND "
                                           "mailbox_type = ?");
-    query.bind(1, playerId);
-    query.bind(2, fromPlayerId);
-    query.bind(3, static_cast<std::int64_t>(E_MailType::Application));
+    SQLite::bind(query, playerId, fromPlayerId, static_cast<std::int64_t>(E_MailType::Application));
     if (!query.executeStep()) return std::nullopt;
     return readMail(query);
 }
 
 bool markMailRead(SQLite::Database& database, std::int64_t mailId) {
     SQLite::Statement update(database, "UPDATE mailbox SET status = ? WHERE id = ? AND status != ?");
-    update.bind(1, static_cast<std::int64_t>(E_MailStatus::Read));
-    update.bind(2, mailId);
-    update.bind(3, static_cast<std::int64_t>(E_MailStatus::Read));
+    SQLite::bind(update, static_cast<std::int64_t>(E_MailStatus::Read), mailId,
+                 static_cast<std::int64_t>(E_MailStatus::Read));
     return update.exec() > 0;
 }
 
@@ -166,8 +158,7 @@ void deleteMail(SQLite::Database& database, std::int64_t mailId) {
 
 void deleteReadMail(SQLite::Database& database, std::int64_t playerId) {
     SQLite::Statement remove(database, "DELETE FROM mailbox WHERE player_id = ? AND status = ?");
-    remove.bind(1, playerId);
-    remove.bind(2, static_cast<std::int64_t>(E_MailStatus::Read));
+    SQLite::bind(remove, playerId, static_cast<std::int64_t>(E_MailStatus::Read));
     remove.exec();
 }
 

@@ -1,6 +1,8 @@
 #include "server/store/PlayerStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <cassert>
 
@@ -24,10 +26,6 @@ constexpr const char* COLUMNS =
     "id, identifier, token_uuid, nick_name, exp, level, unit_capacity, cost_capacity, partner_capacity, "
     "life_point, life_point_max, gold, free_jewel, paid_jewel, partner_point, tutorial_scene, tutorial_disped, "
     "current_deck_id, last_played_stage_id, last_played_at, created_at, updated_at";
-
-std::uint32_t u32At(SQLite::Statement& row, int column) {
-    return static_cast<std::uint32_t>(row.getColumn(column).getInt64());
-}
 
 Player readPlayer(SQLite::Statement& row) {
     Player player;
@@ -62,9 +60,7 @@ template <typename Value>
 void updateColumn(SQLite::Database& database, Player& player, const char* column, const Value& value, std::time_t now) {
     SQLite::Statement update(database,
                              std::string("UPDATE player SET ") + column + " = ?, updated_at = ? WHERE id = ?");
-    update.bind(1, value);
-    update.bind(2, static_cast<std::int64_t>(now));
-    update.bind(3, player.id);
+    SQLite::bind(update, value, static_cast<std::int64_t>(now), player.id);
     update.exec();
     player.updatedAt = now;
 }
@@ -130,9 +126,7 @@ std::optional<Player> findPlayerByUniqueId(SQLite::Database& database, std::int6
 void setTutorialDisped(SQLite::Database& database, Player& player, std::int32_t value, std::time_t now) {
     if (player.tutorialDisped == value) return;
     SQLite::Statement update(database, "UPDATE player SET tutorial_disped = ?, updated_at = ? WHERE id = ?");
-    update.bind(1, value);
-    update.bind(2, static_cast<std::int64_t>(now));
-    update.bind(3, player.id);
+    SQLite::bind(update, value, static_cast<std::int64_t>(now), player.id);
     update.exec();
     player.tutorialDisped = value;
     player.updatedAt = now;

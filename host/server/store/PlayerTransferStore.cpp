@@ -1,6 +1,7 @@
 #include "server/store/PlayerTransferStore.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 namespace server::store {
 
@@ -15,9 +16,7 @@ void issueTransferCode(SQLite::Database& database, std::int64_t playerId, const 
                        std::time_t expiresAt) {
     SQLite::Statement insert(database, "INSERT OR REPLACE INTO transfer_code (player_id, code, expires_at) "
                                        "VALUES (?, ?, ?)");
-    insert.bind(1, playerId);
-    insert.bind(2, code);
-    insert.bind(3, static_cast<std::int64_t>(expiresAt));
+    SQLite::bind(insert, playerId, code, static_cast<std::int64_t>(expiresAt));
     insert.exec();
 }
 
@@ -31,8 +30,7 @@ std::optional<std::time_t> transferCodeExpiry(SQLite::Database& database, std::i
 E_TransferCheck checkTransferCode(SQLite::Database& database, std::int64_t playerId, const std::string& code,
                                   std::time_t now) {
     SQLite::Statement query(database, "SELECT expires_at FROM transfer_code WHERE player_id = ? AND code = ?");
-    query.bind(1, playerId);
-    query.bind(2, code);
+    SQLite::bind(query, playerId, code);
     if (!query.executeStep()) return E_TransferCheck::NoCode;
     return query.getColumn(0).getInt64() < now ? E_TransferCheck::Expired : E_TransferCheck::Valid;
 }
@@ -43,8 +41,7 @@ void completeTransfer(SQLite::Database& database, std::int64_t playerId, const s
     spend.exec();
     SQLite::Statement remember(database, "INSERT OR REPLACE INTO moved_identifier (identifier, player_id) "
                                          "VALUES (?, ?)");
-    remember.bind(1, oldIdentifier);
-    remember.bind(2, playerId);
+    SQLite::bind(remember, oldIdentifier, playerId);
     remember.exec();
 }
 

@@ -1,6 +1,8 @@
 #include "server/store/PurchaseStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 namespace server::store {
 
@@ -38,30 +40,23 @@ void recordGrantedOrder(SQLite::Database& database, const Player& player, const 
                         std::uint32_t price, std::time_t now) {
     SQLite::Statement insert(database,
                              "INSERT INTO purchase_order (order_id, player_id, price, granted_at) VALUES (?, ?, ?, ?)");
-    insert.bind(1, orderId);
-    insert.bind(2, player.id);
-    insert.bind(3, price);
-    insert.bind(4, static_cast<std::int64_t>(now));
+    SQLite::bind(insert, orderId, player.id, price, static_cast<std::int64_t>(now));
     insert.exec();
 }
 
 std::uint32_t monthlyPaidAmount(SQLite::Database& database, const Player& player, std::time_t now) {
     SQLite::Statement query(database, "SELECT COALESCE(SUM(price), 0) FROM purchase_order "
                                       "WHERE player_id = ? AND granted_at >= ?");
-    query.bind(1, player.id);
-    query.bind(2, static_cast<std::int64_t>(monthStart(now)));
+    SQLite::bind(query, player.id, static_cast<std::int64_t>(monthStart(now)));
     query.executeStep();
-    return static_cast<std::uint32_t>(query.getColumn(0).getInt64());
+    return u32At(query, 0);
 }
 
 void savePlayerLifeAndJewels(SQLite::Database& database, const Player& player) {
     SQLite::Statement update(database, "UPDATE player SET life_point = ?, free_jewel = ?, paid_jewel = ?, "
                                        "updated_at = ? WHERE id = ?");
-    update.bind(1, player.lifePoint);
-    update.bind(2, player.freeJewel);
-    update.bind(3, player.paidJewel);
-    update.bind(4, static_cast<std::int64_t>(player.updatedAt));
-    update.bind(5, player.id);
+    SQLite::bind(update, player.lifePoint, player.freeJewel, player.paidJewel,
+                 static_cast<std::int64_t>(player.updatedAt), player.id);
     update.exec();
 }
 

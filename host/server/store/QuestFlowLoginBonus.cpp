@@ -1,6 +1,8 @@
 #include "server/store/QuestFlowLoginBonus.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include "server/store/UnitStore.h"
 
@@ -20,8 +22,7 @@ void grant(SQLite::Database& database, Player& player, const LoginReward& reward
     case REWARD_FRIEND_POINT: {
         player.partnerPoint += reward.objectNum;
         SQLite::Statement points(database, "UPDATE player SET partner_point = ? WHERE id = ?");
-        points.bind(1, static_cast<std::int64_t>(player.partnerPoint));
-        points.bind(2, player.id);
+        SQLite::bind(points, static_cast<std::int64_t>(player.partnerPoint), player.id);
         points.exec();
         break;
     }
@@ -55,8 +56,8 @@ LoginBonusState login(SQLite::Database& database, Player& player, std::time_t no
     const bool known = query.executeStep();
     if (known) {
         state.id = query.getColumn(0).getInt64();
-        state.loginNum = static_cast<std::uint32_t>(query.getColumn(1).getInt64());
-        state.continuousLoginNum = static_cast<std::uint32_t>(query.getColumn(2).getInt64());
+        state.loginNum = u32At(query, 1);
+        state.continuousLoginNum = u32At(query, 2);
         lastDay = query.getColumn(3).getInt64();
         if (lastDay >= today) return state;
     }
@@ -67,10 +68,8 @@ LoginBonusState login(SQLite::Database& database, Player& player, std::time_t no
                                      "last_login_day) VALUES (?, ?, ?, ?) ON CONFLICT(player_id) DO UPDATE SET "
                                      "login_num = excluded.login_num, continuous_login_num = "
                                      "excluded.continuous_login_num, last_login_day = excluded.last_login_day");
-    save.bind(1, player.id);
-    save.bind(2, static_cast<std::int64_t>(state.loginNum));
-    save.bind(3, static_cast<std::int64_t>(state.continuousLoginNum));
-    save.bind(4, today);
+    SQLite::bind(save, player.id, static_cast<std::int64_t>(state.loginNum),
+                 static_cast<std::int64_t>(state.continuousLoginNum), today);
     save.exec();
     if (!known) state.id = database.getLastInsertRowid();
     grant(database, player, LOGIN_REWARDS.at(campaignDay(state.loginNum) - 1), now);

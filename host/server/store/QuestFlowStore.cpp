@@ -1,6 +1,8 @@
 #include "server/store/QuestFlowStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <algorithm>
 #include <array>
@@ -23,12 +25,11 @@ constexpr std::uint32_t TIME_LIMITED_AREA = 2;
 std::optional<PlayerArea> findPlayerArea(SQLite::Database& database, std::int64_t playerId, std::uint32_t areaId) {
     SQLite::Statement query(database, "SELECT first_stage_id, opened_stage_id, tried_mask, cleared_mask, updated_at, "
                                       "created_at FROM player_area WHERE player_id = ? AND m_area_main_id = ?");
-    query.bind(1, playerId);
-    query.bind(2, static_cast<std::int64_t>(areaId));
+    SQLite::bind(query, playerId, static_cast<std::int64_t>(areaId));
     if (!query.executeStep()) return std::nullopt;
     PlayerArea area{playerId, areaId};
-    area.firstStageId = static_cast<std::uint32_t>(query.getColumn(0).getInt64());
-    area.openedStageId = static_cast<std::uint32_t>(query.getColumn(1).getInt64());
+    area.firstStageId = u32At(query, 0);
+    area.openedStageId = u32At(query, 1);
     area.triedMask = static_cast<std::uint64_t>(query.getColumn(2).getInt64());
     area.clearedMask = static_cast<std::uint64_t>(query.getColumn(3).getInt64());
     area.updatedAt = static_cast<std::time_t>(query.getColumn(4).getInt64());
@@ -40,14 +41,10 @@ void savePlayerArea(SQLite::Database& database, const PlayerArea& area) {
     SQLite::Statement save(database, "INSERT OR REPLACE INTO player_area (player_id, m_area_main_id, first_stage_id, "
                                      "opened_stage_id, tried_mask, cleared_mask, updated_at, created_at) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    save.bind(1, area.playerId);
-    save.bind(2, static_cast<std::int64_t>(area.mAreaMainId));
-    save.bind(3, static_cast<std::int64_t>(area.firstStageId));
-    save.bind(4, static_cast<std::int64_t>(area.openedStageId));
-    save.bind(5, static_cast<std::int64_t>(area.triedMask));
-    save.bind(6, static_cast<std::int64_t>(area.clearedMask));
-    save.bind(7, static_cast<std::int64_t>(area.updatedAt));
-    save.bind(8, static_cast<std::int64_t>(area.createdAt));
+    SQLite::bind(save, area.playerId, static_cast<std::int64_t>(area.mAreaMainId),
+                 static_cast<std::int64_t>(area.firstStageId), static_cast<std::int64_t>(area.openedStageId),
+                 static_cast<std::int64_t>(area.triedMask), static_cast<std::int64_t>(area.clearedMask),
+                 static_cast<std::int64_t>(area.updatedAt), static_cast<std::int64_t>(area.createdAt));
     save.exec();
 }
 
@@ -119,8 +116,8 @@ std::vector<QuestArea> questAreas(SQLite::Database& database) {
                             "SELECT m_area_main_id, m_stage_main_id FROM quest_stage ORDER BY m_area_main_id, "
                             "m_stage_main_id");
     while (query.executeStep()) {
-        const auto areaId = static_cast<std::uint32_t>(query.getColumn(0).getInt64());
-        const auto stageId = static_cast<std::uint32_t>(query.getColumn(1).getInt64());
+        const auto areaId = u32At(query, 0);
+        const auto stageId = u32At(query, 1);
         if (areas.empty() || areas.back().mAreaMainId != areaId) areas.push_back({areaId, {}});
         if (areas.back().stageIds.size() < AREA_STAGE_MAX) areas.back().stageIds.push_back(stageId);
     }
@@ -186,14 +183,12 @@ std::vector<ComputerAssistor> computerAssistors(SQLite::Database& database, cons
         for (int position = count.getColumn(0).getInt(); position < COMPUTER_ASSISTOR_COUNT; ++position) {
             Player player = createPlayer(database, COMPUTER_IDENTIFIER + std::to_string(position + 1), "", now);
             SQLite::Statement name(database, "UPDATE player SET nick_name = ? WHERE id = ?");
-            name.bind(1, COMPUTER_NAMES.at(static_cast<std::size_t>(position)));
-            name.bind(2, player.id);
+            SQLite::bind(name, COMPUTER_NAMES.at(static_cast<std::size_t>(position)), player.id);
             name.exec();
             createUnit(database, player.id, start->units[static_cast<std::size_t>(position) % start->units.size()],
                        now);
             SQLite::Statement keep(database, "INSERT INTO computer_assistor (player_id, position) VALUES (?, ?)");
-            keep.bind(1, player.id);
-            keep.bind(2, position);
+            SQLite::bind(keep, player.id, position);
             keep.exec();
         }
     }

@@ -1,6 +1,8 @@
 #include "server/store/QuestStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <array>
 #include <cassert>
@@ -65,11 +67,8 @@ QuestCells splitCells(const std::string& text) {
 void putQuestStage(SQLite::Database& database, const QuestStage& stage) {
     SQLite::Statement put(database, "INSERT OR REPLACE INTO quest_stage (m_stage_main_id, m_area_main_id, floor_max, "
                                     "advice, life_point) VALUES (?, ?, ?, ?, ?)");
-    put.bind(1, static_cast<std::int64_t>(stage.mStageMainId));
-    put.bind(2, static_cast<std::int64_t>(stage.mAreaMainId));
-    put.bind(3, static_cast<std::int64_t>(stage.floorMax));
-    put.bind(4, stage.advice);
-    put.bind(5, static_cast<std::int64_t>(stage.lifePoint));
+    SQLite::bind(put, static_cast<std::int64_t>(stage.mStageMainId), static_cast<std::int64_t>(stage.mAreaMainId),
+                 static_cast<std::int64_t>(stage.floorMax), stage.advice, static_cast<std::int64_t>(stage.lifePoint));
     put.exec();
 }
 
@@ -87,9 +86,8 @@ void addQuestRow(SQLite::Database& database, std::uint32_t mStageMainId, E_Quest
     SQLite::Statement put(database, std::string("INSERT INTO ") + info.storeTable +
                                         " (m_stage_main_id, position, cells) VALUES (?, (SELECT COUNT(*) FROM " +
                                         info.storeTable + " WHERE m_stage_main_id = ?), ?)");
-    put.bind(1, static_cast<std::int64_t>(mStageMainId));
-    put.bind(2, static_cast<std::int64_t>(mStageMainId));
-    put.bind(3, joinCells(cells));
+    SQLite::bind(put, static_cast<std::int64_t>(mStageMainId), static_cast<std::int64_t>(mStageMainId),
+                 joinCells(cells));
     put.exec();
 }
 
@@ -98,9 +96,7 @@ std::optional<QuestStage> findQuestStage(SQLite::Database& database, std::uint32
                                       "WHERE m_stage_main_id = ?");
     query.bind(1, static_cast<std::int64_t>(mStageMainId));
     if (!query.executeStep()) return std::nullopt;
-    return QuestStage{mStageMainId, static_cast<std::uint32_t>(query.getColumn(0).getInt64()),
-                      static_cast<std::uint32_t>(query.getColumn(1).getInt64()), query.getColumn(2).getString(),
-                      static_cast<std::uint32_t>(query.getColumn(3).getInt64())};
+    return QuestStage{mStageMainId, u32At(query, 0), u32At(query, 1), query.getColumn(2).getString(), u32At(query, 3)};
 }
 
 std::vector<QuestCells> questRows(SQLite::Database& database, std::uint32_t mStageMainId, E_QuestTable table) {
@@ -115,12 +111,9 @@ std::vector<QuestCells> questRows(SQLite::Database& database, std::uint32_t mSta
 void putStartedStage(SQLite::Database& database, const StartedStage& started) {
     SQLite::Statement put(database, "INSERT OR REPLACE INTO quest_started (player_id, m_stage_main_id, deck_id, "
                                     "assistor_player_id, quest_play_mode, started_at) VALUES (?, ?, ?, ?, ?, ?)");
-    put.bind(1, started.playerId);
-    put.bind(2, static_cast<std::int64_t>(started.mStageMainId));
-    put.bind(3, static_cast<std::int64_t>(started.deckId));
-    put.bind(4, started.assistorPlayerId);
-    put.bind(5, started.questPlayMode);
-    put.bind(6, static_cast<std::int64_t>(started.startedAt));
+    SQLite::bind(put, started.playerId, static_cast<std::int64_t>(started.mStageMainId),
+                 static_cast<std::int64_t>(started.deckId), started.assistorPlayerId, started.questPlayMode,
+                 static_cast<std::int64_t>(started.startedAt));
     put.exec();
 }
 
@@ -130,8 +123,8 @@ std::optional<StartedStage> findStartedStage(SQLite::Database& database, std::in
     query.bind(1, playerId);
     if (!query.executeStep()) return std::nullopt;
     return StartedStage{playerId,
-                        static_cast<std::uint32_t>(query.getColumn(0).getInt64()),
-                        static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
+                        u32At(query, 0),
+                        u32At(query, 1),
                         query.getColumn(2).getInt64(),
                         query.getColumn(3).getInt(),
                         static_cast<std::time_t>(query.getColumn(4).getInt64())};

@@ -1,6 +1,8 @@
 #include "server/store/ResultStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <msgpack.hpp>
 
 #include <fstream>
@@ -52,12 +54,12 @@ std::vector<StageReward> findRewards(SQLite::Database& database, std::int64_t pl
     std::vector<StageReward> rewards;
     while (query.executeStep()) {
         StageReward reward;
-        reward.objectType = static_cast<std::uint32_t>(query.getColumn(0).getInt64());
-        reward.objectId = static_cast<std::uint32_t>(query.getColumn(1).getInt64());
-        reward.objectNum = static_cast<std::uint32_t>(query.getColumn(2).getInt64());
-        reward.rewardType = static_cast<std::uint32_t>(query.getColumn(3).getInt64());
-        reward.effectType = static_cast<std::uint32_t>(query.getColumn(4).getInt64());
-        reward.duplicateNum = static_cast<std::uint32_t>(query.getColumn(5).getInt64());
+        reward.objectType = u32At(query, 0);
+        reward.objectId = u32At(query, 1);
+        reward.objectNum = u32At(query, 2);
+        reward.rewardType = u32At(query, 3);
+        reward.effectType = u32At(query, 4);
+        reward.duplicateNum = u32At(query, 5);
         reward.isNew = query.getColumn(6).getInt() != 0;
         rewards.push_back(reward);
     }
@@ -92,15 +94,11 @@ void putFinishedStage(SQLite::Database& database, const FinishedStage& finished)
     for (std::size_t position = 0; position < finished.rewards.size(); ++position) {
         const StageReward& reward = finished.rewards[position];
         SQLite::Statement add(database, "INSERT INTO quest_result_reward VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        add.bind(1, finished.playerId);
-        add.bind(2, static_cast<std::int64_t>(position));
-        add.bind(3, static_cast<std::int64_t>(reward.objectType));
-        add.bind(4, static_cast<std::int64_t>(reward.objectId));
-        add.bind(5, static_cast<std::int64_t>(reward.objectNum));
-        add.bind(6, static_cast<std::int64_t>(reward.rewardType));
-        add.bind(7, static_cast<std::int64_t>(reward.effectType));
-        add.bind(8, static_cast<std::int64_t>(reward.duplicateNum));
-        add.bind(9, reward.isNew ? 1 : 0);
+        SQLite::bind(add, finished.playerId, static_cast<std::int64_t>(position),
+                     static_cast<std::int64_t>(reward.objectType), static_cast<std::int64_t>(reward.objectId),
+                     static_cast<std::int64_t>(reward.objectNum), static_cast<std::int64_t>(reward.rewardType),
+                     static_cast<std::int64_t>(reward.effectType), static_cast<std::int64_t>(reward.duplicateNum),
+                     reward.isNew ? 1 : 0);
         add.exec();
     }
 }
@@ -114,21 +112,21 @@ std::optional<FinishedStage> findFinishedStage(SQLite::Database& database, std::
     if (!query.executeStep()) return std::nullopt;
     FinishedStage finished;
     int column = 0;
-    const auto u32At = [&] { return static_cast<std::uint32_t>(query.getColumn(column++).getInt64()); };
+    const auto nextU32 = [&] { return u32At(query, column++); };
     const auto s64At = [&] { return query.getColumn(column++).getInt64(); };
     finished.playerId = playerId;
-    finished.mStageMainId = u32At();
+    finished.mStageMainId = nextU32();
     finished.assistorPlayerId = s64At();
     finished.resultStatus = static_cast<std::int32_t>(s64At());
-    finished.beforeLevel = u32At();
+    finished.beforeLevel = nextU32();
     finished.beforeTotalExp = s64At();
     finished.exp = s64At();
-    finished.afterLevel = u32At();
+    finished.afterLevel = nextU32();
     finished.afterTotalExp = s64At();
-    finished.nextLevel = u32At();
+    finished.nextLevel = nextU32();
     finished.nextTotalExp = s64At();
     finished.gold = s64At();
-    finished.areaClearRewardId = u32At();
+    finished.areaClearRewardId = nextU32();
     finished.areaClearFirst = s64At() != 0;
     finished.rewards = findRewards(database, playerId);
     return finished;
@@ -143,13 +141,9 @@ void dropStartedStage(SQLite::Database& database, std::int64_t playerId) {
 void savePlayerLevel(SQLite::Database& database, const Player& player) {
     SQLite::Statement update(database, "UPDATE player SET exp = ?, level = ?, cost_capacity = ?, life_point_max = ?, "
                                        "gold = ?, updated_at = ? WHERE id = ?");
-    update.bind(1, player.exp);
-    update.bind(2, static_cast<std::int64_t>(player.level));
-    update.bind(3, static_cast<std::int64_t>(player.costCapacity));
-    update.bind(4, static_cast<std::int64_t>(player.lifePointMax));
-    update.bind(5, static_cast<std::int64_t>(player.gold));
-    update.bind(6, static_cast<std::int64_t>(player.updatedAt));
-    update.bind(7, player.id);
+    SQLite::bind(update, player.exp, static_cast<std::int64_t>(player.level),
+                 static_cast<std::int64_t>(player.costCapacity), static_cast<std::int64_t>(player.lifePointMax),
+                 static_cast<std::int64_t>(player.gold), static_cast<std::int64_t>(player.updatedAt), player.id);
     update.exec();
 }
 
@@ -198,8 +192,8 @@ std::optional<AreaClearReward> readAreaClearReward(const content::ContentFolder&
     try {
         const msgpack::object* cells = handle->get().via.array.ptr;
         if (integerCell(cells[A_AREA]) != areaId) return std::nullopt;
-        const auto u32At = [&](std::size_t column) { return static_cast<std::uint32_t>(integerCell(cells[column])); };
-        return AreaClearReward{u32At(A_ID), u32At(A_OBJECT_TYPE), u32At(A_OBJECT_ID), u32At(A_OBJECT_NUM)};
+        const auto cellU32 = [&](std::size_t column) { return static_cast<std::uint32_t>(integerCell(cells[column])); };
+        return AreaClearReward{cellU32(A_ID), cellU32(A_OBJECT_TYPE), cellU32(A_OBJECT_ID), cellU32(A_OBJECT_NUM)};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -207,15 +201,13 @@ std::optional<AreaClearReward> readAreaClearReward(const content::ContentFolder&
 
 void putPartnerRequest(SQLite::Database& database, std::int64_t fromPlayerId, std::int64_t toPlayerId) {
     SQLite::Statement insert(database, "INSERT OR IGNORE INTO partner_request VALUES (?, ?)");
-    insert.bind(1, fromPlayerId);
-    insert.bind(2, toPlayerId);
+    SQLite::bind(insert, fromPlayerId, toPlayerId);
     insert.exec();
 }
 
 bool hasPartnerRequest(SQLite::Database& database, std::int64_t fromPlayerId, std::int64_t toPlayerId) {
     SQLite::Statement query(database, "SELECT 1 FROM partner_request WHERE from_player_id = ? AND to_player_id = ?");
-    query.bind(1, fromPlayerId);
-    query.bind(2, toPlayerId);
+    SQLite::bind(query, fromPlayerId, toPlayerId);
     return query.executeStep();
 }
 

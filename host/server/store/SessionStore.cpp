@@ -1,6 +1,7 @@
 #include "server/store/SessionStore.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include "server/RandomText.h"
 
@@ -25,12 +26,8 @@ Session startSession(SQLite::Database& database, std::int64_t playerId, std::tim
     SQLite::Statement replace(database, "INSERT OR REPLACE INTO session "
                                         "(player_id, today, tomorrow, night, created_at, updated_at) "
                                         "VALUES (?, ?, ?, ?, ?, ?)");
-    replace.bind(1, playerId);
-    replace.bind(2, session.today);
-    replace.bind(3, session.tomorrow);
-    replace.bind(4, session.night);
-    replace.bind(5, static_cast<std::int64_t>(now));
-    replace.bind(6, static_cast<std::int64_t>(now));
+    SQLite::bind(replace, playerId, session.today, session.tomorrow, session.night, static_cast<std::int64_t>(now),
+                 static_cast<std::int64_t>(now));
     replace.exec();
     return session;
 }

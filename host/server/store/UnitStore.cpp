@@ -1,6 +1,8 @@
 #include "server/store/UnitStore.h"
+#include "server/store/Columns.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 namespace server::store {
 
@@ -14,10 +16,6 @@ constexpr const char* DATA_COLUMNS =
     "player_id, m_unit_main_id, rarity, element, cost, race, exp, level, level_factor, hp, plus_hp, attack, "
     "plus_attack, defense, plus_defense, recovery, plus_recovery, m_unit_skill_id, skill_level, "
     "m_unit_leaderskill_id, is_favorite, is_new, ability_1, ability_2, ability_3, ability_4, created_at, updated_at";
-
-std::uint32_t u32At(SQLite::Statement& row, int column) {
-    return static_cast<std::uint32_t>(row.getColumn(column).getInt64());
-}
 
 PlayerUnit readUnit(SQLite::Statement& row) {
     PlayerUnit unit;
@@ -119,8 +117,7 @@ std::vector<PlayerUnit> listUnits(SQLite::Database& database, std::int64_t playe
 std::optional<PlayerUnit> findUnit(SQLite::Database& database, std::int64_t playerId, std::int64_t unitId) {
     SQLite::Statement query(database, std::string("SELECT ") + ID_COLUMN + DATA_COLUMNS +
                                           " FROM player_unit WHERE id = ? AND player_id = ?");
-    query.bind(1, unitId);
-    query.bind(2, playerId);
+    SQLite::bind(query, unitId, playerId);
     if (!query.executeStep()) return std::nullopt;
     return readUnit(query);
 }
@@ -140,20 +137,15 @@ void saveUnit(SQLite::Database& database, const PlayerUnit& unit) {
 
 void deleteUnit(SQLite::Database& database, const PlayerUnit& unit) {
     SQLite::Statement remove(database, "DELETE FROM player_unit WHERE id = ? AND player_id = ?");
-    remove.bind(1, unit.id);
-    remove.bind(2, unit.playerId);
+    SQLite::bind(remove, unit.id, unit.playerId);
     remove.exec();
 }
 
 void savePlayerPurse(SQLite::Database& database, const Player& player) {
     SQLite::Statement update(database, "UPDATE player SET gold = ?, free_jewel = ?, paid_jewel = ?, "
                                        "unit_capacity = ?, updated_at = ? WHERE id = ?");
-    update.bind(1, player.gold);
-    update.bind(2, player.freeJewel);
-    update.bind(3, player.paidJewel);
-    update.bind(4, player.unitCapacity);
-    update.bind(5, static_cast<std::int64_t>(player.updatedAt));
-    update.bind(6, player.id);
+    SQLite::bind(update, player.gold, player.freeJewel, player.paidJewel, player.unitCapacity,
+                 static_cast<std::int64_t>(player.updatedAt), player.id);
     update.exec();
 }
 

@@ -17,6 +17,7 @@
 #include "reversi/scene/common/KeypadStackSingleton.h"
 #include "reversi/scene/common/Loading.h"
 #include "server/LocalServer.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 #include "support/NodeTree.h"
 
@@ -110,6 +111,8 @@ TEST_F(NetworkErrorJourneyTest, ARefusedSecondRequestLeavesTheFirstOnesConnectDi
 }
 
 TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedRequestBehindTheWaitOverlay) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     control().dropNextAnswer();
     screen->ask(INITIALIZE);
     EXPECT_NE(driver.scene()->getChildByTag(AbstractBaseScene::TAG_HTTP_CONNECT), nullptr);
@@ -129,6 +132,8 @@ TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedRequestBehindTheWaitOverlay
 }
 
 TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedCategoryEvenAfterAnotherWasAskedFor) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     control().dropNextAnswer();
     screen->ask(INITIALIZE);
     ASSERT_TRUE(answers(1));
@@ -145,6 +150,8 @@ TEST_F(NetworkErrorJourneyTest, RetryResendsTheFailedCategoryEvenAfterAnotherWas
 }
 
 TEST_F(NetworkErrorJourneyTest, TheRetryAfterTheEleventhFailureGoesBackToTheFirstScene) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     control().dropNextAnswer();
     screen->ask(INITIALIZE);
     ASSERT_TRUE(answers(1));
@@ -185,6 +192,8 @@ TEST_F(NetworkErrorJourneyTest, TheLoadingLayerLeavesOnceEveryAwaitedCategoryHas
 }
 
 TEST_F(NetworkErrorJourneyTest, MaintenanceShowsItsNoticeWhoseCloseLeadsToRegistration) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     control().setMaintenance(true, "ただいま点検中です");
     screen->ask(INITIALIZE);
     ASSERT_TRUE(answers(1));

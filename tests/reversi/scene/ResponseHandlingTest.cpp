@@ -101,6 +101,8 @@ TEST_F(ResponseHandlingTest, ASignedAnswerIsHandedOnAndTheOverlaysGo) {
 }
 
 TEST_F(ResponseHandlingTest, NoAnswerOffersRetryAndABadSignatureIsFatalOnlyWhenAsked) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     EXPECT_EQ(handle(answer(engine::network::HttpResponse::NO_ANSWER, false)), -1);
     EXPECT_EQ(screen->calls, std::vector<std::string>{"http error"});
     ASSERT_NE(testing_support::findByText(scene, "リトライ"), nullptr);
@@ -154,6 +156,8 @@ TEST_F(ResponseHandlingTest, AnOutdatedContentVersionStartsTheUpdateOnlyWhenTheS
 }
 
 TEST_F(ResponseHandlingTest, AFailedUpdateShowsTheDownloadErrorWhoseOkReturnsToTheTitle) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     outdatedContents();
     int titles = 0;
     int resets = 0;
@@ -184,6 +188,8 @@ TEST_F(ResponseHandlingTest, AFailedUpdateShowsTheDownloadErrorWhoseOkReturnsToT
 }
 
 TEST_F(ResponseHandlingTest, ANewAppVersionAsksForTheUpdateAndAPageOffTheStageStillShowsIt) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     auto setting = std::make_unique<lib::orm::MServiceSetting>();
     setting->setRunningVersion("99.0.0");
     GameDataManager::Rows settings;

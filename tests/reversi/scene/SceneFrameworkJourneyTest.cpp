@@ -30,6 +30,7 @@
 #include "reversi/scene/common/dialog/MaintenanceDialog.h"
 #include "reversi/scene/common/dialog/TutorialDialog.h"
 #include "reversi/util/TouchParticle.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 
 namespace reversi::scene::testing {
@@ -90,6 +91,8 @@ protected:
 };
 
 TEST_F(SceneFrameworkJourneyTest, TwoStackedDialogsCloseOnePerBackPress) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     DialogOK* lower = DialogOK::create();
     lower->show("中断データ", "OK", true);
     lower->setContentText("中断データから始めますか？", 1);
@@ -110,6 +113,8 @@ TEST_F(SceneFrameworkJourneyTest, TwoStackedDialogsCloseOnePerBackPress) {
 }
 
 TEST_F(SceneFrameworkJourneyTest, NothingUnderAModalReactsYetTheSparkleShows) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     engine::ui::TouchGroup* screen = engine::ui::TouchGroup::create();
     engine::ui::Button* under = engine::ui::Button::create("button_normal.png");
     under->setName("under");
@@ -165,6 +170,8 @@ TEST_F(SceneFrameworkJourneyTest, ASlowSceneStaysCoveredUntilItProceedsAndTheOld
 }
 
 TEST_F(SceneFrameworkJourneyTest, EveryDialogShowsItsWindow) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     struct Shown {
         const char* name;
         engine::RefPtr<engine::Node> dialog;

@@ -20,6 +20,8 @@ public:
 using SceneHelperTest = SceneStage;
 
 TEST_F(SceneHelperTest, AButtonIsFoundByNameAndAnswersEveryReleaseWithTheDecisionSound) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     engine::RefPtr<engine::ui::Layout> root = engine::ui::Layout::create();
     engine::ui::Button* button = engine::ui::Button::create();
     button->setName("button_ok");

@@ -15,6 +15,7 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/ScreenLinks.h"
 #include "reversi/scene/common/KeypadStackSingleton.h"
+#include "support/BuiltAssets.h"
 
 namespace reversi::scene::testing {
 
@@ -47,10 +48,6 @@ protected:
         native::PreferenceSingleton::Reset();
     }
 
-    // For a fixture whose every test draws the packaged screens: skipped when the content is not built.
-    static void SkipWithoutAssets() {
-        if (!std::filesystem::is_directory(MQ_ASSETS_DIR)) GTEST_SKIP() << "no assets built";
-    }
     static bool hasAsset(const std::string& path) {
         return std::filesystem::exists(std::string(MQ_ASSETS_DIR) + "/" + path);
     }

@@ -17,8 +17,10 @@ DEFAULT_PADDING = 2
 EDGE = 1
 MAX_CHARS = 512
 MAX_SIZE = 256
-# Room between a plate's edge and its sign, and the plate's corner radius as a share of its height.
-PLATE_MARGIN = 4
+# Room between a plate's edge and its sign (beyond the outline), sideways and above and below, and the plate's
+# corner radius as a share of its height.
+PLATE_MARGIN_X = 4
+PLATE_MARGIN_Y = 1
 PLATE_ROUNDING = 0.35
 
 
@@ -63,6 +65,11 @@ def plan(source: Source, index: Any) -> list[Job]:
             raise source.fail(plate, "chars", "must be characters of `chars`")
         payload["plate"] = {"chars": plate_chars, "color": colors.color(source.require(plate, "color", str), source,
                                                                           plate, "plate.color")}
+        plate_pixels = source.optional(plate, "size", int, 0)
+        if plate_pixels:
+            if not 0 < plate_pixels <= size:
+                raise source.fail(plate, "size", f"must be 1 to {size} pixels, the font's size at most")
+            payload["plate"]["size"] = plate_pixels
     if alt_chars:
         payload["altChars"] = alt_chars
         payload["altFill"] = colors.paint(source.require(doc, "altFill", (str, list)), source, doc, "altFill")
@@ -73,34 +80,45 @@ def sign_of(char: str, payload: dict[str, Any]) -> str:
     return payload["drawAs"][payload["chars"].index(char)] if payload.get("drawAs") else char
 
 
-def plate_width(payload: dict[str, Any]) -> int:
-    """The width of every plate: the widest of their signs, with its outline and margins."""
+def plate_size(payload: dict[str, Any]) -> int:
+    """The pixel size of the plated signs: their own, or the font's."""
+    return payload["plate"].get("size") or payload["size"]
+
+
+def plate_box(payload: dict[str, Any]) -> tuple[int, int, int]:
+    """Every plate's width and its top and bottom below the line's top: the widest and tallest of their signs,
+    with outline and margins, so that each plate is of one size and hugs its sign."""
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
-    widest = max(
-        text.extents(text.make_layout(probe, sign_of(char, payload), payload["font"], payload["size"])).ink[2]
+    boxes = [
+        text.extents(text.make_layout(probe, sign_of(char, payload), payload["font"], plate_size(payload))).ink
         for char in payload["plate"]["chars"]
-    )
-    return math.ceil(widest) + 2 * (payload["outline"]["width"] + EDGE + PLATE_MARGIN)
+    ]
+    pad = payload["outline"]["width"] + EDGE
+    width = math.ceil(max(box[2] for box in boxes)) + 2 * (pad + PLATE_MARGIN_X)
+    top = math.floor(min(box[1] for box in boxes)) - pad - PLATE_MARGIN_Y
+    bottom = math.ceil(max(box[1] + box[3] for box in boxes)) + pad + PLATE_MARGIN_Y
+    return width, top, bottom
 
 
 def plated_glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[str, int]]:
-    """A sign centred on its plate, which spans the line's height."""
+    """A sign centred on its plate, which stands at the top of the line: a label centred on a picture's edge
+    then covers no more of the picture than the plate's lower part."""
     sign = sign_of(char, payload)
+    size = plate_size(payload)
     probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
-    box = text.extents(text.make_layout(probe, sign, payload["font"], payload["size"]))
-    width = plate_width(payload)
-    top = math.floor(box.logical[1]) - PLATE_MARGIN
-    height = math.ceil(box.logical[1] + box.logical[3]) + PLATE_MARGIN - top
+    box = text.extents(text.make_layout(probe, sign, payload["font"], size))
+    width, top, bottom = plate_box(payload)
+    height = bottom - top
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     ctx = cairo.Context(surface)
     draw.rounded_rect(ctx, 0, 0, width, height, height * PLATE_ROUNDING)
     ctx.set_source_rgba(*payload["plate"]["color"])
     ctx.fill()
-    layout = text.make_layout(ctx, sign, payload["font"], payload["size"])
+    layout = text.make_layout(ctx, sign, payload["font"], size)
     fill = draw.source_of(payload["fill"], box.ink[1] - top, box.ink[1] + box.ink[3] - top)
     text.draw_outlined(ctx, layout, (width - box.ink[2]) / 2 - box.ink[0], -top, fill, payload["outline"])
     surface.flush()
-    return surface, {"width": width, "height": height, "xoffset": 0, "yoffset": top, "xadvance": width}
+    return surface, {"width": width, "height": height, "xoffset": 0, "yoffset": 0, "xadvance": width}
 
 
 def glyph(char: str, payload: dict[str, Any]) -> tuple[cairo.ImageSurface, dict[str, int]]:

@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/files/FileFault.h"
 #include "engine/files/FileUtils.h"
@@ -35,6 +36,34 @@ int reportProgress(void* manager, curl_off_t totalToDownload, curl_off_t nowDown
         static_cast<double>(totalToUpload), static_cast<double>(nowUploaded));
 }
 
+// The options of one package transfer; the strings and the target outlive it.
+struct TransferSettings {
+    const std::string& url;
+    curl_slist* headers;
+    Target& target;
+    AssetsManager* manager;
+    unsigned int connectionTimeout;
+};
+
+// A transfer into the target that fails on an HTTP error and reports progress to the manager; null when curl
+// cannot make one.
+CURL* newTransfer(const TransferSettings& settings) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return nullptr;
+    curl_easy_setopt(curl, CURLOPT_URL, settings.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &settings.target);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, settings.manager);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    if (settings.connectionTimeout != 0)
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectionTimeout));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, settings.headers);
+    return curl;
+}
+
 } // namespace
 
 AssetsManager::DownloadResult AssetsManager::downLoad() {
@@ -55,25 +84,16 @@ AssetsManager::DownloadResult AssetsManager::downLoad() {
     // Unbuffered until setvbuf; the buffer lives as long as the stream.
     std::setvbuf(file, nullptr, _IOFBF, FILE_BUFFER);
 
-    CURL* curl = curl_easy_init();
+    const std::string agent = "User-Agent: " + userAgent_;
+    curl_slist* headers = curl_slist_append(nullptr, agent.c_str());
+    Target target{file};
+    CURL* curl = newTransfer({packageUrl_, headers, target, this, connectionTimeout_});
     if (!curl) {
+        curl_slist_free_all(headers);
         std::fclose(file);
         sendErrorMessage(CURL_INIT, ERROR_VALUE_INTERNAL);
         return DOWNLOAD_FAILED;
     }
-    const std::string agent = "User-Agent: " + userAgent_;
-    curl_slist* headers = curl_slist_append(nullptr, agent.c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, packageUrl_.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
-    Target target{file};
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    if (connectionTimeout_ != 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectionTimeout_));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_cleanup(curl);

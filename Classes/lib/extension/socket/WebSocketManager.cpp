@@ -172,54 +172,52 @@ void WebSocketManager::startUp() {
 void WebSocketManager::standBy() {
     char buffer[RECEIVE_BUFFER];
     while (socket && readyState == OPEN) {
-        int flags = 0;
-        int length = 0;
         try {
-            std::memset(buffer, 0, sizeof buffer);
-            length = socket->receiveFrame(buffer, static_cast<int>(sizeof buffer), flags);
-            const std::string message(buffer, static_cast<std::size_t>(std::max(length, 0)));
-            switch (getFrameOpcodes(flags)) {
-            case OPCODE_PING: sendFrame(message.data(), static_cast<int>(message.size()), FRAME_PONG); break;
-            case OPCODE_PONG: {
-                std::lock_guard lock(queueMutex);
-                serverPongQueue.push_back(true);
-                break;
-            }
-            case OPCODE_CLOSE:
-                pushSignal(readyState == CLOSING ? SIGNAL_WEBSOCKET_ON_CLOSE : SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
-                return;
-            case OPCODE_TEXT:
-                if (length > 0) {
-                    std::lock_guard lock(queueMutex);
-                    messageQueue.push_back(message);
-                }
-                break;
-            default:
-                if (flags == 0) {
-                    // The peer closed the connection.
-                    pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
-                    return;
-                }
-                break;
-            }
+            if (!receiveOneFrame(buffer, sizeof buffer)) return;
         } catch (const Poco::TimeoutException&) {
-            lastErrorCode = RECEIVE_TIMEOUT;
-            pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
-            return;
+            return failReceive(RECEIVE_TIMEOUT);
         } catch (const Poco::Exception&) {
-            lastErrorCode = RECEIVE_NETWORK;
-            pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
-            return;
+            return failReceive(RECEIVE_NETWORK);
         } catch (const std::exception&) {
-            lastErrorCode = RECEIVE_STANDARD;
-            pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
-            return;
+            return failReceive(RECEIVE_STANDARD);
         } catch (...) {
-            lastErrorCode = RECEIVE_OTHER;
-            pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
-            return;
+            return failReceive(RECEIVE_OTHER);
         }
     }
+}
+
+bool WebSocketManager::receiveOneFrame(char* buffer, std::size_t size) {
+    int flags = 0;
+    std::memset(buffer, 0, size);
+    const int length = socket->receiveFrame(buffer, static_cast<int>(size), flags);
+    const std::string message(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    switch (getFrameOpcodes(flags)) {
+    case OPCODE_PING: sendFrame(message.data(), static_cast<int>(message.size()), FRAME_PONG); return true;
+    case OPCODE_PONG: {
+        std::lock_guard lock(queueMutex);
+        serverPongQueue.push_back(true);
+        return true;
+    }
+    case OPCODE_CLOSE:
+        pushSignal(readyState == CLOSING ? SIGNAL_WEBSOCKET_ON_CLOSE : SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
+        return false;
+    case OPCODE_TEXT:
+        if (length > 0) {
+            std::lock_guard lock(queueMutex);
+            messageQueue.push_back(message);
+        }
+        return true;
+    default:
+        // A frame with no flags at all: the peer closed the connection.
+        if (flags != 0) return true;
+        pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
+        return false;
+    }
+}
+
+void WebSocketManager::failReceive(int errorCode) {
+    lastErrorCode = errorCode;
+    pushSignal(SIGNAL_WEBSOCKET_ON_UNEXPECTED_CLOSE);
 }
 
 void WebSocketManager::endReceiveThread() {

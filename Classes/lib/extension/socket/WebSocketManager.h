@@ -114,6 +114,10 @@ protected:
 private:
     void startUp();
     void standBy();
+    // Handles one frame read into `buffer`; false when it ends the connection.
+    bool receiveOneFrame(char* buffer, std::size_t size);
+    // Keeps why the connection broke off and tells the delegate.
+    void failReceive(int errorCode);
     void updateForDelegate(float dt);
     void updateForPing(float dt);
     void pushSignal(const std::string& signal);

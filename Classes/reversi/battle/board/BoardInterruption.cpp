@@ -12,9 +12,13 @@ namespace saveform = quest::data::saveform;
 using Packer = saveform::Packer;
 using RulesCell = console::board::cell::Cell;
 using Point = console::board::cell::Point;
+using RulesBoard = console::board::Board;
+namespace bits = console::board::bits;
 
 constexpr uint32_t kPackedFields = 18;
 constexpr uint32_t kCellFields = 4;
+// The direction masks and flip plans are lists over moves that hold the current move alone.
+constexpr uint32_t kCurrentMoveOnly = 1;
 
 // The element positions of the form.
 enum E_Field : uint32_t {
@@ -72,60 +76,87 @@ std::vector<Point> pointsOf(const msgpack::object& object) {
     return points;
 }
 
-} // namespace
-
-void Board::PackInterruption(Packer& packer) const {
-    const auto n = static_cast<int32_t>(GetSize());
-    packer.pack_array(kPackedFields);
-    packer.pack_int32(static_cast<int32_t>(GetReserved()));
-    packer.pack_uint32(GetSize());
-    stage.msgpack_pack(packer);
-    packer.pack_uint32(sheetChanges);
-    packer.pack_uint32(turnCount);
-    config.msgpack_pack(packer);
-    packer.pack_uint32(layoutPatternId);
-
-    const std::vector<DirectionFlips> directionLog = GetDirectionLog();
+void packDirectionLog(Packer& packer, const std::vector<RulesBoard::DirectionFlips>& directionLog) {
     packer.pack_array(static_cast<uint32_t>(directionLog.size()));
-    for (const DirectionFlips& entry : directionLog) {
+    for (const RulesBoard::DirectionFlips& entry : directionLog) {
         packer.pack_map(static_cast<uint32_t>(entry.size()));
         for (const auto& [direction, cells] : entry) {
             packer.pack_uint32(direction);
             packCells(packer, cells);
         }
     }
-    packer.pack_uint32(GetMoveIndex());
-    packer.pack_uint32(GetMaxTurns());
-    packer.pack_int32(GetCurrentState());
-    const std::vector<std::list<RulesCell>> moveLog = GetMoveLog();
+}
+
+void packMoveLog(Packer& packer, const std::vector<std::list<RulesCell>>& moveLog) {
     packer.pack_array(static_cast<uint32_t>(moveLog.size()));
     for (const std::list<RulesCell>& entry : moveLog) packCells(packer, entry);
+}
 
+std::vector<std::list<RulesCell>> moveLogOf(const msgpack::object& object) {
+    std::vector<std::list<RulesCell>> moveLog;
+    const msgpack::object_array& entries = saveform::arrayOf(object);
+    for (uint32_t i = 0; i < entries.size; ++i) {
+        const msgpack::object_array& cells = saveform::arrayOf(entries.ptr[i]);
+        std::list<RulesCell>& entry = moveLog.emplace_back();
+        for (uint32_t k = 0; k < cells.size; ++k) entry.push_back(cellOf(cells.ptr[k]));
+    }
+    return moveLog;
+}
+
+// The movable squares of every move up to the current one.
+std::vector<std::vector<Point>> movableListsOf(const RulesBoard& board) {
+    std::vector<std::vector<Point>> lists;
+    for (unsigned index = 0; index <= board.GetMoveIndex(); ++index) lists.push_back(board.GetMovableListAt(index));
+    return lists;
+}
+
+std::vector<std::vector<Point>> movableListsOf(const msgpack::object& object) {
+    const msgpack::object_array& array = saveform::arrayOf(object);
+    std::vector<std::vector<Point>> lists;
+    for (uint32_t i = 0; i < array.size; ++i) lists.push_back(pointsOf(array.ptr[i]));
+    return lists;
+}
+
+void packMovableLists(Packer& packer, const std::vector<std::vector<Point>>& lists) {
+    packer.pack_array(static_cast<uint32_t>(lists.size()));
+    for (const std::vector<Point>& points : lists) packPoints(packer, points);
+}
+
+// An n-by-n table in columns ([x][y], both from 1); `packAt(x, y)` packs one square.
+template <class PackAt>
+void packSquares(Packer& packer, int32_t n, PackAt packAt) {
     packer.pack_array(static_cast<uint32_t>(n));
     for (int32_t x = 1; x <= n; ++x) {
         packer.pack_array(static_cast<uint32_t>(n));
-        for (int32_t y = 1; y <= n; ++y)
-            packer.pack_int32(GetLiberty(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+        for (int32_t y = 1; y <= n; ++y) packAt(x, y);
     }
-    packPoints(packer, GetIgnoreFlipPointList());
-    packer.pack_array(GetMoveIndex() + 1);
-    for (unsigned index = 0; index <= GetMoveIndex(); ++index) packPoints(packer, GetMovableListAt(index));
+}
 
-    // The current move's direction masks ([x][y]) and flip plans (x -> y -> direction -> cells).
-    packer.pack_array(1);
-    packer.pack_array(static_cast<uint32_t>(n));
-    for (int32_t x = 1; x <= n; ++x) {
-        packer.pack_array(static_cast<uint32_t>(n));
-        for (int32_t y = 1; y <= n; ++y) packer.pack_uint32(GetDirectionMask(Point(x, y)));
+// Reads a liberty table saved as columns over `liberty`; squares beyond the board are passed over.
+void readLiberty(const msgpack::object& object, uint32_t size, std::array<int32_t, bits::kSquares>& liberty) {
+    const msgpack::object_array& columns = saveform::arrayOf(object);
+    for (uint32_t x = 0; x < columns.size && x < size; ++x) {
+        const msgpack::object_array& column = saveform::arrayOf(columns.ptr[x]);
+        for (uint32_t y = 0; y < column.size && y < size; ++y)
+            liberty[bits::SquareOf(static_cast<int>(x + 1), static_cast<int>(y + 1))] = column.ptr[y].as<int32_t>();
     }
-    std::map<int32_t, std::map<int32_t, std::map<unsigned, std::vector<RulesCell>>>> plans;
-    for (const Point& point : GetMovableList()) {
-        const unsigned directions = GetDirectionMask(point);
+}
+
+// The cells each direction of each movable square would flip (x -> y -> direction -> cells).
+using FlipPlanTable = std::map<int32_t, std::map<int32_t, std::map<unsigned, std::vector<RulesCell>>>>;
+
+FlipPlanTable flipPlansOf(const RulesBoard& board) {
+    FlipPlanTable plans;
+    for (const Point& point : board.GetMovableList()) {
+        const unsigned directions = board.GetDirectionMask(point);
         for (unsigned bit = 1; bit != 0 && bit <= directions; bit <<= 1) {
-            if (directions & bit) plans[point.x][point.y][bit] = GetSimulation(point, bit);
+            if (directions & bit) plans[point.x][point.y][bit] = board.GetSimulation(point, bit);
         }
     }
-    packer.pack_array(1);
+    return plans;
+}
+
+void packFlipPlans(Packer& packer, const FlipPlanTable& plans) {
     packer.pack_map(static_cast<uint32_t>(plans.size()));
     for (const auto& [x, column] : plans) {
         packer.pack_int32(x);
@@ -139,6 +170,36 @@ void Board::PackInterruption(Packer& packer) const {
             }
         }
     }
+}
+
+} // namespace
+
+void Board::PackInterruption(Packer& packer) const {
+    const auto n = static_cast<int32_t>(GetSize());
+    packer.pack_array(kPackedFields);
+    packer.pack_int32(static_cast<int32_t>(GetReserved()));
+    packer.pack_uint32(GetSize());
+    stage.msgpack_pack(packer);
+    packer.pack_uint32(sheetChanges);
+    packer.pack_uint32(turnCount);
+    config.msgpack_pack(packer);
+    packer.pack_uint32(layoutPatternId);
+
+    packDirectionLog(packer, GetDirectionLog());
+    packer.pack_uint32(GetMoveIndex());
+    packer.pack_uint32(GetMaxTurns());
+    packer.pack_int32(GetCurrentState());
+    packMoveLog(packer, GetMoveLog());
+    packSquares(packer, n, [this, &packer](int32_t x, int32_t y) {
+        packer.pack_int32(GetLiberty(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+    });
+    packPoints(packer, GetIgnoreFlipPointList());
+    packMovableLists(packer, movableListsOf(*this));
+    packer.pack_array(kCurrentMoveOnly);
+    packSquares(packer, n,
+                [this, &packer](int32_t x, int32_t y) { packer.pack_uint32(GetDirectionMask(Point(x, y))); });
+    packer.pack_array(kCurrentMoveOnly);
+    packFlipPlans(packer, flipPlansOf(*this));
     packPoints(packer, variableObstaclePoints);
 }
 
@@ -157,33 +218,11 @@ void Board::UnpackInterruption(const msgpack::object& object) {
     const unsigned lastMove = has(MaxTurns) ? at(MaxTurns).as<unsigned>() : GetMaxTurns();
     const auto side = has(Side) ? static_cast<E_State>(at(Side).as<int32_t>()) : GetCurrentState();
     if (side != Cell::First && side != Cell::Second) throw msgpack::type_error();
-    std::vector<std::list<RulesCell>> moveLog = GetMoveLog();
-    if (has(MoveLog)) {
-        moveLog.clear();
-        const msgpack::object_array& entries = saveform::arrayOf(at(MoveLog));
-        for (uint32_t i = 0; i < entries.size; ++i) {
-            const msgpack::object_array& cells = saveform::arrayOf(entries.ptr[i]);
-            std::list<RulesCell>& entry = moveLog.emplace_back();
-            for (uint32_t k = 0; k < cells.size; ++k) entry.push_back(cellOf(cells.ptr[k]));
-        }
-    }
-    std::vector<std::vector<Point>> movableLists;
-    if (has(MovableLists)) {
-        const msgpack::object_array& lists = saveform::arrayOf(at(MovableLists));
-        for (uint32_t i = 0; i < lists.size; ++i) movableLists.push_back(pointsOf(lists.ptr[i]));
-    } else {
-        for (unsigned i = 0; i <= GetMoveIndex(); ++i) movableLists.push_back(GetMovableListAt(i));
-    }
-    std::array<int32_t, console::board::bits::kSquares> savedLiberty = GetLibertyTable();
-    if (has(Liberty)) {
-        const msgpack::object_array& columns = saveform::arrayOf(at(Liberty));
-        for (uint32_t x = 0; x < columns.size && x < GetSize(); ++x) {
-            const msgpack::object_array& column = saveform::arrayOf(columns.ptr[x]);
-            for (uint32_t y = 0; y < column.size && y < GetSize(); ++y)
-                savedLiberty[console::board::bits::SquareOf(static_cast<int>(x + 1), static_cast<int>(y + 1))] =
-                    column.ptr[y].as<int32_t>();
-        }
-    }
+    const std::vector<std::list<RulesCell>> moveLog = has(MoveLog) ? moveLogOf(at(MoveLog)) : GetMoveLog();
+    const std::vector<std::vector<Point>> movableLists =
+        has(MovableLists) ? movableListsOf(at(MovableLists)) : movableListsOf(*this);
+    std::array<int32_t, bits::kSquares> savedLiberty = GetLibertyTable();
+    if (has(Liberty)) readLiberty(at(Liberty), GetSize(), savedLiberty);
     const std::vector<Point> savedIgnoreFlips = has(IgnoreFlips) ? pointsOf(at(IgnoreFlips)) : GetIgnoreFlipPointList();
     // Direction masks and flip plans are worked out again from the squares.
     if (has(VariableObstacles)) variableObstaclePoints = pointsOf(at(VariableObstacles));

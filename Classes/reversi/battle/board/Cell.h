@@ -35,6 +35,15 @@ public:
 
     // MessagePack form of the saved battle: [state, movable, slot number, x, y, owner index], the owner index
     // written unsigned (none becomes 4294967295).
+    enum E_PackedField : uint32_t {
+        PackedState,
+        PackedMovable,
+        PackedSlot,
+        PackedX,
+        PackedY,
+        PackedOwner,
+        kPackedFields
+    };
     template <class Packer>
     void msgpack_pack(Packer& packer) const {
         packer.pack_array(kPackedFields);
@@ -47,8 +56,6 @@ public:
     }
 
 private:
-    static constexpr uint32_t kPackedFields = 6;
-
     player::Unit* unit = nullptr; // not owned: the unit belongs to its deck
     uint32_t slotNumber = 0;
     int32_t ownerIndex = kNoOwner;

@@ -109,8 +109,19 @@ CellGimmick recordOf(const GimmickSource& gimmick) {
     return record;
 }
 
+// The element positions of a square's gimmick record.
+enum E_CellGimmickField : uint32_t {
+    GimmickMainId,
+    GimmickData,
+    OwnerSide,
+    OwnerIndex,
+    OwnerSlot,
+    OwnerKind,
+    kCellGimmickFields
+};
+
 void packCellGimmick(Packer& packer, const CellGimmick& record) {
-    packer.pack_array(6);
+    packer.pack_array(kCellGimmickFields);
     packer.pack_uint32(record.mGimmickMainId);
     saveform::packText(packer, record.gimmickData);
     packer.pack_int32(record.ownerSide);
@@ -122,12 +133,12 @@ void packCellGimmick(Packer& packer, const CellGimmick& record) {
 // A record of five elements has no owner kind: its gimmick comes back without an owner.
 CellGimmick readCellGimmick(const Record& record) {
     CellGimmick read;
-    if (record.Has(0)) read.mGimmickMainId = record.As<uint32_t>(0);
-    if (record.Has(1)) read.gimmickData = saveform::textOf(record.At(1));
-    if (record.Has(2)) read.ownerSide = record.As<int32_t>(2);
-    if (record.Has(3)) read.ownerIndex = record.As<uint32_t>(3);
-    if (record.Has(4)) read.ownerSlot = record.As<uint32_t>(4);
-    if (record.Has(5)) read.ownerKind = record.As<uint32_t>(5);
+    if (record.Has(GimmickMainId)) read.mGimmickMainId = record.As<uint32_t>(GimmickMainId);
+    if (record.Has(GimmickData)) read.gimmickData = saveform::textOf(record.At(GimmickData));
+    if (record.Has(OwnerSide)) read.ownerSide = record.As<int32_t>(OwnerSide);
+    if (record.Has(OwnerIndex)) read.ownerIndex = record.As<uint32_t>(OwnerIndex);
+    if (record.Has(OwnerSlot)) read.ownerSlot = record.As<uint32_t>(OwnerSlot);
+    if (record.Has(OwnerKind)) read.ownerKind = record.As<uint32_t>(OwnerKind);
     return read;
 }
 
@@ -190,10 +201,14 @@ bool Normal::LoadBoardCells(const save::Battle& battle) {
             cell->ReleaseGimmickByLayer();
             const Record record(texts.ptr[(x - 1) * kGrid + (y - 1)]);
             // The squares' states are written behind the board's masks; the recount of the last step repairs them.
-            if (record.Has(0)) cell->state = static_cast<E_State>(record.As<int32_t>(0));
-            if (record.Has(1)) cell->movable = record.As<bool>(1);
-            const uint32_t slot = record.Has(2) ? record.As<uint32_t>(2) : 0;
-            const auto owner = record.Has(5) ? static_cast<int32_t>(record.As<uint32_t>(5)) : board::Cell::kNoOwner;
+            if (record.Has(board::Cell::PackedState))
+                cell->state = static_cast<E_State>(record.As<int32_t>(board::Cell::PackedState));
+            if (record.Has(board::Cell::PackedMovable)) cell->movable = record.As<bool>(board::Cell::PackedMovable);
+            const uint32_t slot =
+                record.Has(board::Cell::PackedSlot) ? record.As<uint32_t>(board::Cell::PackedSlot) : 0;
+            const auto owner = record.Has(board::Cell::PackedOwner)
+                                   ? static_cast<int32_t>(record.As<uint32_t>(board::Cell::PackedOwner))
+                                   : board::Cell::kNoOwner;
             if (slot == 0) return;
             player::Unit* unit =
                 deckUnitOf(memberOfSide(*participants, cell->state, static_cast<uint32_t>(owner)), slot);

@@ -6,6 +6,13 @@ namespace reversi::battle::mode {
 
 namespace saveform = quest::data::saveform;
 
+namespace {
+
+// The element positions of the form.
+enum E_Field : uint32_t { ConfigField, Treasures, Floor, FloorMax, PatternBag, PatternId };
+
+} // namespace
+
 void NormalState::msgpack_pack(saveform::Packer& packer) const {
     packer.pack_array(kPackedFields);
     config.msgpack_pack(packer);
@@ -20,16 +27,16 @@ void NormalState::msgpack_pack(saveform::Packer& packer) const {
 void NormalState::msgpack_unpack(const msgpack::object& object) {
     const msgpack::object_array& fields = saveform::arrayOf(object);
     const auto has = [&](uint32_t index) { return fields.size > index; };
-    if (has(0)) config.msgpack_unpack(fields.ptr[0]);
-    if (has(1)) treasures = saveform::unpackList<lib::orm::VTreasure>(fields.ptr[1]);
-    if (has(2)) floor = fields.ptr[2].as<uint32_t>();
-    if (has(3)) floorMax = fields.ptr[3].as<uint32_t>();
-    if (has(4)) {
+    if (has(ConfigField)) config.msgpack_unpack(fields.ptr[ConfigField]);
+    if (has(Treasures)) treasures = saveform::unpackList<lib::orm::VTreasure>(fields.ptr[Treasures]);
+    if (has(Floor)) floor = fields.ptr[Floor].as<uint32_t>();
+    if (has(FloorMax)) floorMax = fields.ptr[FloorMax].as<uint32_t>();
+    if (has(PatternBag)) {
         patternBag.clear();
-        const msgpack::object_array& bag = saveform::arrayOf(fields.ptr[4]);
+        const msgpack::object_array& bag = saveform::arrayOf(fields.ptr[PatternBag]);
         for (uint32_t i = 0; i < bag.size; ++i) patternBag.push_back(bag.ptr[i].as<uint32_t>());
     }
-    if (has(5)) patternId = fields.ptr[5].as<uint32_t>();
+    if (has(PatternId)) patternId = fields.ptr[PatternId].as<uint32_t>();
 }
 
 } // namespace reversi::battle::mode

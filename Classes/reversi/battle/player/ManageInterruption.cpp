@@ -16,7 +16,7 @@
 #include "reversi/quest/data/SaveForm.h"
 
 #include <exception>
-#include <functional>
+#include <map>
 
 namespace reversi::battle::player {
 
@@ -57,8 +57,11 @@ std::vector<lib::orm::VTreasure> treasuresOf(const msgpack::object& object) {
 
 // --- group record -----------------------------------------------------------------------------------------
 
+// The element positions of a group record.
+enum E_GroupField : uint32_t { GroupReserved, SequencePosition, MovableSequence, GroupTurn, Hierarchy, kGroupFields };
+
 void packGroup(Packer& packer, const Group& group) {
-    packer.pack_array(5);
+    packer.pack_array(kGroupFields);
     packer.pack(static_cast<int32_t>(group.GetReserved()));
     packer.pack(group.GetSequencePosition());
     packInts(packer, group.GetMovableSequence());
@@ -67,17 +70,45 @@ void packGroup(Packer& packer, const Group& group) {
 }
 
 void readGroup(const Record& record, Group& group) {
-    if (record.Has(0)) group.SetReserved(static_cast<uint32_t>(record.As<int32_t>(0)));
-    if (record.Has(1)) group.SetSequencePosition(record.As<uint32_t>(1));
-    if (record.Has(2)) group.SetMovableSequence(record.As<std::vector<int32_t>>(2));
-    if (record.Has(3)) group.SetTurn(static_cast<int32_t>(record.As<uint32_t>(3)));
-    // Element 4, the hierarchy, is the group's place among its side's groups, which the stage start rebuilt.
+    if (record.Has(GroupReserved)) group.SetReserved(static_cast<uint32_t>(record.As<int32_t>(GroupReserved)));
+    if (record.Has(SequencePosition)) group.SetSequencePosition(record.As<uint32_t>(SequencePosition));
+    if (record.Has(MovableSequence)) group.SetMovableSequence(record.As<std::vector<int32_t>>(MovableSequence));
+    if (record.Has(GroupTurn)) group.SetTurn(static_cast<int32_t>(record.As<uint32_t>(GroupTurn)));
+    // The hierarchy is the group's place among its side's groups, which the stage start rebuilt.
 }
 
 // --- participant record -----------------------------------------------------------------------------------
 
+// The element positions of a participant record.
+enum E_ParticipantField : uint32_t {
+    PlayerId,
+    IsCom,
+    DeckNumber,
+    TargetNumberOfGroup,
+    State,
+    Hp,
+    MaxHp,
+    ParticipantReserved,
+    Treasures,
+    NumberOfGroup,
+    TurnOrderPlace,
+    CumulationCellCounts,
+    PlayerName,
+    TPlayerMainId,
+    IsConnecting,
+    ControlTPlayerMainId,
+    AutoPilot,
+    Gains,
+    Technic,
+    kParticipantFields
+};
+
+// The element positions of the gains and the technic inside a participant record.
+enum E_GainsField : uint32_t { Exp, Money, Items, kGainsFields };
+enum E_TechnicField : uint32_t { TechnicPoint, ThinkTimeStopped, LevelUp, TimingBeatBonus, kTechnicFields };
+
 void packParticipant(Packer& packer, const Object& player) {
-    packer.pack_array(19);
+    packer.pack_array(kParticipantFields);
     packer.pack(static_cast<int32_t>(player.GetPlayerId()));
     packBool(packer, player.IsCom());
     packer.pack(player.GetDeckNumber());
@@ -96,12 +127,12 @@ void packParticipant(Packer& packer, const Object& player) {
     packer.pack(player.GetControlTPlayerMainId());
     packBool(packer, player.HasAutoPilot());
     const acquisition::Manage& gains = *player.GetAcquisitionManage();
-    packer.pack_array(3);
+    packer.pack_array(kGainsFields);
     packer.pack(gains.GetExp());
     packer.pack(gains.GetMoney());
     packInts(packer, gains.GetItemList());
     const technic::Manage& technic = *player.GetTechnicManage();
-    packer.pack_array(4);
+    packer.pack_array(kTechnicFields);
     packer.pack(technic.GetTechnicPoint());
     packBool(packer, technic.IsThinkTimeStopped());
     packBool(packer, technic.HasLevelUp());
@@ -111,48 +142,56 @@ void packParticipant(Packer& packer, const Object& player) {
 void readGains(const msgpack::object& object, Object& player) {
     const msgpack::object_array& gains = arrayOf(object);
     acquisition::Manage& manage = *player.GetAcquisitionManage();
-    const uint32_t exp = gains.size > 0 ? gains.ptr[0].as<uint32_t>() : manage.GetExp();
-    const uint32_t money = gains.size > 1 ? gains.ptr[1].as<uint32_t>() : manage.GetMoney();
-    std::vector<uint32_t> items = gains.size > 2 ? gains.ptr[2].as<std::vector<uint32_t>>() : manage.GetItemList();
+    const uint32_t exp = gains.size > Exp ? gains.ptr[Exp].as<uint32_t>() : manage.GetExp();
+    const uint32_t money = gains.size > Money ? gains.ptr[Money].as<uint32_t>() : manage.GetMoney();
+    std::vector<uint32_t> items =
+        gains.size > Items ? gains.ptr[Items].as<std::vector<uint32_t>>() : manage.GetItemList();
     manage.Restore(exp, money, std::move(items));
 }
 
 void readTechnic(const msgpack::object& object, Object& player) {
     const msgpack::object_array& saved = arrayOf(object);
     technic::Manage& manage = *player.GetTechnicManage();
-    manage.Restore(saved.size > 0 ? saved.ptr[0].as<uint32_t>() : manage.GetTechnicPoint(),
-                   saved.size > 1 ? saved.ptr[1].as<bool>() : manage.IsThinkTimeStopped(),
-                   saved.size > 2 ? saved.ptr[2].as<bool>() : manage.HasLevelUp(),
-                   saved.size > 3 ? saved.ptr[3].as<float>() : manage.GetTimingBeatBonus());
+    manage.Restore(saved.size > TechnicPoint ? saved.ptr[TechnicPoint].as<uint32_t>() : manage.GetTechnicPoint(),
+                   saved.size > ThinkTimeStopped ? saved.ptr[ThinkTimeStopped].as<bool>() : manage.IsThinkTimeStopped(),
+                   saved.size > LevelUp ? saved.ptr[LevelUp].as<bool>() : manage.HasLevelUp(),
+                   saved.size > TimingBeatBonus ? saved.ptr[TimingBeatBonus].as<float>() : manage.GetTimingBeatBonus());
 }
 
 void readParticipant(const Record& record, Object& player) {
-    if (record.Has(0)) player.SetPlayerId(static_cast<Object::E_Player_Id>(record.As<int32_t>(0)));
-    if (record.Has(1)) player.SetIsCom(record.As<bool>(1));
-    if (record.Has(2)) player.SetDeckNumber(record.As<uint32_t>(2));
-    if (record.Has(3)) player.SetTargetNumberOfGroup(record.As<int32_t>(3));
-    if (record.Has(4)) player.SetState(static_cast<Object::E_State>(record.As<int32_t>(4)));
+    if (record.Has(PlayerId)) player.SetPlayerId(static_cast<Object::E_Player_Id>(record.As<int32_t>(PlayerId)));
+    if (record.Has(IsCom)) player.SetIsCom(record.As<bool>(IsCom));
+    if (record.Has(DeckNumber)) player.SetDeckNumber(record.As<uint32_t>(DeckNumber));
+    if (record.Has(TargetNumberOfGroup)) player.SetTargetNumberOfGroup(record.As<int32_t>(TargetNumberOfGroup));
+    if (record.Has(State)) player.SetState(static_cast<Object::E_State>(record.As<int32_t>(State)));
     // The maximum first: the hit points are clamped to it.
-    if (record.Has(6)) player.SetMaxHp(record.As<int32_t>(6), true);
-    if (record.Has(5)) player.SetHp(record.As<int32_t>(5), true);
-    if (record.Has(7)) player.SetReserved(static_cast<uint32_t>(record.As<int32_t>(7)));
-    if (record.Has(8)) player.SetTreasures(treasuresOf(record.At(8)));
-    // Element 9, the number in the group, is the participant's place, which the stage start rebuilt.
-    if (record.Has(10)) player.SetTurnOrderPlace(record.As<int32_t>(10));
-    if (record.Has(11)) player.SetCumulationCellCounts(record.As<std::vector<uint32_t>>(11));
-    if (record.Has(12)) player.SetPlayerName(textOf(record.At(12)));
-    if (record.Has(13)) player.SetTPlayerMainId(record.As<int64_t>(13));
-    if (record.Has(14)) player.SetIsConnecting(record.As<bool>(14));
-    if (record.Has(15)) player.SetControlTPlayerMainId(record.As<int64_t>(15));
-    if (record.Has(16)) player.SetAutoPilot(record.As<bool>(16));
-    if (record.Has(17)) readGains(record.At(17), player);
-    if (record.Has(18)) readTechnic(record.At(18), player);
+    if (record.Has(MaxHp)) player.SetMaxHp(record.As<int32_t>(MaxHp), true);
+    if (record.Has(Hp)) player.SetHp(record.As<int32_t>(Hp), true);
+    if (record.Has(ParticipantReserved))
+        player.SetReserved(static_cast<uint32_t>(record.As<int32_t>(ParticipantReserved)));
+    if (record.Has(Treasures)) player.SetTreasures(treasuresOf(record.At(Treasures)));
+    // The number in the group is the participant's place, which the stage start rebuilt.
+    if (record.Has(TurnOrderPlace)) player.SetTurnOrderPlace(record.As<int32_t>(TurnOrderPlace));
+    if (record.Has(CumulationCellCounts))
+        player.SetCumulationCellCounts(record.As<std::vector<uint32_t>>(CumulationCellCounts));
+    if (record.Has(PlayerName)) player.SetPlayerName(textOf(record.At(PlayerName)));
+    if (record.Has(TPlayerMainId)) player.SetTPlayerMainId(record.As<int64_t>(TPlayerMainId));
+    if (record.Has(IsConnecting)) player.SetIsConnecting(record.As<bool>(IsConnecting));
+    if (record.Has(ControlTPlayerMainId)) player.SetControlTPlayerMainId(record.As<int64_t>(ControlTPlayerMainId));
+    if (record.Has(AutoPilot)) player.SetAutoPilot(record.As<bool>(AutoPilot));
+    if (record.Has(Gains)) readGains(record.At(Gains), player);
+    if (record.Has(Technic)) readTechnic(record.At(Technic), player);
 }
 
 // --- deck, unit and routine records -----------------------------------------------------------------------
 
+// The element positions of a deck, a unit and a routine record.
+enum E_DeckField : uint32_t { DeckReserved, SlotCount, RotationCounter, StackSlots, kDeckFields };
+enum E_UnitField : uint32_t { UnitPermission, SkillCounter, kUnitFields };
+enum E_RoutineField : uint32_t { LoopNum, LimitNum, kRoutineFields };
+
 void packDeck(Packer& packer, const Deck& deck) {
-    packer.pack_array(4);
+    packer.pack_array(kDeckFields);
     packer.pack(deck.GetReserved());
     packer.pack(Deck::SLOT_COUNT);
     packer.pack(deck.GetRotationCounter());
@@ -160,34 +199,37 @@ void packDeck(Packer& packer, const Deck& deck) {
 }
 
 void readDeck(const Record& record, Deck& deck, int32_t deckId) {
-    if (record.Has(0)) deck.SetReserved(record.As<uint32_t>(0));
-    // Element 1, the slot count, is the same for every deck.
-    const int64_t counter = record.Has(2) ? record.As<int64_t>(2) : deck.GetRotationCounter();
-    const std::vector<int32_t> slots = record.Has(3) ? record.As<std::vector<int32_t>>(3) : deck.GetStackSlotList();
+    if (record.Has(DeckReserved)) deck.SetReserved(record.As<uint32_t>(DeckReserved));
+    // The slot count is the same for every deck.
+    const int64_t counter =
+        record.Has(RotationCounter) ? record.As<int64_t>(RotationCounter) : deck.GetRotationCounter();
+    const std::vector<int32_t> slots =
+        record.Has(StackSlots) ? record.As<std::vector<int32_t>>(StackSlots) : deck.GetStackSlotList();
     deck.RestoreStack(counter, slots);
     deck.ReorderStackUnitList(deckId);
 }
 
 void packUnit(Packer& packer, const Unit& unit) {
-    packer.pack_array(2);
+    packer.pack_array(kUnitFields);
     packer.pack(static_cast<int32_t>(unit.GetUnitPermission()));
     packer.pack(unit.GetSkillCounter());
 }
 
 void readUnit(const Record& record, Unit& unit) {
-    if (record.Has(0)) unit.SetUnitPermission(static_cast<Unit::E_UnitPermission>(record.As<int32_t>(0)));
-    if (record.Has(1)) unit.SetSkillCounter(record.As<uint32_t>(1));
+    if (record.Has(UnitPermission))
+        unit.SetUnitPermission(static_cast<Unit::E_UnitPermission>(record.As<int32_t>(UnitPermission)));
+    if (record.Has(SkillCounter)) unit.SetSkillCounter(record.As<uint32_t>(SkillCounter));
 }
 
 void packRoutine(Packer& packer, const EnemyUnit::RoutineSource& source) {
-    packer.pack_array(2);
+    packer.pack_array(kRoutineFields);
     packer.pack(static_cast<uint32_t>(source.GetLoopNum()));
     packer.pack(source.GetLimitNum());
 }
 
 void readRoutine(const Record& record, EnemyUnit::RoutineSource& source) {
-    source.Restore(record.Has(0) ? static_cast<int32_t>(record.As<uint32_t>(0)) : source.GetLoopNum(),
-                   record.Has(1) ? record.As<int32_t>(1) : source.GetLimitNum());
+    source.Restore(record.Has(LoopNum) ? static_cast<int32_t>(record.As<uint32_t>(LoopNum)) : source.GetLoopNum(),
+                   record.Has(LimitNum) ? record.As<int32_t>(LimitNum) : source.GetLimitNum());
 }
 
 // --- effect record ----------------------------------------------------------------------------------------
@@ -213,6 +255,126 @@ void packByMember(Packer& packer, const Group& group, PackMember packMember) {
         packer.pack(player.GetNumberOfGroup());
         packMember(packer, player);
     }
+}
+
+// The members of the group in member order, or null when the saved list is longer.
+Object* memberAt(const Group& group, uint32_t index) { return group.GetPlayer(index); }
+
+// --- member lists -----------------------------------------------------------------------------------------
+
+// A list of what `packMember` packs for each member of the group, in member order.
+template <class PackMember>
+void packEachMember(Packer& packer, const Group& group, PackMember packMember) {
+    packer.pack_array(group.GetCount());
+    for (uint32_t i = 0; i < group.GetCount(); ++i) packMember(packer, *group.GetPlayer(i));
+}
+
+// Calls `readMember(record, member)` for each record of a list in member order; false when the list is longer
+// than the group.
+template <class ReadMember>
+bool readEachMember(const Group& group, const msgpack::object& list, ReadMember readMember) {
+    const msgpack::object_array& records = arrayOf(list);
+    for (uint32_t i = 0; i < records.size; ++i) {
+        Object* player = memberAt(group, i);
+        if (!player) return false;
+        readMember(Record(records.ptr[i]), *player);
+    }
+    return true;
+}
+
+void packMembers(Packer& packer, const Group& group) {
+    packEachMember(packer, group, [](Packer& p, const Object& player) {
+        packRecord(p, [&](Packer& r) { packParticipant(r, player); });
+    });
+}
+
+bool readMembers(Group& group, const msgpack::object& list) {
+    return readEachMember(group, list, [](const Record& record, Object& player) {
+        readParticipant(record, player);
+        if (!player.IsCom()) player.SetAutoPilot(false);
+    });
+}
+
+void packDecks(Packer& packer, const Group& group) {
+    packEachMember(packer, group, [](Packer& p, const Object& player) {
+        packRecord(p, [&](Packer& r) { packDeck(r, *player.GetDeck()); });
+    });
+}
+
+bool readDecks(Group& group, const msgpack::object& list) {
+    return readEachMember(group, list, [](const Record& record, Object& player) {
+        readDeck(record, *player.GetDeck(), static_cast<int32_t>(player.GetDeckNumber()));
+    });
+}
+
+void packDeckUnits(Packer& packer, const Group& group) {
+    packByMember(packer, group, [](Packer& p, const Object& player) {
+        const std::vector<Unit*> list = deckUnits(player);
+        p.pack_array(static_cast<uint32_t>(list.size()));
+        for (const Unit* unit : list) packRecord(p, [&](Packer& r) { packUnit(r, *unit); });
+    });
+}
+
+bool readDeckUnits(Group& group, const msgpack::object& byMember) {
+    bool fits = true;
+    forEachEntry<uint32_t>(byMember, [&](uint32_t index, const msgpack::object& list) {
+        Object* player = memberAt(group, index);
+        if (!player) {
+            fits = false;
+            return;
+        }
+        const std::vector<Unit*> held = deckUnits(*player);
+        const msgpack::object_array& records = arrayOf(list);
+        for (uint32_t k = 0; k < records.size && k < held.size(); ++k) readUnit(Record(records.ptr[k]), *held[k]);
+    });
+    return fits;
+}
+
+// The routines of the participant's enemy units by routine index; a later unit of the same index overwrites an
+// earlier one.
+std::map<uint32_t, const EnemyUnit::RoutineSource*> routinesOf(const Object& player) {
+    std::map<uint32_t, const EnemyUnit::RoutineSource*> sources;
+    for (const Unit* unit : deckUnits(player)) {
+        const auto* enemyUnit = dynamic_cast<const EnemyUnit*>(unit);
+        if (!enemyUnit) continue;
+        for (const auto& [index, source] : enemyUnit->GetRoutineMap()) sources[index] = source;
+    }
+    return sources;
+}
+
+void packRoutines(Packer& packer, const Group& group) {
+    packByMember(packer, group, [](Packer& p, const Object& player) {
+        const std::map<uint32_t, const EnemyUnit::RoutineSource*> sources = routinesOf(player);
+        p.pack_map(static_cast<uint32_t>(sources.size()));
+        for (const auto& entry : sources) {
+            p.pack(entry.first);
+            const EnemyUnit::RoutineSource& source = *entry.second;
+            packRecord(p, [&](Packer& r) { packRoutine(r, source); });
+        }
+    });
+}
+
+// Every enemy unit of the member that has a routine of the saved index reads it.
+void readMemberRoutines(const Object& player, const msgpack::object& byIndex) {
+    const std::vector<Unit*> held = deckUnits(player);
+    forEachEntry<uint32_t>(byIndex, [&](uint32_t index, const msgpack::object& raw) {
+        const Record record(raw);
+        for (Unit* unit : held) {
+            auto* enemyUnit = dynamic_cast<EnemyUnit*>(unit);
+            if (!enemyUnit) continue;
+            const auto sources = enemyUnit->GetRoutineMap();
+            const auto found = sources.find(index);
+            if (found != sources.end()) readRoutine(record, *found->second);
+        }
+    });
+}
+
+bool readRoutines(Group& group, const msgpack::object& byMember) {
+    forEachEntry<uint32_t>(byMember, [&](uint32_t number, const msgpack::object& byIndex) {
+        const Object* player = memberAt(group, number);
+        if (player) readMemberRoutines(*player, byIndex);
+    });
+    return true;
 }
 
 // --- slots ------------------------------------------------------------------------------------------------
@@ -251,9 +413,6 @@ bool loadSlot(const save::Battle& battle, Slot slot, const std::array<Group*, 2>
     }
 }
 
-// The members of the group in member order, or null when the saved list is longer.
-Object* memberAt(const Group& group, uint32_t index) { return group.GetPlayer(index); }
-
 // Every saved owner starts afresh, also one whose list is empty: the set-up granted it effects that the saved
 // battle may have used up. False when an effect's master is missing.
 bool restoreEffects(const Manage& manage, effect::AbstractOwner& owner, const msgpack::object& list) {
@@ -282,47 +441,10 @@ bool Manage::SaveGroup() {
 bool Manage::SavePlayer() {
     save::Battle* battle = BattleSave(false);
     if (!battle) return false;
-    const auto eachMember = [](Packer& p, const Group& group, const std::function<void(Packer&, Object&)>& pack) {
-        p.pack_array(group.GetCount());
-        for (uint32_t i = 0; i < group.GetCount(); ++i) pack(p, *group.GetPlayer(i));
-    };
-    const auto members = [&](Packer& p, const Group& group) {
-        eachMember(p, group,
-                   [](Packer& q, Object& player) { packRecord(q, [&](Packer& r) { packParticipant(r, player); }); });
-    };
-    const auto decks = [&](Packer& p, const Group& group) {
-        eachMember(p, group, [](Packer& q, Object& player) {
-            packRecord(q, [&](Packer& r) { packDeck(r, *player.GetDeck()); });
-        });
-    };
-    const auto units = [](Packer& p, const Group& group) {
-        packByMember(p, group, [](Packer& q, const Object& player) {
-            const std::vector<Unit*> list = deckUnits(player);
-            q.pack_array(static_cast<uint32_t>(list.size()));
-            for (const Unit* unit : list) packRecord(q, [&](Packer& r) { packUnit(r, *unit); });
-        });
-    };
-    const auto routines = [](Packer& p, const Group& group) {
-        packByMember(p, group, [](Packer& q, const Object& player) {
-            // By routine index; a later unit of the same index overwrites an earlier one.
-            std::map<uint32_t, const EnemyUnit::RoutineSource*> sources;
-            for (const Unit* unit : deckUnits(player)) {
-                const auto* enemyUnit = dynamic_cast<const EnemyUnit*>(unit);
-                if (!enemyUnit) continue;
-                for (const auto& [index, source] : enemyUnit->GetRoutineMap()) sources[index] = source;
-            }
-            q.pack_map(static_cast<uint32_t>(sources.size()));
-            for (const auto& entry : sources) {
-                q.pack(entry.first);
-                const EnemyUnit::RoutineSource& source = *entry.second;
-                packRecord(q, [&](Packer& r) { packRoutine(r, source); });
-            }
-        });
-    };
-    return saveSlot(*battle, Slot::ParticipantMember, activeGroup, members) &&
-           saveSlot(*battle, Slot::ParticipantDeck, activeGroup, decks) &&
-           saveSlot(*battle, Slot::ParticipantDeckUnit, activeGroup, units) &&
-           saveSlot(*battle, Slot::ParticipantRoutine, activeGroup, routines);
+    return saveSlot(*battle, Slot::ParticipantMember, activeGroup, packMembers) &&
+           saveSlot(*battle, Slot::ParticipantDeck, activeGroup, packDecks) &&
+           saveSlot(*battle, Slot::ParticipantDeckUnit, activeGroup, packDeckUnits) &&
+           saveSlot(*battle, Slot::ParticipantRoutine, activeGroup, packRoutines);
 }
 
 bool Manage::SavePlayerEffect() {
@@ -365,61 +487,10 @@ bool Manage::LoadGroup() {
 bool Manage::LoadPlayer() {
     const save::Battle* battle = BattleSave(true);
     if (!battle) return false;
-    const auto members = [](Group& group, const msgpack::object& list) {
-        const msgpack::object_array& records = arrayOf(list);
-        for (uint32_t i = 0; i < records.size; ++i) {
-            Object* player = memberAt(group, i);
-            if (!player) return false;
-            readParticipant(Record(records.ptr[i]), *player);
-            if (!player->IsCom()) player->SetAutoPilot(false);
-        }
-        return true;
-    };
-    const auto decks = [](Group& group, const msgpack::object& list) {
-        const msgpack::object_array& records = arrayOf(list);
-        for (uint32_t i = 0; i < records.size; ++i) {
-            Object* player = memberAt(group, i);
-            if (!player) return false;
-            readDeck(Record(records.ptr[i]), *player->GetDeck(), static_cast<int32_t>(player->GetDeckNumber()));
-        }
-        return true;
-    };
-    const auto units = [](Group& group, const msgpack::object& byMember) {
-        bool fits = true;
-        forEachEntry<uint32_t>(byMember, [&](uint32_t index, const msgpack::object& list) {
-            Object* player = memberAt(group, index);
-            if (!player) {
-                fits = false;
-                return;
-            }
-            const std::vector<Unit*> held = deckUnits(*player);
-            const msgpack::object_array& records = arrayOf(list);
-            for (uint32_t k = 0; k < records.size && k < held.size(); ++k) readUnit(Record(records.ptr[k]), *held[k]);
-        });
-        return fits;
-    };
-    const auto routines = [](Group& group, const msgpack::object& byMember) {
-        forEachEntry<uint32_t>(byMember, [&](uint32_t number, const msgpack::object& byIndex) {
-            Object* player = memberAt(group, number);
-            if (!player) return;
-            const std::vector<Unit*> held = deckUnits(*player);
-            forEachEntry<uint32_t>(byIndex, [&](uint32_t index, const msgpack::object& raw) {
-                const Record record(raw);
-                for (Unit* unit : held) {
-                    auto* enemyUnit = dynamic_cast<EnemyUnit*>(unit);
-                    if (!enemyUnit) continue;
-                    const auto sources = enemyUnit->GetRoutineMap();
-                    const auto found = sources.find(index);
-                    if (found != sources.end()) readRoutine(record, *found->second);
-                }
-            });
-        });
-        return true;
-    };
-    return loadSlot(*battle, Slot::ParticipantMember, activeGroup, members) &&
-           loadSlot(*battle, Slot::ParticipantDeck, activeGroup, decks) &&
-           loadSlot(*battle, Slot::ParticipantDeckUnit, activeGroup, units) &&
-           loadSlot(*battle, Slot::ParticipantRoutine, activeGroup, routines);
+    return loadSlot(*battle, Slot::ParticipantMember, activeGroup, readMembers) &&
+           loadSlot(*battle, Slot::ParticipantDeck, activeGroup, readDecks) &&
+           loadSlot(*battle, Slot::ParticipantDeckUnit, activeGroup, readDeckUnits) &&
+           loadSlot(*battle, Slot::ParticipantRoutine, activeGroup, readRoutines);
 }
 
 Unit* Manage::FindPracticeUnit(const effect::AbstractOwner::GrantIdentity& grant) const {

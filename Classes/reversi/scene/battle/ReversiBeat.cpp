@@ -95,7 +95,10 @@ void Reversi::lendPartsToBeatScene() {
 void Reversi::removeNormalParts() {
     Views& v = *views_;
     if (v.background) v.background->dettach();
-    if (v.board) v.board->removeCellObject();
+    if (v.board) {
+        v.board->removeCellObject();
+        v.board->hideTileMap();
+    }
     if (v.gimmick) v.gimmick->setGimmickVisible(false);
     if (synchroBadge_) synchroBadge_->setVisible(false);
 }
@@ -103,7 +106,10 @@ void Reversi::removeNormalParts() {
 void Reversi::reconstructNormalParts() {
     Views& v = *views_;
     if (v.background) v.background->attach(static_cast<int>(getStage().mStageMain.getBackgroundType()));
-    if (v.board) v.board->reconstructCellObject();
+    if (v.board) {
+        v.board->showTileMap();
+        v.board->reconstructCellObject();
+    }
     if (v.gimmick) v.gimmick->setGimmickVisible(true);
     if (synchroBadge_) synchroBadge_->setVisible(true);
 }

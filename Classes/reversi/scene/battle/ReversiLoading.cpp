@@ -152,7 +152,10 @@ void Reversi::loadAsyncSystemTexture01(engine::Ref*) {
     for (int n = 1; n <= DAMAGE_FONTS; ++n) {
         engine::Label* label =
             engine::Label::createWithBMFont("number/damage_" + std::to_string(n) + ".fnt", "+0123456789");
-        if (label) addChild(label, FONT_Z);
+        if (!label) continue;
+        // Only the glyph tables are wanted: a drawn label would show through the beat mode's breathing ground.
+        label->setVisible(false);
+        addChild(label, FONT_Z);
     }
     mapLoader_ = lib::extension::image::ImageAsyncLoader::create();
     reversi::battle::mode::Normal* normal = getNormalMode();

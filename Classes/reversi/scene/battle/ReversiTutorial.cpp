@@ -6,6 +6,8 @@
 #include "engine/actions/Sequence.h"
 #include "lib/extension/sound/SoundSingleton.h"
 #include "reversi/battle/board/Board.h"
+#include "reversi/battle/compute/skill/Unit.h"
+#include "reversi/battle/effect/data/EffectSource.h"
 #include "reversi/battle/mode/Normal.h"
 #include "reversi/battle/player/ConstraintBehaviorPutUnitPiece.h"
 #include "reversi/battle/player/Deck.h"
@@ -34,6 +36,23 @@ constexpr const char* DIALOG_DELAY_KEY = "tutorial_dialog";
 // The tutorial's skill-point gimmick master.
 constexpr unsigned SKILL_POINT_GIMMICK = 4;
 constexpr uint32_t PUT_UNIT_PIECE = 1;
+
+// An earlier use of the skill may still hold its effects, and a second grant of a kind that keeps the first is
+// refused: the skill the guide waits for could not start, and the board stays closed until it has run. The run
+// itself removes those effects before granting its own, so they go now, as the guide readies the skill.
+void clearEarlierSkillEffects(reversi::battle::mode::Normal& normal, reversi::battle::player::Unit* leading) {
+    using SkillCompute = reversi::battle::compute::skill::Unit;
+    auto* compute = dynamic_cast<SkillCompute*>(normal.GetCompute(reversi::battle::mode::Normal::SkillUnit));
+    if (!compute || !leading->GetSkill()) return;
+    compute->Destroy();
+    auto data = std::make_unique<SkillCompute::PracticeData>();
+    data->unit = leading;
+    if (compute->Init(normal.GetBoard(), normal.GetPracticePlayer(), normal.GetTargetPlayer(), std::move(data)) &&
+        compute->Check() == 0)
+        compute->RemoveSimilarEffect(leading, compute->CheckEffectOccurrenceCondition(leading->GetSkill(), false),
+                                     reversi::battle::effect::data::EffectSource::TakeSkill);
+    compute->Destroy();
+}
 
 } // namespace
 
@@ -180,11 +199,12 @@ void Reversi::execSpecialEffect(unsigned effect) {
 }
 
 void Reversi::recoverCurrentUnitSP() {
-    const reversi::battle::mode::Normal* normal = getNormalMode();
+    reversi::battle::mode::Normal* normal = getNormalMode();
     const Object* practice = normal ? normal->GetPracticePlayer() : nullptr;
     Unit* leading = practice && practice->GetDeck() ? practice->GetDeck()->TopStackUnitList() : nullptr;
     if (!leading) return;
     leading->SubSkillPoint(leading->GetSkillCounter());
+    clearEarlierSkillEffects(*normal, leading);
     refreshSkillPoints();
     if (views_->dock)
         views_->dock->changeState(leading,

@@ -3,17 +3,22 @@
 // next put works.
 #include "reversi/scene/battle/ReversiStage.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/input/Touch.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "reversi/battle/player/EnemyObject.h"
 #include "reversi/battle/player/Object.h"
-#include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
+#include "reversi/scene/battle/mode/CrazyBeat.h"
 #include "reversi/scene/battle/parts/Battle.h"
 #include "reversi/scene/battle/parts/Dock.h"
 #include "reversi/scene/battle/parts/Enemies.h"
 #include "reversi/scene/battle/parts/Enemy.h"
+#include "support/NodeTree.h"
 
 namespace reversi::scene::battle::testing {
 namespace {
@@ -24,18 +29,63 @@ protected:
         ReversiStage::SetUp();
         CopyBeatContents();
     }
-    // Holds the entrance's button and swipes it up by a hundred points.
-    void SwipeUp() const {
-        modal::CrazyBeatEntrance* entrance = reversi->getBeatEntrance();
-        const engine::Rect& rect = entrance->getTouchRect();
-        engine::Touch touch;
-        touch.location = {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2};
-        ASSERT_TRUE(entrance->onTouchBegan(touch));
-        touch.location.y += 100;
-        entrance->onTouchMoved(touch);
-        entrance->onTouchEnded(touch);
+    // The battle board's tile map is on the screen.
+    bool MapShown() const {
+        for (engine::Node* node : testing_support::inDrawingOrder(reversi.get()))
+            if (std::string(node->typeName()) == "TMXTiledMap" && testing_support::isShown(*node)) return true;
+        return false;
+    }
+    // A shown picture, text or colour that is not wholly transparent; bare holders paint nothing.
+    static bool Paints(const engine::Node& node) {
+        const bool painter = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::Label*>(&node) ||
+                             dynamic_cast<const engine::LayerColor*>(&node);
+        return painter && testing_support::isShown(node) && node.getDisplayedOpacity() > 0;
+    }
+    // The first line of a node's description.
+    static std::string Described(const engine::Node& node) {
+        const std::string described = testing_support::describeTree(&node);
+        return described.substr(0, described.find('\n') + 1);
+    }
+    // The painting nodes that are drawn after `top` and overlap it, one description a line.
+    std::string Covering(engine::Node* top) const {
+        const std::vector<engine::Node*> order = testing_support::inDrawingOrder(holder.get());
+        const engine::Rect box = testing_support::worldBox(*top);
+        std::string covering;
+        for (auto at = std::find(order.begin(), order.end(), top); at != order.end(); ++at) {
+            engine::Node* node = *at;
+            const engine::Rect drawn = testing_support::worldBox(*node);
+            if (testing_support::isWithin(node, top) || !Paints(*node) || drawn.size.width <= 0 ||
+                drawn.size.height <= 0 || !drawn.intersects(box))
+                continue;
+            covering += Described(*node);
+        }
+        return covering;
+    }
+    // The painting nodes of the battle scene drawn before the beat scene, one description a line.
+    std::string Beneath(engine::Node* beat) const {
+        std::string beneath;
+        for (engine::Node* node : testing_support::inDrawingOrder(reversi.get())) {
+            if (node == beat) break;
+            if (Paints(*node) && !testing_support::isWithin(node, beat)) beneath += Described(*node);
+        }
+        return beneath;
     }
 };
+
+TEST_F(ReversiBeat, NothingOfTheBattleIsDrawnOverTheBeatTitle) {
+    Start();
+    OpenBeatMode();
+    if (HasFatalFailure()) return;
+    // The title springs in over about a third of a second.
+    seconds(0.4f);
+    engine::Node* title = testing_support::findByName(reversi->getBeatScene(), "title");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(testing_support::isShown(*title));
+    EXPECT_EQ(Covering(title), "");
+    EXPECT_FALSE(MapShown());
+    // The beat mode's ground breathes: whatever lies beneath it shows through.
+    EXPECT_EQ(Beneath(reversi->getBeatScene()), "");
+}
 
 TEST_F(ReversiBeat, AFullGaugeOpensTheModeAndAfterItTheBattleIsWholeAndTheNextPutWorks) {
     Start();
@@ -56,6 +106,7 @@ TEST_F(ReversiBeat, AFullGaugeOpensTheModeAndAfterItTheBattleIsWholeAndTheNextPu
     ASSERT_TRUE(RunUntilHumanTurn(30));
 
     EXPECT_EQ(Discs(), before) << "the battle's own board";
+    EXPECT_TRUE(MapShown()) << "the board's map is back";
     EXPECT_EQ(PiecesApartFromTheModel(), "");
     ASSERT_NE(reversi->getPartsDock(), nullptr);
     EXPECT_NE(reversi->getPartsDock()->getCurrentPickedUnit(), nullptr);

@@ -12,6 +12,7 @@
 #include "lib/orm/VPlayerMain.h"
 #include "reversi/battle/save/Battle.h"
 #include "reversi/battle/save/ControllerSingleton.h"
+#include "reversi/scene/battle/modal/CrazyBeatEntrance.h"
 #include "reversi/scene/battle/SampleBattleStage.h"
 
 namespace reversi::scene::battle::testing {
@@ -71,6 +72,31 @@ protected:
         reversi::battle::save::ControllerSingleton::Destroy();
         auto* saves = reversi::battle::save::ControllerSingleton::GetInstance();
         return saves->Load(Reversi::SAVE_SET, kind) && saves->GetCurrent()->HasInterruptionFileExist();
+    }
+
+    // Holds the beat entrance's button and swipes it up by a hundred points.
+    void SwipeUp() const {
+        modal::CrazyBeatEntrance* entrance = reversi->getBeatEntrance();
+        const engine::Rect& rect = entrance->getTouchRect();
+        engine::Touch touch;
+        touch.location = {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2};
+        ASSERT_TRUE(entrance->onTouchBegan(touch));
+        touch.location.y += 100;
+        entrance->onTouchMoved(touch);
+        entrance->onTouchEnded(touch);
+    }
+
+    // From the started battle to the beat mode: the gauges filled on the human's first turn, one put so that the
+    // next turn offers the mode, then the swipe.
+    void OpenBeatMode() {
+        ASSERT_TRUE(RunUntilHumanTurn());
+        FillGauges();
+        man()->SetSelectPoint(mode()->GetBoard()->GetMovableList().front());
+        ASSERT_TRUE(RunUntil([&] { return mode()->GetPracticePlayer() == com(); }, 60));
+        ASSERT_TRUE(RunUntilHumanTurn());
+        ASSERT_NE(reversi->getBeatEntrance(), nullptr);
+        SwipeUp();
+        ASSERT_TRUE(RunUntilTask(Task::BeatRunning, 20));
     }
 
     bool RunUntilTask(Task task, float limit = 30) {

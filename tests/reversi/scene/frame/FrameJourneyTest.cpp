@@ -13,6 +13,7 @@
 #include "reversi/scene/frame/BaseFrame.h"
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "FrameOnly.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 
 namespace reversi::scene::frame {
@@ -30,6 +31,8 @@ public:
 };
 
 TEST(FrameJourneyTest, TheFooterAnswersRealTaps) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     player::data::tutorial::TutorialExperience::SetTutorialDisped(
         player::data::tutorial::TutorialExperience::MENU_TUTORIAL_BITS);
     frame::fixtures::sendFiveDecks();

@@ -11,7 +11,7 @@ class OpeningTest : public testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
-        SkipWithoutAssets();
+        testing_support::SkipWithoutAssets();
     }
 };
 

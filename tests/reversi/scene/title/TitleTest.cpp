@@ -12,7 +12,7 @@ class TitleTest : public testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
-        SkipWithoutAssets();
+        testing_support::SkipWithoutAssets();
     }
     Title* open() {
         Title* title = Title::create();

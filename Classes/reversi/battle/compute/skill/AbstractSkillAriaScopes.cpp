@@ -18,10 +18,33 @@ namespace reversi::battle::compute::skill {
 namespace {
 
 using Cell = console::board::cell::Cell;
+using Point = console::board::cell::Point;
 
 void ReportUnknownScope(const effect::data::master::EffectData* effect) {
     std::printf("[%d %d]\n", static_cast<int>(effect->getMUnitBattleEffectId()),
                 static_cast<int>(effect->getTargetScopeType()));
+}
+
+// The squares, column by column, that are free (empty and without a gimmick) or else the player's own: those
+// holding its units, or of its colour.
+std::vector<Point> OwnOrFreePoints(const board::Board& board, const player::Object& player, bool free, bool byUnits) {
+    std::vector<Point> points;
+    const auto size = static_cast<int32_t>(board.GetSize());
+    for (int32_t x = 1; x <= size; ++x) {
+        for (int32_t y = 1; y <= size; ++y) {
+            const board::Cell* cell = board.GetBattleCell(Point(x, y));
+            bool take = false;
+            if (free) {
+                take = cell->state == Cell::Empty && cell->HasEmptyGimmick();
+            } else if (byUnits) {
+                take = cell->GetUnit() && cell->GetUnit()->GetOwner() == &player;
+            } else {
+                take = cell->state == player.GetState();
+            }
+            if (take) points.emplace_back(x, y);
+        }
+    }
+    return points;
 }
 
 } // namespace
@@ -157,7 +180,6 @@ AbstractSkillAria::OwnerList AbstractSkillAria::GetBattleEffectScopeCellList(con
     const bool triggered = triggerPoint != Point();
     const std::string reference = std::to_string(effect->getTargetScopeCountReferenceType());
     const std::string scopeCount = std::to_string(effect->getTargetScopeCount());
-    const auto size = static_cast<int32_t>(board->GetSize());
     std::vector<Point> candidates;
     std::string key;
     switch (scope) {
@@ -181,20 +203,7 @@ AbstractSkillAria::OwnerList AbstractSkillAria::GetBattleEffectScopeCellList(con
     }
     case ScopeCellOwn:
     case ScopeCellFree: {
-        for (int32_t x = 1; x <= size; ++x) {
-            for (int32_t y = 1; y <= size; ++y) {
-                const board::Cell* cell = board->GetBattleCell(Point(x, y));
-                bool take = false;
-                if (scope == ScopeCellFree) {
-                    take = cell->state == Cell::Empty && cell->HasEmptyGimmick();
-                } else if (value == kCellsOfOwnUnits) {
-                    take = cell->GetUnit() && cell->GetUnit()->GetOwner() == practicePlayer;
-                } else {
-                    take = cell->state == practicePlayer->GetState();
-                }
-                if (take) candidates.emplace_back(x, y);
-            }
-        }
+        candidates = OwnOrFreePoints(*board, *practicePlayer, scope == ScopeCellFree, value == kCellsOfOwnUnits);
         const size_t count = CellCount(effect, candidates.size());
         key = KeyPrefix(effect) + std::to_string(candidates.size()) + "_";
         if (scope == ScopeCellOwn) key += std::to_string(value) + "_";

@@ -2,9 +2,26 @@
 
 namespace reversi::battle::effect::data {
 
+namespace {
+
+// The element positions of an effect record: the effect's progress, then who granted it.
+enum E_Field : uint32_t {
+    ElapsedTurns,
+    OccurrenceState,
+    TakeSkillType,
+    EffectId,
+    GrantPlayerId,
+    GrantHierarchy,
+    GrantNumberOfGroup,
+    GrantSlotNumber,
+    kFields
+};
+
+} // namespace
+
 void PackEffectRecord(quest::data::saveform::Packer& packer, const EffectSource& source) {
     const AbstractOwner::GrantIdentity& grant = source.GetGrantIdentity();
-    packer.pack_array(8);
+    packer.pack_array(kFields);
     packer.pack(static_cast<uint32_t>(source.GetElapsedTurns()));
     packer.pack(static_cast<int32_t>(source.GetOccurrenceState()));
     packer.pack(static_cast<int32_t>(source.GetTakeSkillType()));
@@ -18,15 +35,19 @@ void PackEffectRecord(quest::data::saveform::Packer& packer, const EffectSource&
 std::unique_ptr<EffectSource> ReadEffectRecord(const save::Record& record) {
     auto source = std::make_unique<EffectSource>();
     AbstractOwner::GrantIdentity grant;
-    if (record.Has(4)) grant.playerId = record.As<int32_t>(4);
-    if (record.Has(5)) grant.hierarchy = static_cast<int32_t>(record.As<uint32_t>(5));
-    if (record.Has(6)) grant.numberOfGroup = static_cast<int32_t>(record.As<uint32_t>(6));
-    if (record.Has(7)) grant.slotNumber = static_cast<int32_t>(record.As<uint32_t>(7));
-    source->Restore(
-        record.Has(0) ? static_cast<int32_t>(record.As<uint32_t>(0)) : 0,
-        record.Has(1) ? static_cast<EffectSource::E_State>(record.As<int32_t>(1)) : console::board::cell::Cell::Empty,
-        record.Has(2) ? static_cast<EffectSource::E_Take_Type>(record.As<int32_t>(2)) : EffectSource::TakeNone,
-        record.Has(3) ? record.As<uint32_t>(3) : 0, grant);
+    if (record.Has(GrantPlayerId)) grant.playerId = record.As<int32_t>(GrantPlayerId);
+    if (record.Has(GrantHierarchy)) grant.hierarchy = static_cast<int32_t>(record.As<uint32_t>(GrantHierarchy));
+    if (record.Has(GrantNumberOfGroup))
+        grant.numberOfGroup = static_cast<int32_t>(record.As<uint32_t>(GrantNumberOfGroup));
+    if (record.Has(GrantSlotNumber)) grant.slotNumber = static_cast<int32_t>(record.As<uint32_t>(GrantSlotNumber));
+    const auto state = record.Has(OccurrenceState)
+                           ? static_cast<EffectSource::E_State>(record.As<int32_t>(OccurrenceState))
+                           : console::board::cell::Cell::Empty;
+    const auto take = record.Has(TakeSkillType)
+                          ? static_cast<EffectSource::E_Take_Type>(record.As<int32_t>(TakeSkillType))
+                          : EffectSource::TakeNone;
+    source->Restore(record.Has(ElapsedTurns) ? static_cast<int32_t>(record.As<uint32_t>(ElapsedTurns)) : 0, state, take,
+                    record.Has(EffectId) ? record.As<uint32_t>(EffectId) : 0, grant);
     return source;
 }
 

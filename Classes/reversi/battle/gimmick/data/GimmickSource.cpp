@@ -55,18 +55,34 @@ bool GimmickSource::HasMatchExecuteIdentifier(const E_Execute_Identifier& id) co
     return std::find(executeIdentifiers.begin(), executeIdentifiers.end(), id) != executeIdentifiers.end();
 }
 
+namespace {
+
+// The element positions of the form, in the order the writer packs them.
+enum E_Field : uint32_t {
+    MasterId,
+    ElapsedTurns,
+    AttachLayer,
+    ContinuousTurn,
+    AttachPoint,
+    AttachType,
+    PutDestroy,
+    Side
+};
+
+} // namespace
+
 void GimmickSource::msgpack_unpack(const msgpack::object& object) {
     if (object.type != msgpack::type::ARRAY) throw msgpack::type_error();
     const msgpack::object_array& fields = object.via.array;
     const auto has = [&fields](uint32_t index) { return fields.size > index; };
-    if (has(0)) masterId = fields.ptr[0].as<uint32_t>();
-    if (has(1)) elapsedTurns = fields.ptr[1].as<uint32_t>();
-    if (has(2)) attachLayer = static_cast<E_Gimmick_Layer>(fields.ptr[2].as<int32_t>());
-    if (has(3)) continuousTurn = fields.ptr[3].as<int32_t>();
-    if (has(4)) fields.ptr[4].convert(attachPoint);
-    if (has(5)) attachType = static_cast<E_Gimmick_Attach_Type>(fields.ptr[5].as<int32_t>());
-    if (has(6)) putDestroy = fields.ptr[6].as<bool>();
-    if (has(7)) side = static_cast<E_State>(fields.ptr[7].as<int32_t>());
+    if (has(MasterId)) masterId = fields.ptr[MasterId].as<uint32_t>();
+    if (has(ElapsedTurns)) elapsedTurns = fields.ptr[ElapsedTurns].as<uint32_t>();
+    if (has(AttachLayer)) attachLayer = static_cast<E_Gimmick_Layer>(fields.ptr[AttachLayer].as<int32_t>());
+    if (has(ContinuousTurn)) continuousTurn = fields.ptr[ContinuousTurn].as<int32_t>();
+    if (has(AttachPoint)) fields.ptr[AttachPoint].convert(attachPoint);
+    if (has(AttachType)) attachType = static_cast<E_Gimmick_Attach_Type>(fields.ptr[AttachType].as<int32_t>());
+    if (has(PutDestroy)) putDestroy = fields.ptr[PutDestroy].as<bool>();
+    if (has(Side)) side = static_cast<E_State>(fields.ptr[Side].as<int32_t>());
 }
 
 } // namespace reversi::battle::gimmick::data

@@ -24,7 +24,7 @@ constexpr std::array<int32_t, 1u << kLineBits> BuildTernary() {
     std::array<int32_t, 1u << kLineBits> table{};
     for (unsigned bitsOfLine = 0; bitsOfLine < table.size(); ++bitsOfLine) {
         int32_t power = 1;
-        for (unsigned i = 0; i < kLineBits; ++i, power *= 3) {
+        for (unsigned i = 0; i < kLineBits; ++i, power *= static_cast<int32_t>(MidEvaluator::kSquareStates)) {
             if (bitsOfLine & (1u << i)) table[bitsOfLine] += power;
         }
     }
@@ -98,7 +98,7 @@ int32_t MidEvaluator::Evaluate(const Board& board) {
     const Reading reading(board, *tables);
     const EdgeStat edges = reading.Edges();
 
-    std::array<Side, 3> sides{};
+    std::array<Side, kSquareStates> sides{};
     for (int32_t side : {static_cast<int32_t>(Cell::First), static_cast<int32_t>(Cell::Second)}) {
         sides[side + 1].stable = edges[side + 1].stable;
         sides[side + 1].wing = edges[side + 1].wing;
@@ -108,7 +108,7 @@ int32_t MidEvaluator::Evaluate(const Board& board) {
         unsigned x, y, xx, xy;
     };
     const Corner corners[] = {{1, 1, 2, 2}, {1, n, 2, n - 1}, {n, n, n - 1, n - 1}, {n, 1, n - 1, 2}};
-    std::array<int32_t, 3> cornerCount{};
+    std::array<int32_t, kSquareStates> cornerCount{};
     for (const Corner& corner : corners) {
         const int32_t state = reading.StateAt(corner.x, corner.y);
         ++cornerCount[state + 1];

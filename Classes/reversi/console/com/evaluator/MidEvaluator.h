@@ -24,8 +24,11 @@ public:
             return *this;
         }
     };
+    // A square is second's, empty or first's (-1, 0, 1): a line reads as a base-3 number, and tables by state
+    // are indexed by state + 1.
+    static constexpr unsigned kSquareStates = 3;
     // Indexed by side + 1; slot 1 stays zero.
-    using EdgeStat = std::array<EdgeParam, 3>;
+    using EdgeStat = std::array<EdgeParam, kSquareStates>;
 
     // Process-wide tables for one board size, built once on first use.
     struct Tables {

@@ -43,14 +43,16 @@ std::unique_ptr<MidEvaluator::Tables> BuildTables(unsigned size) {
     auto tables = std::make_unique<MidEvaluator::Tables>();
     tables->v_pow_table.resize(size + 1);
     tables->v_pow_table[0] = 1;
-    for (unsigned i = 1; i <= size; ++i) tables->v_pow_table[i] = tables->v_pow_table[i - 1] * 3;
+    for (unsigned i = 1; i <= size; ++i)
+        tables->v_pow_table[i] = tables->v_pow_table[i - 1] * static_cast<int32_t>(MidEvaluator::kSquareStates);
     const auto lines = static_cast<size_t>(tables->v_pow_table[size]);
     tables->v_edge_table.assign(lines, MidEvaluator::EdgeStat{});
 
     std::vector<int32_t> line(size);
     for (size_t index = 0; index < lines; ++index) {
         size_t rest = index;
-        for (unsigned i = 0; i < size; ++i, rest /= 3) line[i] = static_cast<int32_t>(rest % 3) - 1;
+        for (unsigned i = 0; i < size; ++i, rest /= MidEvaluator::kSquareStates)
+            line[i] = static_cast<int32_t>(rest % MidEvaluator::kSquareStates) - 1;
         tables->v_edge_table[index][Cell::First + 1] = MidEvaluator::ComputeEdgeParam(line, Cell::First);
         tables->v_edge_table[index][Cell::Second + 1] = MidEvaluator::ComputeEdgeParam(line, Cell::Second);
     }

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
 namespace reversi::scene::battle::parts {
@@ -55,10 +58,19 @@ engine::Label* BaseDamage::createDamage(int value, E_DamageType type, int elemen
     return label;
 }
 
-engine::Action* BaseDamage::createDamageAction(engine::Callback<void()> callback, int32_t relation) {
+float BaseDamage::riseOnTheScreen(const engine::Node& number) {
+    const engine::Director& director = engine::Director::instance();
+    const float screenTop = director.getVisibleOrigin().y + director.getVisibleSize().height;
+    const float above = number.getContentSize().height * number.getScaleY() * (1 - number.getAnchorPoint().y);
+    return std::clamp(screenTop - (number.getPositionY() + above), 0.0f, RISE);
+}
+
+engine::Action* BaseDamage::createDamageAction(const engine::Node& number, engine::Callback<void()> callback,
+                                               int32_t relation) {
     engine::FiniteTimeAction* motion = nullptr;
     if (relation >= Weak && relation <= Strong) {
-        auto* rise = engine::EaseOut::create(engine::MoveBy::create(RISE_SECONDS, 0, RISE), EASE_RATE);
+        auto* rise =
+            engine::EaseOut::create(engine::MoveBy::create(RISE_SECONDS, 0, riseOnTheScreen(number)), EASE_RATE);
         auto* fade = engine::Sequence::create(engine::DelayTime::create(FADE_WAIT_SECONDS),
                                               engine::FadeTo::create(FADE_SECONDS, 0));
         engine::FiniteTimeAction* pop = nullptr;

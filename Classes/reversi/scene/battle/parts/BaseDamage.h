@@ -32,7 +32,11 @@ public:
     // The number's label, scaled and coloured by the relation.
     engine::Label* createDamage(int value, E_DamageType type, int element, int32_t relation);
     // Rise and fade (with a pop for a strong hit); then the callback, when given, and the label's removal.
-    engine::Action* createDamageAction(engine::Callback<void()> callback, int32_t relation);
+    // `number` is the placed label that runs it: its rise ends with its top on the screen.
+    engine::Action* createDamageAction(const engine::Node& number, engine::Callback<void()> callback, int32_t relation);
+    // How far a placed number rises: the full height, less what would carry its top over the screen's top
+    // edge (on the shortest screen the enemies stand just under it).
+    static float riseOnTheScreen(const engine::Node& number);
 
 protected:
     ~BaseDamage() override = default;

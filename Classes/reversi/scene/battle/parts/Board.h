@@ -185,6 +185,10 @@ public:
     void reconditionCellEffect();
     void removeCellObject();
     void reconstructCellObject();
+    // The map and its backing leave the screen while the beat mode covers it, and come back after; the map's
+    // layers stay with the model all the while.
+    void hideTileMap();
+    void showTileMap();
     void assignCellDefaultZOrder();
     std::vector<Cell*> getAllPlayerLayerCellList(const Object* player) const;
     void setAllPlayerLayerCellEmphasis(const Object* player, bool show);

@@ -144,6 +144,16 @@ void Board::reconstructCellObject() {
     visiblePutCellGuide(CellState::First, true);
 }
 
+void Board::hideTileMap() {
+    if (mapContainer_) mapContainer_->setVisible(false);
+    if (backing_) backing_->setVisible(false);
+}
+
+void Board::showTileMap() {
+    if (mapContainer_) mapContainer_->setVisible(true);
+    if (backing_) backing_->setVisible(true);
+}
+
 void Board::assignCellDefaultZOrder() {
     for (auto& [index, record] : cellMap_) record->cell->defaultOrder();
 }

@@ -81,7 +81,7 @@ void Damage::attachToCom(int value, const engine::Vec2& position, E_DamageType t
     engine::Label* label = createDamage(value, type, element, relation);
     label->setPosition(position);
     getScene()->addChild(label, Z_NUMBER);
-    label->runAction(createDamageAction(nullptr, relation));
+    label->runAction(createDamageAction(*label, nullptr, relation));
 }
 
 void Damage::attachDamageToCom(int value, const engine::Vec2& position, int element, int32_t relation) {

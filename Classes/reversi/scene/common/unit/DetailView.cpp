@@ -26,7 +26,7 @@ namespace {
 constexpr const char* SHADOW_PREFIX = "ui/SYS_UI/2015/unit_shadow";
 constexpr const char* RARE_TEXT_PREFIX = "ui/SYS_UI/sample/img_txt_rare_get_";
 constexpr const char* SMALL_IMAGE_KIND = "element";
-// The effects are laid out for a screen of this height.
+// The effects are laid out for a screen of this height, on which the unit stands raised with the card's panel.
 constexpr float EFFECT_DESIGN_HEIGHT = 1136;
 constexpr unsigned EVOLUTION_ROUTE = 1;
 constexpr int RARE_LETTERS = 6;
@@ -160,7 +160,9 @@ void Detail::removeParticles() {
 
 void Detail::loadParticle() {
     if (!unit_) return;
-    const float shift = (EFFECT_DESIGN_HEIGHT - designHeight()) * 0.5f;
+    // The effects follow the unit: on a screen shorter than theirs they come down as the unit does, and on a
+    // taller one they go up with it.
+    const float shift = (designHeight() - EFFECT_DESIGN_HEIGHT) * 0.5f;
     const unsigned element = unit_->getElement();
     const struct {
         engine::RefPtr<engine::Node>* node;

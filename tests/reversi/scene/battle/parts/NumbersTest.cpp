@@ -48,6 +48,29 @@ TEST_F(Numbers, TheCounterSwitchesToItsStrongLookOnceAtTheCrossing) {
     EXPECT_EQ(combo->getStackedComboNumString(), "f");
 }
 
+// On the 960-point screen the enemies stand just under its top edge: a hit's number rises no further than
+// the edge, whatever its relation's size, and one lower down still rises its full height.
+TEST_F(Numbers, AnEnemysNumberEndsItsRiseOnTheScreen) {
+    constexpr float FULL_RISE = 100;
+    const engine::Vec2 high{320, 900};
+    const engine::Vec2 low{320, 600};
+    damage = Damage::create(stage.get(), layout);
+    for (int32_t relation : {BaseDamage::Weak, BaseDamage::Neutral, BaseDamage::Strong})
+        damage->attachDamageToCom(110, high, 1, relation);
+    damage->attachDamageToCom(21, low, 1, BaseDamage::Neutral);
+    seconds(2);
+    ASSERT_EQ(held.size(), 4u);
+    const float screenTop = engine::Director::instance().getVisibleSize().height;
+    for (size_t i = 0; i + 1 < held.size(); ++i) {
+        const engine::Label& number = *held[i];
+        const float top = number.getPositionY() +
+                          number.getContentSize().height * number.getScaleY() * (1 - number.getAnchorPoint().y);
+        EXPECT_LE(top, screenTop + 0.5f) << i;
+        EXPECT_GT(number.getPositionY(), high.y) << i;
+    }
+    EXPECT_NEAR(held.back()->getPositionY(), low.y + FULL_RISE, 0.5f);
+}
+
 TEST_F(Numbers, OnlyMoneyAndTheThreeTreasuresDrop) {
     auto drops = engine::RefPtr<ItemDrop>(ItemDrop::create());
     drops->setLayout(layout);

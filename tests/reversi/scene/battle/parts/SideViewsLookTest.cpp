@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "reversi/scene/battle/parts/TechnicBeat.h"
 #include "reversi/scene/battle/parts/TechnicBeatNames.h"
 #include "support/LogCapture.h"
+#include "support/NodeTree.h"
 #include "support/TempFolder.h"
 
 namespace reversi::scene::battle::parts::testing {
@@ -41,16 +43,14 @@ engine::ValueMap sideLayout(float height) {
     engine::Value read = engine::plist::readFile(file);
     if (read.getType() != engine::Value::E_Type::Map) return {};
     engine::ValueMap layout = read.asValueMap();
-    // The dock stands its pieces on the centre of "dock", the money counts right-aligned to the centre of
-    // "money_value", and the hit-point bar and value hang on the "y" of their entries: those are the pieces'
-    // base line, the counter's right end and the bar's middle line.
+    // The money counts right-aligned to the centre of "money_value", and the hit-point bar and value hang on the
+    // "y" of their entries: those are the counter's right end and the bar's middle line.
     const auto place = [&layout](const char* key, const char* field, double value) {
         engine::ValueMap entry =
             layout[key].getType() == engine::Value::E_Type::Map ? layout[key].asValueMap() : engine::ValueMap{};
         entry[field] = engine::Value(value);
         layout[key] = engine::Value(entry);
     };
-    place("dock", "cy", 590);
     place("money_value", "cx", 158);
     place("gauge_bar_man", "y", 732);
     place("hp_value_man", "y", 732);
@@ -97,6 +97,37 @@ protected:
     }
     void shoot(const std::string& what) { look::shoot(*application, temp.path(), "side-views", what, GetParam()); }
 
+    // A player on deck 1 whose slots hold units with these skill counters.
+    static std::unique_ptr<Object> playerWithCounters(const std::map<int32_t, uint32_t>& counters) {
+        auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+        Object* player = owned.get();
+        player->SetDeckNumber(1);
+        for (const auto& [slot, counter] : counters) {
+            unit::MasterUnitMain master;
+            master.setMUnitMainId(static_cast<uint32_t>(slot));
+            master.setElement(static_cast<uint32_t>(slot));
+            master.setMUnitSkillId(900);
+            auto unit = std::make_unique<Unit>(master, player, slot);
+            unit->SetSkillCounter(counter);
+            player->GetDeck()->SetUnit(1, slot, std::move(unit));
+        }
+        return owned;
+    }
+    // The status plate under the dock, where the battle lays it.
+    void attachPlate(Host* host, const engine::ValueMap& layout) {
+        views->plate = std::make_unique<StatusBackground>(host);
+        views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
+                                             400);
+    }
+    // The player's dock with its skill points counted, where the battle lays it.
+    void attachDock(Host* host, const engine::ValueMap& layout, Object* player) {
+        views->dock =
+            Dock::create(host, player, lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
+        views->dock->updateSPValues();
+        views->dock->attachReservationSPFullAnimation();
+        views->dock->recordUnitsSP();
+    }
+
     struct Views {
         engine::RefPtr<Background> background;
         std::unique_ptr<StatusBackground> plate;
@@ -124,19 +155,8 @@ TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
     host->addChild(board, 1);
 
     group = std::make_unique<Group>(0);
-    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+    std::unique_ptr<Object> owned = playerWithCounters({{1, 4}, {2, 12}, {4, 0}});
     Object* player = owned.get();
-    player->SetDeckNumber(1);
-    const std::map<int32_t, uint32_t> counters{{1, 4}, {2, 12}, {4, 0}};
-    for (const auto& [slot, counter] : counters) {
-        unit::MasterUnitMain master;
-        master.setMUnitMainId(static_cast<uint32_t>(slot));
-        master.setElement(static_cast<uint32_t>(slot));
-        master.setMUnitSkillId(900);
-        auto unit = std::make_unique<Unit>(master, player, slot);
-        unit->SetSkillCounter(counter);
-        player->GetDeck()->SetUnit(1, slot, std::move(unit));
-    }
     player->SetMaxHp(1000, true);
     group->Add(std::move(owned));
     group->InitGroupPlayer(true);
@@ -149,14 +169,8 @@ TEST_P(SideViewsLookTest, ThePlayersSideInTheMiddleOfATurn) {
     ASSERT_NE(views->background->getBackContainer(), nullptr);
     EXPECT_EQ(views->background->getBackContainer()->getChildrenCount(), 1u);
     EXPECT_EQ(views->background->getFrontContainer()->getChildrenCount(), 1u);
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
-    views->dock =
-        Dock::create(host, player, lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
-    views->dock->updateSPValues();
-    views->dock->attachReservationSPFullAnimation();
-    views->dock->recordUnitsSP();
+    attachPlate(host, layout);
+    attachDock(host, layout, player);
     views->dock->updatePickingItem(player->GetDeck()->GetDeckSlot(1, 1));
     views->gauge = TechnicBeat::create(host, layout, player, nullptr);
     views->gauge->addPoint(60);
@@ -210,9 +224,7 @@ TEST_P(SideViewsLookTest, AGroupOfFourWithBuffsAndFewHitPoints) {
 
     auto log = std::make_unique<testing_support::LogCapture>();
     views = std::make_unique<Views>();
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
+    attachPlate(host, layout);
     views->dock =
         Dock::create(host, members[0], lib::extension::util::getCenterPositionForKeyByLayout("dock", layout), nullptr);
     views->dock->updateSPValues();
@@ -273,15 +285,12 @@ TEST_P(SideViewsLookTest, AFullGaugesRiseStaysClearOfItsReadyBanner) {
     const engine::ValueMap layout = sideLayout(GetParam());
     ASSERT_FALSE(layout.empty());
     group = std::make_unique<Group>(0);
-    auto owned = std::make_unique<Object>(Object::E_Player_Id::Man);
+    std::unique_ptr<Object> owned = playerWithCounters({});
     Object* player = owned.get();
-    player->SetDeckNumber(1);
     group->Add(std::move(owned));
     group->InitGroupPlayer(true);
     views = std::make_unique<Views>();
-    views->plate = std::make_unique<StatusBackground>(host);
-    views->plate->attachStatusBackground(lib::extension::util::getCenterPositionForKeyByLayout("deck_base", layout),
-                                         400);
+    attachPlate(host, layout);
     views->gauge = TechnicBeat::create(host, layout, player, nullptr);
     views->gauge->addPoint(technic_beat::GAUGE_MAXIMUM);
     views->gauge->startGaugeAnimation();
@@ -300,6 +309,51 @@ TEST_P(SideViewsLookTest, AFullGaugesRiseStaysClearOfItsReadyBanner) {
         }
     }
     EXPECT_TRUE(shot) << "the banner and the rise were seen together";
+}
+
+// The raised piece stands at full size at the top of the plate: its badge, its points and its "MAX" stay below
+// the technic gauge drawn over the dock, at the top of their pulse too.
+TEST_P(SideViewsLookTest, TheRaisedPiecesBadgesStandClearOfTheGauge) {
+    Host* host = stage->host.get();
+    const engine::ValueMap layout = sideLayout(GetParam());
+    ASSERT_FALSE(layout.empty());
+    group = std::make_unique<Group>(0);
+    // Slot 1 is ready ("MAX"), slot 2 needs 12 points (the large badge).
+    const std::map<int32_t, uint32_t> counters{{1, 0}, {2, 12}};
+    std::unique_ptr<Object> owned = playerWithCounters(counters);
+    Object* player = owned.get();
+    group->Add(std::move(owned));
+    group->InitGroupPlayer(true);
+    views = std::make_unique<Views>();
+    attachPlate(host, layout);
+    attachDock(host, layout, player);
+    views->gauge = TechnicBeat::create(host, layout, player, nullptr);
+    const float gaugeBottom = layout.at("tp_gauge_frame").asValueMap().at("y").asFloat();
+    for (const auto& [slot, counter] : counters) {
+        views->dock->updatePickingItem(player->GetDeck()->GetDeckSlot(1, slot));
+        // The raise and its two jumps are over.
+        steps(40);
+        engine::Sprite* piece = views->dock->getCurrentPickedUnit();
+        ASSERT_NE(piece, nullptr);
+        float top = 0;
+        std::string highest;
+        for (int frame = 0; frame < 60; ++frame) {
+            steps(1);
+            // The badge, its points and the ready and reserved signs lie above the piece; shadow, focus ring and
+            // the ready glow behind it.
+            for (const auto& child : piece->getChildren()) {
+                if (child->getLocalZOrder() <= 0) continue;
+                for (engine::Node* node : testing_support::inDrawingOrder(child.get())) {
+                    const engine::Rect box = screenBox(node);
+                    if (!testing_support::isShown(*node) || box.size.width <= 0 || box.maxY() <= top) continue;
+                    top = box.maxY();
+                    highest = testing_support::describeTree(node);
+                }
+            }
+        }
+        EXPECT_GT(top, 0) << "slot " << slot << " shows its badge";
+        EXPECT_LE(top, gaugeBottom) << "slot " << slot << ": " << highest;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SideViewsLookTest, ::testing::Values(960.0f, 1138.0f));

@@ -233,6 +233,8 @@ TEST_F(SkillAnimationTest, EnemyAreaAttacksShowTheSingleAttackOfTheirElement) {
 }
 
 TEST_F(SkillAnimationTest, AWayAttackThatTurnsNothingEndsOneSecondAfterItsLasers) {
+    testing_support::SkipWithoutAssets();
+    if (IsSkipped()) return;
     stage->practice = &world().man;
     stage->topSkill = &world().skill;
     stage->standUnit(Point(4, 4));

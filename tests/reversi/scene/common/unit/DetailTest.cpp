@@ -1,5 +1,6 @@
 #include "reversi/scene/common/unit/Detail.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextBMFont.h"
 #include "lib/orm/GameDataManager.h"
+#include "platform/native/PreferenceSingleton.h"
 #include "reversi/scene/SceneHelper.h"
 #include "reversi/scene/SceneStage.h"
 
@@ -80,6 +82,27 @@ TEST_F(DetailTest, ShowsTheUnitWithWhatItLacks) {
     EXPECT_EQ(text("label_skilllevel_value"), "");
 }
 
+// What a unit lacks reads "－"; each such dash stands just below a sign that says what it is, never bare.
+TEST_F(DetailTest, EveryDashStandsBelowTheSignOfWhatItIs) {
+    show(unitData(7, 5));
+    constexpr float MOST_ABOVE = 60;
+    for (const char* name :
+         {"label_skill_description", "label_leaderskill_description", "label_ability_name_1", "label_ability_name_2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(text(name), Detail::NO_TEXT);
+        engine::ui::Widget* dash = findWidget(card->getLayout(), name);
+        const engine::Vec2 at = dash->getWorldPosition();
+        bool labelled = false;
+        for (const auto& child : dash->getParent()->getChildren()) {
+            auto* sign = dynamic_cast<engine::ui::Text*>(child.get());
+            if (!sign || sign->getName().rfind("sign_", 0) != 0 || sign->getStringValue().empty()) continue;
+            const engine::Vec2 signAt = sign->getWorldPosition();
+            labelled |= sign->isVisible() && signAt.x <= at.x && signAt.y > at.y && signAt.y - at.y <= MOST_ABOVE;
+        }
+        EXPECT_TRUE(labelled) << "no sign above the dash";
+    }
+}
+
 TEST_F(DetailTest, AUnitThatCannotGrowGetsADimFusionButton) {
     show(unitData(7, 50));
     EXPECT_EQ(text("bitmap_label_level"), "lm");
@@ -108,6 +131,30 @@ TEST_F(DetailTest, AChangedFavouriteIsSentForItsOwnUnitWhenTheCardMovesOn) {
     EXPECT_EQ(card->getUnit()->getTPlayerUnitId(), 8u);
     // Nothing was changed on the new unit: no notice of a change shows over it.
     EXPECT_FALSE(shown("window_lock"));
+}
+
+// The ring, glow and sparks stand where the unit stands, however tall the screen: each effect keeps one
+// distance from the unit's feet at every design height.
+TEST_F(DetailTest, TheEffectsStayWithTheUnitOnEveryScreenHeight) {
+    std::map<int, float> firstOffsets;
+    for (const float height : {960.0f, 1136.0f, 1138.0f}) {
+        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
+        show(unitData(7, 5));
+        ASSERT_NE(card->getUnitSprite(), nullptr);
+        const float feet = card->getUnitSprite()->getPositionY();
+        for (const auto& child : card->getChildren()) {
+            const int z = child->getLocalZOrder();
+            if (z != Detail::Z_CIRCLE && z != Detail::Z_FRONT && z != Detail::Z_REAR) continue;
+            const float offset = child->getPositionY() - feet;
+            const auto [first, added] = firstOffsets.emplace(z, offset);
+            if (!added) {
+                EXPECT_NEAR(offset, first->second, 1.0f) << "effect at z " << z << ", height " << height;
+            }
+        }
+        card->removeFromParent();
+        frames(1);
+    }
+    EXPECT_EQ(firstOffsets.size(), 3u) << "the circle, front and rear effects were all shown";
 }
 
 TEST(UnitSpriteTest, EightFramesMakeALoopOfOnePointSixSeconds) {

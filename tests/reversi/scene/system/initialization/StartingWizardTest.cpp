@@ -18,7 +18,7 @@ class StartingWizardTest : public testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
-        SkipWithoutAssets();
+        testing_support::SkipWithoutAssets();
         if (IsSkipped()) return;
         ShellLinks::Install();
     }

@@ -84,7 +84,7 @@ void Mailbox::buildTable() {
                                  cellSizeForTable(nullptr));
 }
 
-void Mailbox::reloadTable() { reloadKeepingOffset(getCustomTableView(), mail_.size()); }
+void Mailbox::reloadTable() { reloadKeepingOffset(*this, mail_.size()); }
 
 void Mailbox::loadMailBox() {
     mail_.clear();

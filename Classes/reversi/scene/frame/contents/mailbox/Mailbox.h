@@ -8,6 +8,7 @@
 #include "engine/widgets/Widget.h"
 #include "lib/orm/VPlayerMailbox.h"
 #include "reversi/scene/common/BaseListPage.h"
+#include "reversi/scene/frame/contents/partner/TableRows.h"
 #include "reversi/scene/frame/contents/partner/PartnerPage.h"
 
 namespace reversi::scene::frame::contents::partners {
@@ -32,6 +33,7 @@ public:
     void onCCNotificationEvent(engine::Ref*) override {}
 
     engine::Size cellSizeForTable(engine::ext::TableView*) override;
+    int32_t getPercent() override { return entryPercent(getCustomTableView()); }
     engine::Node* cellNodeAtIndex(int32_t column, int32_t row) override;
     void onTouchBeganCell(engine::ext::TableView*, engine::ext::TableViewCell*, int32_t column, int32_t row,
                           engine::Node* node, const engine::Vec2& point) override;

@@ -74,7 +74,7 @@ void List::buildTable() {
                                  cellSizeForTable(nullptr));
 }
 
-void List::reloadTable() { reloadKeepingOffset(getCustomTableView(), partners_.size()); }
+void List::reloadTable() { reloadKeepingOffset(*this, partners_.size()); }
 
 void List::loadPartnerList() {
     partners_.clear();

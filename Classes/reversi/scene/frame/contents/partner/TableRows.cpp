@@ -14,6 +14,19 @@ uint32_t tableRowsFor(std::size_t entries, float viewHeight, float rowHeight) {
     return std::max(rows, filling);
 }
 
+bool entriesFit(std::size_t entries, float viewHeight, float rowHeight) {
+    return static_cast<float>(entries) * rowHeight <= viewHeight;
+}
+
+namespace {
+void showBarForEntries(common::BaseListPage& page, std::size_t entries) {
+    const lib::extension::view::CustomTableView* table = page.getCustomTableView();
+    common::parts::ScrollBar* bar = page.getScrollBar();
+    if (!table || !bar) return;
+    bar->setVisible(!entriesFit(entries, table->getViewSize().height, table->getCellHeight()));
+}
+} // namespace
+
 engine::Node* buildEntryTable(common::BaseListPage& page, engine::Node* owner, engine::ui::Widget* root,
                               const char* frameName, const char* touchRectName, std::size_t entries,
                               const engine::Size& cellSize) {
@@ -31,6 +44,7 @@ engine::Node* buildEntryTable(common::BaseListPage& page, engine::Node* owner, e
         touchRect->removeFromParent();
     }
     page.restoreScrollPosition(firstEntryOffset(page.getCustomTableView(), cellSize.height));
+    showBarForEntries(page, entries);
     return base;
 }
 
@@ -50,7 +64,20 @@ engine::Vec2 firstEntryOffset(const lib::extension::view::CustomTableView* table
     return {0, std::min(0.0f, top + rowHeight * static_cast<float>(LEADING_ROWS))};
 }
 
-void reloadKeepingOffset(lib::extension::view::CustomTableView* table, std::size_t entries) {
+int32_t entryPercent(const lib::extension::view::CustomTableView* table) {
+    constexpr int32_t FULL = common::parts::ScrollBar::FULL_PERCENT;
+    if (!table) return 0;
+    // Offsets are negative: the knob runs from the first entry's offset, at the top, to 0, the end of the list.
+    const float top = firstEntryOffset(table, table->getCellHeight()).y;
+    const float y = table->getContentOffset().y;
+    if (top >= 0) return FULL;
+    if (y >= 0) return 0;
+    const auto percent = static_cast<int32_t>(std::ceil(y / top * static_cast<float>(FULL)));
+    return std::clamp(percent, 0, FULL);
+}
+
+void reloadKeepingOffset(common::BaseListPage& page, std::size_t entries) {
+    lib::extension::view::CustomTableView* table = page.getCustomTableView();
     if (!table) return;
     const engine::Vec2 before = table->getContentOffset();
     table->setRowNum(static_cast<int>(tableRowsFor(entries, table->getViewSize().height, table->getCellHeight())));
@@ -58,6 +85,7 @@ void reloadKeepingOffset(lib::extension::view::CustomTableView* table, std::size
     // Offsets are negative: the lowest valid one is the view's height less the content's.
     const float lowest = table->getViewSize().height - table->getContentSize().height;
     table->setContentOffset({before.x, std::max(before.y, lowest)});
+    showBarForEntries(page, entries);
 }
 
 } // namespace reversi::scene::frame::contents::partners

@@ -62,6 +62,9 @@ void cutBar(engine::ui::Widget* bar, float percent, float& full) {
     sprite->setPositionX(sprite->getPositionX() - removed / 2);
 }
 
+// A gain reads "p" (the font's plus sign) and the number; a loss is the number with its own minus sign.
+std::string gainText(long long diff) { return diff > 0 ? fmt::format("p{}", diff) : std::to_string(diff); }
+
 } // namespace
 
 bool Composite::slotsTakeTouches() const {
@@ -257,7 +260,7 @@ void Composite::showStatusGains(const UserUnit& base, const lib::orm::MUnitMain&
             gain.plus;
         const long long diff = grown - static_cast<long long>(gain.now);
         setShown(root, gain.label, diff != 0);
-        setLabel(root, gain.label, fmt::format("p{}", diff));
+        setLabel(root, gain.label, gainText(diff));
         pulseClone(findWidget(root, gain.label));
     }
 }

@@ -1,8 +1,16 @@
-// The beat mode's small rules: how the timer writes the time and when each planned attack is due.
+// The beat mode's small rules: how the timer writes and draws the time and when each planned attack is due.
 #include "reversi/scene/battle/parts/crazybeat/Timer.h"
 #include "reversi/scene/battle/parts/crazybeat/man/Attack.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/RefPtr.h"
+#include "engine/files/FileUtils.h"
+#include "engine/text/BMFontConfiguration.h"
 
 namespace reversi::scene::battle::parts::crazybeat::testing {
 namespace {
@@ -12,6 +20,25 @@ TEST(BeatTimer, TheTimeReadsSecondsAndHundredthsOfItsEightDigits) {
                                                      {999999, "00:99"},   {0, "00:00"},       {5, "00:00"}};
     for (const auto& [microseconds, text] : cases)
         EXPECT_EQ(Timer::createTimeStringFromInteger(microseconds), text) << microseconds;
+}
+
+// The time is seconds and hundredths, not minutes and seconds: both timer fonts draw the separator as a
+// decimal point, whose top lies below the middle of the digits (a colon's upper dot stands above it).
+TEST(BeatTimer, TheSeparatorIsDrawnAsADecimalPoint) {
+    const std::string assets = std::string(MQ_ASSETS_DIR) + "/";
+    if (!std::filesystem::exists(assets + Timer::WHITE_FONT)) GTEST_SKIP() << "no assets built";
+    const std::vector<std::string> searched = engine::FileUtils::getInstance().getSearchPaths();
+    engine::FileUtils::getInstance().setSearchPaths({assets});
+    for (const char* font : {Timer::WHITE_FONT, Timer::YELLOW_FONT}) {
+        engine::RefPtr<engine::BMFontConfiguration> configuration = engine::BMFontConfiguration::getOrLoad(font);
+        ASSERT_NE(configuration, nullptr) << font;
+        const engine::BMFontGlyph* digit = configuration->glyph(U'0');
+        const engine::BMFontGlyph* separator = configuration->glyph(U':');
+        ASSERT_TRUE(digit && separator) << font;
+        EXPECT_GT(static_cast<float>(separator->yOffset), digit->yOffset + digit->rect.size.height / 2) << font;
+    }
+    engine::BMFontConfiguration::purgeCache();
+    engine::FileUtils::getInstance().setSearchPaths(searched);
 }
 
 TEST(BeatAttackTimes, FourOrFewerAttacksComeEveryFifthOfASecondWholesFirstAfterThat) {

@@ -391,7 +391,7 @@ protected:
             EXPECT_TRUE(driver->tap(skip));
         }
         for (int unit = 0; unit < 11 && animation->getTask() != Animation::E_TaskId::ResultIdle; ++unit) {
-            driver->waitUntil("a birth or the board", [&] {
+            driver->holdsWithin([&] {
                 return animation->getTask() == Animation::E_TaskId::AfterBirth ||
                        animation->getTask() == Animation::E_TaskId::ResultIdle;
             });
@@ -640,6 +640,23 @@ protected:
 };
 
 TEST_F(LotteryTallTest, TheTopAndTheBoardFitATallScreen) { EXPECT_NE(drawElevenToTheBoard(), nullptr); }
+
+// A screen this tall shows the whole shop at once: its last row ends above the footer before any scroll.
+TEST_F(LotteryTallTest, TheShopRowsEndAboveTheFooterBeforeAnyScroll) {
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    engine::Node* footer = testing_support::findByName(frame->getLowerMenu(), "footer_base");
+    ASSERT_NE(footer, nullptr);
+    const float footerTop = testing_support::worldBox(*footer).maxY();
+    for (const char* name : {"button_jewel", "button_unit_expantion", "button_stamina_recovery"}) {
+        SCOPED_TRACE(name);
+        engine::Node* row = driver->find(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_GE(testing_support::worldBox(*row).minY(), footerTop);
+    }
+    EXPECT_TRUE(driver->tap("button_stamina_recovery"));
+    EXPECT_TRUE(driver->waitForText("スタミナ全回復"));
+    screenshot(*driver, "top-stamina-offer");
+}
 
 TEST_F(LotteryTallTest, TheCoinRevealFitsATallScreen) {
     ASSERT_NO_FATAL_FAILURE(drawAndOpenResult("2"));

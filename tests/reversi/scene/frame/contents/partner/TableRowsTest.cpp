@@ -1,5 +1,6 @@
 // The partner list's and the mailbox's table: a list opens with its first entry at the top of the view,
-// however few entries it has, and keeps it there when an entry goes.
+// however few entries it has, and keeps it there when an entry goes; only a list that overflows its view
+// shows a scroll bar.
 #include "reversi/scene/frame/contents/partner/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ constexpr Vec2 ORIGIN{20, 120};
 class Entries : public common::BaseListPage {
 public:
     engine::Size cellSizeForTable(TableView*) override { return ROW; }
+    int32_t getPercent() override { return entryPercent(getCustomTableView()); }
     engine::Node* cellNodeAtIndex(int32_t, int32_t row) override {
         const int32_t index = row - LEADING_ROWS;
         if (index < 0 || static_cast<std::size_t>(index) >= entries) return nullptr;
@@ -91,11 +93,52 @@ TEST_F(TableRowsTest, TheFirstEntryOpensAtTheTopOfTheViewHoweverFewEntriesThereA
 TEST_F(TableRowsTest, TheOnlyEntryLeftAfterADissolveStaysFirst) {
     build(page, 2);
     page.entries = 1;
-    reloadKeepingOffset(page.getCustomTableView(), page.entries);
+    reloadKeepingOffset(page, page.entries);
     step();
     EXPECT_FLOAT_EQ(firstEntryBelowTop(page), 0);
     EXPECT_EQ(page.getRowMask(LEADING_ROWS), 1u) << "the entry, in the first row below the empty ones";
     EXPECT_EQ(page.getRowMask(LEADING_ROWS + 1), 0u);
+}
+
+TEST_F(TableRowsTest, OnlyAListThatOverflowsItsViewShowsABar) {
+    // Four rows of 126 fit the view of 620; a fifth does not.
+    struct Case {
+        std::size_t entries;
+        bool bar;
+    };
+    for (const Case& wanted : {Case{0, false}, Case{2, false}, Case{4, false}, Case{5, true}, Case{12, true}}) {
+        SCOPED_TRACE(wanted.entries);
+        Entries list;
+        build(list, wanted.entries);
+        EXPECT_EQ(list.getScrollBar()->isVisible(), wanted.bar);
+        scene->removeAllChildren();
+        common::ListScrollObserverSingleton::Destroy();
+    }
+}
+
+TEST_F(TableRowsTest, TheKnobStandsAtTheTopWhileTheFirstEntryOpensTheView) {
+    build(page, 12);
+    lib::extension::view::CustomTableView* table = page.getCustomTableView();
+    EXPECT_EQ(page.getScrollBar()->getPercent(), 100) << "the empty rows above the first entry do not count";
+    const float first = table->getContentOffset().y;
+    table->setContentOffset({0, first / 2});
+    EXPECT_EQ(page.getScrollBar()->getPercent(), 50);
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(page.getScrollBar()->getPercent(), 0);
+    // Dragged into the empty rows above, or past the end.
+    table->setContentOffset({0, first - ROW.height});
+    EXPECT_EQ(page.getPercent(), 100);
+    table->setContentOffset({0, ROW.height});
+    EXPECT_EQ(page.getPercent(), 0);
+}
+
+TEST_F(TableRowsTest, TheBarGoesOnceTheEntriesLeftFitTheView) {
+    build(page, 5);
+    ASSERT_TRUE(page.getScrollBar()->isVisible());
+    page.entries = 4;
+    reloadKeepingOffset(page, page.entries);
+    step();
+    EXPECT_FALSE(page.getScrollBar()->isVisible());
 }
 
 } // namespace

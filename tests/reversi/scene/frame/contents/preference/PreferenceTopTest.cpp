@@ -21,6 +21,9 @@
 namespace reversi::scene::frame::contents::preference {
 namespace {
 
+// The tall phone screen, in points.
+constexpr float TALL_HEIGHT = 1138;
+
 class PreferenceTopTest : public testing::SceneStage {
 protected:
     void SetUp() override {
@@ -71,6 +74,22 @@ protected:
     testing_support::TempFolder folder;
     engine::RefPtr<Top> top;
 };
+
+// The list scrolls behind the title panel: at no height may its entries show in the strip above the title.
+TEST_F(PreferenceTopTest, TheListEndsWhereTheTitleBeginsAtEveryHeight) {
+    for (const float height : {testing::DESIGN_HEIGHT, TALL_HEIGHT}) {
+        native::PreferenceSingleton::GetInstance()->window.designHeight = height;
+        open();
+        const auto topOf = [&](const char* name) {
+            const engine::Node* node = testing_support::findByName(scene, name);
+            const engine::Rect box = node->getBoundingBox();
+            return node->getParent()->convertToWorldSpace({box.origin.x, box.origin.y + box.size.height}).y;
+        };
+        EXPECT_LE(topOf("listview_preference"), topOf("image_title")) << "height " << height;
+        top->removeFromParent();
+        frames(1);
+    }
+}
 
 TEST_F(PreferenceTopTest, AStoreReviewHidesTheSiteTheRecordingAndTheCopyrightAndKeepsTheOrder) {
     struct Case {

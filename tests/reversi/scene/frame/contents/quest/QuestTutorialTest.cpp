@@ -21,6 +21,7 @@
 #include "reversi/scene/frame/contents/FramePage.h"
 #include "reversi/scene/frame/contents/quest/Pages.h"
 #include "reversi/scene/frame/contents/quest/Quest.h"
+#include "support/BuiltAssets.h"
 #include "support/GameDriver.h"
 #include "support/InProcessDevice.h"
 #include "support/NodeTree.h"
@@ -55,6 +56,7 @@ protected:
             return ScreenLinks::TutorialPage{"page " + pages.back(), ""};
         };
         frame::fixtures::sendFiveDecks();
+        testing_support::SkipWithoutAssets();
     }
     void TearDown() override {
         if (delegate) delegate->frame = nullptr;

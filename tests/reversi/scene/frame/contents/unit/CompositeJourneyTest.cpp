@@ -146,6 +146,49 @@ TEST_F(CompositeJourneyTest, ThePreviewIsWhatTheServerDoesAndEachLevelPlaysOneEf
     EXPECT_EQ(textOf(layout, "label_need_money_value"), "");
 }
 
+// A status that the fusion would lower (the server holds more than the level after gives) reads as a loss,
+// "-" and the number, beside gains that read "p" and theirs.
+TEST_F(CompositeJourneyTest, AStatusThatTheFusionLowersReadsAsALoss) {
+    base = giveUnit(BASE_MASTER, 10, 1000 + 50);
+    {
+        SQLite::Database db = database();
+        SQLite::Statement raise(db, "UPDATE player_unit SET attack = 9999 WHERE id = ?");
+        raise.bind(1, static_cast<std::int64_t>(base));
+        raise.exec();
+    }
+    same = giveUnit(BASE_MASTER, 10);
+    other = giveUnit(MATERIAL_MASTER, 5);
+    setGold(100000);
+    fetchUnitsAndDecks();
+    open({base, same, other});
+    engine::ui::Widget* layout = page->getLayout();
+    const std::string loss = textOf(layout, "attack_up_status_value");
+    ASSERT_GE(loss.size(), 2u);
+    EXPECT_EQ(loss.front(), '-') << loss;
+    EXPECT_EQ(loss.find_first_not_of("0123456789", 1), std::string::npos) << loss;
+    EXPECT_TRUE(findWidget(layout, "attack_up_status_value")->isVisible());
+    EXPECT_EQ(textOf(layout, "hp_up_status_value").front(), 'p');
+}
+
+// A fusion that lands exactly on a level's first point: the gauge ends empty, as the unit has made no way
+// through its new level yet, and the window counts the whole level to the next one.
+TEST_F(CompositeJourneyTest, AFusionEndingOnALevelsStartEndsWithAnEmptyGauge) {
+    // 1228 + ceil(100 x 5 x 1.0) = 1728, the first point of level 12 (12^3); level 13 starts at 2197.
+    base = giveUnit(BASE_MASTER, 10, 1228);
+    other = giveUnit(MATERIAL_MASTER, 5);
+    setGold(100000);
+    fetchUnitsAndDecks();
+    open({base, other});
+    fuse();
+    runUntil(E_Phase::Waiting);
+    ASSERT_NE(reply(), nullptr);
+    EXPECT_EQ(reply()->getAfterLevel(), 12u);
+    EXPECT_EQ(reply()->getAfterTotalExp(), 1728);
+    ASSERT_NE(animation()->getGauge(), nullptr);
+    EXPECT_NEAR(animation()->getGauge()->getCurrentPercent(), 0.0, 0.5);
+    EXPECT_EQ(animation()->getWindowTexts()[7], std::to_string(2197 - 1728));
+}
+
 // The final window after a skip in each phase is the one a fusion left to play shows: same labels, one window.
 TEST_F(CompositeJourneyTest, ASkipInAnyPhaseEndsOnTheSameWindow) {
     std::vector<std::string> played;

@@ -26,6 +26,7 @@
 #include "platform/native/PreferenceSingleton.h"
 #include "reversi/constant/ConstantSingleton.h"
 #include "reversi/player/data/deck/DeckSingleton.h"
+#include "reversi/unit/NewUnitSingleton.h"
 #include "reversi/player/data/tutorial/TutorialExperience.h"
 #include "reversi/player/data/unit/UnitSingleton.h"
 #include "reversi/scene/SceneHelper.h"
@@ -89,6 +90,7 @@ protected:
         common::ListScrollObserverSingleton::Destroy();
         player::data::unit::UnitSingleton::Destroy();
         player::data::deck::DeckSingleton::Destroy();
+        reversi::unit::NewUnitSingleton::Destroy();
         lib::orm::GameDataManager::resetInstance();
         TutorialExperience::Reset();
         reversi::constant::ConstantSingleton::Destroy();
@@ -112,6 +114,8 @@ protected:
             units.push_back(std::move(unit));
         }
         lib::orm::GameDataManager::GetInstance()->SetTempOrmData("v_player_unit", std::move(units));
+        // A few new units, the deck leader among them, so that NEW shows on plain and in-use icons.
+        reversi::unit::NewUnitSingleton::GetInstance()->Add(std::vector<unsigned>{1, 2, 9, 16});
         lib::orm::GameDataManager::Rows players;
         auto player = std::make_unique<lib::orm::VPlayerMain>();
         player->setUnitCapacity(60);

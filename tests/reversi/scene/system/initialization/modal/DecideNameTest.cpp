@@ -20,7 +20,7 @@ class DecideNameTest : public testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
-        SkipWithoutAssets();
+        testing_support::SkipWithoutAssets();
     }
     DecideName* open() {
         DecideName* layer = DecideName::create(false);

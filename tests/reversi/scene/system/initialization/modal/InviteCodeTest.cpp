@@ -13,7 +13,7 @@ class InviteCodeTest : public testing::SceneStage {
 protected:
     void SetUp() override {
         SceneStage::SetUp();
-        SkipWithoutAssets();
+        testing_support::SkipWithoutAssets();
     }
     static constexpr int32_t PARENT_ID = 7;
 

@@ -22,7 +22,8 @@ void Damage::attachDamage(int damage, const engine::Vec2& position, E_DamageType
     if (!number) return;
     number->setPosition(position);
     scene->addChild(number, z);
-    number->runAction(createDamageAction(engine::Callback<void()>::weak(this, &Damage::damageCallback), deadLock));
+    number->runAction(
+        createDamageAction(*number, engine::Callback<void()>::weak(this, &Damage::damageCallback), deadLock));
 }
 
 void Damage::damageCallback() { scene->postCCNotification(scene, notificationId, CCNotificationData::create()); }
